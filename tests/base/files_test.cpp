@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/memory_file_system.h"
+#include "zar/base/file_tools.h"
+
+namespace zar {
+namespace {
+
+using testing::HasSubstr;
+using Operation = MemoryFileSystem::Operation;
+
+struct Files : testing::Test, TestDisk {};
+
+TEST_F(Files, LogDatesItsLinesAndObeysItsSetting) {
+    clock.set(kSecondsPerDay + 61);
+    log.WriteLog("kept");
+    logEnabled = false;
+    log.WriteLog("dropped");
+    EXPECT_EQ(logText(), "2024-03-06 00:01:01 kept\r\n");
+}
+
+TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
+    files.put("zar.ini", "old");
+    for (const Operation failed : {Operation::Write, Operation::Rename}) {
+        files.fails = [=](Operation operation, std::string_view) { return operation == failed; };
+        EXPECT_FALSE(files.replace("zar.ini", "newer"));
+        EXPECT_EQ(files.contents("zar.ini"), "old");
+        EXPECT_FALSE(files.has("zar.ini.new"));
+    }
+    files.fails = nullptr;
+    EXPECT_TRUE(files.replace("zar.ini", "newer"));
+
+    files.attributes("zar.ini").readOnly = true;
+    EXPECT_FALSE(files.replace("zar.ini", "newest"));
+    EXPECT_EQ(files.contents("zar.ini"), "newer");
+}
+
+TEST_F(Files, CopyKeepsTheDestinationWhenTheSourceIsEmpty) {
+    files.put("a", "");
+    files.put("b", "kept");
+    EXPECT_FALSE(SafeFileCopy(files, log, "a", "b"));
+    EXPECT_EQ(files.contents("b"), "kept");
+    EXPECT_THAT(logText(), HasSubstr("a to b (Copy Error) file1 doesn't exist"));
+
+    EXPECT_TRUE(SafeFileCopy(files, log, "b", "a"));
+    EXPECT_EQ(files.contents("a"), "kept");
+}
+
+TEST_F(Files, ASlowLookUpIsLogged) {
+    files.fails = [&](Operation operation, std::string_view) {
+        if (operation == Operation::Info) clock.advance(0.25);
+        return false;
+    };
+    EXPECT_FALSE(FileExists(files, log, "far\\away"));
+    EXPECT_THAT(logText(), HasSubstr("time to access file 250\r\n"));
+}
+
+TEST_F(Files, VersionIsPublished) {
+    int programVersion = 0;
+    ArincVersion(files, 233, programVersion);
+    EXPECT_EQ(programVersion, 233);
+    EXPECT_EQ(files.contents("pfdversion.txt"), "zar233\r\n");
+}
+
+}  // namespace
+}  // namespace zar

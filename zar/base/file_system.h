@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zar {
+
+struct FileInfo {
+    std::uint64_t size = 0;     ///< bytes
+    std::int64_t modified = 0;  ///< last change, milliseconds since the start of 1970 (UTC)
+    bool readOnly = false;
+
+    bool operator==(const FileInfo&) const = default;
+};
+
+/// The one door to the disk, so that a test can fail any operation.
+///
+/// Paths are relative to the run folder unless they are absolute. Their look-up ignores case and
+/// takes "\" for "/". Contents are plain bytes: no line ends are translated. Nothing throws.
+class FileSystem {
+public:
+    /// No file of ours is longer, so `read` refuses one that is.
+    static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
+    virtual ~FileSystem() = default;
+
+    /// Nothing for a folder, a pattern and a missing, hidden or system file.
+    virtual std::optional<FileInfo> info(std::string_view path) = 0;
+
+    /// Up to `count` bytes from `offset` on; fewer where the file ends first. Allocates no more
+    /// than the file holds.
+    virtual std::optional<std::string> readRange(std::string_view path, std::uint64_t offset,
+                                                 std::size_t count) = 0;
+
+    /// The names of a folder's ordinary files, in case-blind order. "" is the run folder.
+    virtual std::optional<std::vector<std::string>> list(std::string_view folder) = 0;
+
+    /// Creates or overwrites. True only when every byte has reached the disk.
+    virtual bool write(std::string_view path, std::string_view bytes) = 0;
+
+    /// Creates the file when it is missing.
+    virtual bool append(std::string_view path, std::string_view bytes) = 0;
+
+    /// Overwrites `to` and keeps the change time. Refuses to copy a file onto itself.
+    virtual bool copy(std::string_view from, std::string_view to) = 0;
+
+    /// Replaces an existing `to` in one step.
+    virtual bool rename(std::string_view from, std::string_view to) = 0;
+
+    virtual bool remove(std::string_view path) = 0;
+
+    /// Whether both paths lead to one existing file.
+    virtual bool sameFile(std::string_view a, std::string_view b) = 0;
+
+    /// Lets the file be started as a program, where the system asks for that.
+    virtual bool markExecutable(std::string_view path) = 0;
+
+    /// The whole file.
+    std::optional<std::string> read(std::string_view path);
+
+    /// Writes `temporary`, then renames it over `path`: a failure at any point leaves the old
+    /// file whole. A read-only file is left as it is.
+    bool replace(std::string_view path, std::string_view bytes, std::string_view temporary);
+
+    /// The same, by way of `path` with ".new" added.
+    bool replace(std::string_view path, std::string_view bytes);
+
+    /// The names in `folder` that match a pattern such as "*.TXT", in case-blind order.
+    std::vector<std::string> matching(std::string_view folder, std::string_view pattern);
+};
+
+/// `folder` and `name` with one separator between them; `name` alone for an empty folder.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+/// What follows the last separator.
+std::string_view fileNameOf(std::string_view path);
+
+}  // namespace zar

@@ -1,0 +1,39 @@
+#include "zar/base/file_tools.h"
+
+#include "zar/base/clock.h"
+#include "zar/base/text.h"
+
+namespace zar {
+
+bool FileExists(FileSystem& files, Log& log, std::string_view path) {
+    constexpr std::int64_t kSlowAccessMs = 100;
+    if (path.empty()) return false;
+
+    const std::int64_t start = log.clock().milliseconds();
+    const auto info = files.info(path);
+    const std::int64_t elapsed = log.clock().milliseconds() - start;
+    if (elapsed > kSlowAccessMs) log.WriteLog("time to access file " + std::to_string(elapsed));
+    return info && info->size > 0;
+}
+
+bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
+                  std::string_view destination) {
+    if (trimmed(source).empty() || trimmed(destination).empty()) return false;
+    if (source == destination) return true;
+
+    const std::string failure = join(source, " to ", destination, " (Copy Error)");
+    if (!FileExists(files, log, source)) {
+        log.WriteLog(failure + " file1 doesn't exist");
+        return false;
+    }
+    if (files.copy(source, destination)) return true;
+    log.WriteLog(failure);
+    return files.sameFile(source, destination);
+}
+
+bool ArincVersion(FileSystem& files, int version, int& programVersion) {
+    programVersion = version;
+    return files.replace("pfdversion.txt", join("zar", std::to_string(version), kLineEnd));
+}
+
+}  // namespace zar

@@ -1,0 +1,21 @@
+#include "zar/base/log.h"
+
+#include <utility>
+
+#include "zar/base/clock.h"
+#include "zar/base/file_system.h"
+#include "zar/base/text.h"
+
+namespace zar {
+
+Log::Log(FileSystem& files, const Clock& clock, const bool& logEnabled, std::string fileName)
+    : files_(files), clock_(clock), logEnabled_(logEnabled), fileName_(std::move(fileName)) {}
+
+void Log::WriteLog(std::string_view text) {
+    if (!logEnabled_) return;
+    files_.append(fileName_, join(dateTimeText(clock_.localTime()), " ", text, kLineEnd));
+}
+
+void Log::erase() { files_.remove(fileName_); }
+
+}  // namespace zar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zar {
+
+class Clock;
+class FileSystem;
+
+/// The log file: one dated line an entry. An entry that cannot be written is lost silently.
+class Log {
+public:
+    /// `logEnabled` is the live setting "Log"; it must outlive the log.
+    Log(FileSystem& files, const Clock& clock, const bool& logEnabled,
+        std::string fileName = "zar.log");
+    Log(FileSystem&, const Clock&, bool&&, std::string = {}) = delete;
+
+    void WriteLog(std::string_view text);
+
+    /// Deletes what has been logged so far.
+    void erase();
+
+    const Clock& clock() const { return clock_; }
+
+private:
+    FileSystem& files_;
+    const Clock& clock_;
+    const bool& logEnabled_;
+    std::string fileName_;
+};
+
+}  // namespace zar

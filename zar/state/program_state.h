@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "zar/state/stamp.h"
+
+namespace zar {
+
+/// `programVersion` once the customer layout's graphical panel has run.
+inline constexpr int kCustomerPanelVersion = 233;
+
+/// How far this run of the program has come, and what it has measured.
+struct ProgramState {
+    std::string commandLine;     ///< In lower case.
+    std::string openGlModeText;  ///< The pixel format and acceleration in use.
+    Stamp startupTime;
+
+    bool openglReady = false;        ///< From the end of the set-up until the exit.
+    bool startDelayDone = false;     ///< More than 25 frames have run.
+    bool companionsRunning = false;  ///< A companion program was started.
+    bool exiting = false;
+    int programVersion = 0;  ///< Not the build number: 0 or `kCustomerPanelVersion`.
+
+    // Start-up benchmark
+    int scratchLong = 0;           ///< Its result.
+    int benchmarkSavedLayout = 0;  ///< The layout to return to.
+
+    // Statistics
+    int frameMilliseconds = 0;     ///< Duration of the last frame; 0 unknown.
+    double measuredFrameRate = 0;  ///< Frames a second.
+    double dataRateShown = 0;      ///< Frames a second that brought new data.
+
+    bool customerPanelStarted() const { return programVersion != 0; }
+};
+
+}  // namespace zar

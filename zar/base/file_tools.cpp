@@ -26,9 +26,12 @@ bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
         log.WriteLog(failure + " file1 doesn't exist");
         return false;
     }
-    if (files.copy(source, destination)) return true;
+    if (files.sameFile(source, destination)) return true;
+
+    const auto bytes = files.read(source);
+    if (bytes && files.replace(destination, *bytes)) return true;
     log.WriteLog(failure);
-    return files.sameFile(source, destination);
+    return false;
 }
 
 bool ArincVersion(FileSystem& files, int version, int& programVersion) {

@@ -12,7 +12,7 @@ namespace zar {
 bool FileExists(FileSystem& files, Log& log, std::string_view path);
 
 /// Copies `source` over `destination` and logs a failure. True when `destination` now holds the
-/// bytes of `source`; a missing or empty source leaves it untouched.
+/// bytes of `source`; any failure, an empty source too, leaves it untouched.
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
                   std::string_view destination);
 

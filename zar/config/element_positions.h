@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zar/config/config_context.h"
+
+// "jxset.txt": where the operator has put the elements.
+
+namespace zar {
+
+void readElementPositions(const ConfigContext& context);
+
+/// Replaces the file whole or not at all, and keeps the old one as "jxset.backup.txt".
+bool saveElementPositions(const ConfigContext& context);
+
+}  // namespace zar

@@ -1,0 +1,98 @@
+#include "zar/config/settings_file.h"
+
+#include "zar/config/key_value.h"
+#include "zar/config/saved_settings.h"
+#include "zar/config/settings_keys.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr std::string_view kTemporaryFile = "opfd.ini";
+
+std::vector<KeyValue> readSettingsLines(const ConfigContext& context) {
+    if (!context.exists(kSettingsFile)) return {};
+
+    const auto file = context.files.read(kSettingsFile);
+    if (!file) {
+        Settings& settings = context.cockpit.settings;
+        if (!settings.settingsLoaded) settings.settingsUnread = true;
+        return {};
+    }
+
+    std::vector<KeyValue> lines;
+    for (const std::string_view line : splitLines(*file)) {
+        if (auto parsed = parseKeyValue(trimmed(line))) lines.push_back(std::move(*parsed));
+    }
+    return lines;
+}
+
+/// These are on after every reading of a file that does not switch them off.
+void restorePassDefaults(Settings& settings) {
+    settings.qualityHi = true;
+    settings.demoFlight = true;
+    settings.logEnabled = true;
+    settings.benchmark = true;
+}
+
+/// A title bar that the file has given no name shows the product's.
+void nameWindowByDefault(Settings& settings) {
+    const bool unnamed =
+        settings.windowCaption.empty() || settings.windowCaption == Settings{}.windowCaption;
+    if (unnamed && settings.titleBar && !settings.noFrameActive) {
+        settings.windowCaption = productCaption();
+    }
+}
+
+void completeAircraftType(Cockpit& cockpit) {
+    const bool typeFromCdu =
+        cockpit.autopilot.cduRunning() && equalsIgnoringCase(cockpit.aircraft.acType, "cdu");
+    if (typeFromCdu && cockpit.settings.aircraftType.empty()) cockpit.settings.aircraftType = "CDU";
+}
+
+void correctBeforeSaving(Settings& settings) {
+    if (settings.titleBar) settings.noFrameActive = false;
+    if (settings.fontFactor < 0.2) settings.fontFactor = 1;
+    if (settings.navFontFactor < 0.2) settings.navFontFactor = 1;
+    if (settings.tcasFontFactor < 0.1) settings.tcasFontFactor = 0.8;
+    if (settings.tcasAltRange >= kFullTcasAltRange) settings.tcasAltRange = 0;
+}
+
+}  // namespace
+
+void readStartSettings(const ConfigContext& context) {
+    for (const auto& [key, value] : readSettingsLines(context)) applyStartKey(context, key, value);
+}
+
+void DoIni(const ConfigContext& context) {
+    Cockpit& cockpit = context.cockpit;
+    Settings& settings = cockpit.settings;
+    const bool firstPass = !settings.settingsLoaded;
+
+    if (firstPass) settings.frameFile = firstBezelPicture(context.files);
+    restorePassDefaults(settings);
+    for (const auto& [key, value] : readSettingsLines(context)) {
+        applyPassKey(context, key, value);
+        DoIniStuff(context, key, value);
+    }
+    settings.settingsLoaded = true;
+
+    if (firstPass) {
+        cockpit.aircraft.typeReloadPending = true;
+        nameWindowByDefault(settings);
+    }
+    completeAircraftType(cockpit);
+    cockpit.requests.rebuildControls = true;
+    cockpit.requests.relist = true;
+}
+
+bool SaveIni(const ConfigContext& context) {
+    Cockpit& cockpit = context.cockpit;
+    if (cockpit.settings.settingsUnread) return false;
+
+    correctBeforeSaving(cockpit.settings);
+    completeAircraftType(cockpit);
+    return context.files.replace(kSettingsFile, settingsFileText(cockpit), kTemporaryFile);
+}
+
+}  // namespace zar

@@ -1,0 +1,29 @@
+#include "zar/config/throttle_table.h"
+
+#include "zar/config/binary_image.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr std::string_view kThrottleFile = "test.thr";
+
+template <typename Image>
+void transfer(Image& image, Cockpit& cockpit) {
+    for (auto& n1 : cockpit.engines.throttleN1Table) image.template field<float>(n1);
+}
+
+}  // namespace
+
+void readThrottleTable(const ConfigContext& context) {
+    const std::string bytes = context.read(kThrottleFile).value_or("");
+    ImageReader image(bytes);
+    transfer(image, context.cockpit);
+}
+
+bool saveThrottleTable(const ConfigContext& context) {
+    return saveImage(context, kThrottleFile,
+                     [&](ImageWriter& image) { transfer(image, context.cockpit); });
+}
+
+}  // namespace zar

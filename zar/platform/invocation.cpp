@@ -1,0 +1,60 @@
+#include "zar/platform/invocation.h"
+
+#include <array>
+#include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+
+#include <climits>
+#endif
+
+namespace zar {
+namespace {
+
+#ifdef _WIN32
+
+std::string executablePath() {
+    std::array<char, MAX_PATH + 1> path{};
+    GetModuleFileNameA(nullptr, path.data(), MAX_PATH);
+    return path.data();
+}
+
+std::string currentFolder() {
+    std::array<char, MAX_PATH + 1> path{};
+    return GetCurrentDirectoryA(MAX_PATH, path.data()) > 0 ? path.data() : ".";
+}
+
+#else
+
+std::string executablePath() {
+    std::array<char, PATH_MAX + 1> path{};
+    return readlink("/proc/self/exe", path.data(), PATH_MAX) > 0 ? path.data() : "";
+}
+
+std::string currentFolder() {
+    std::array<char, PATH_MAX + 1> path{};
+    return getcwd(path.data(), PATH_MAX) ? path.data() : ".";
+}
+
+#endif
+
+std::string baseName(std::string_view path) {
+    const std::string_view file = path.substr(path.find_last_of("/\\") + 1);
+    return std::string(file.substr(0, file.rfind('.')));
+}
+
+}  // namespace
+
+Invocation currentInvocation(int argc, const char* const* argv) {
+    Invocation invocation = {.programName = baseName(executablePath()), .folder = currentFolder()};
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) invocation.commandLine += ' ';
+        invocation.commandLine += argv[i];
+    }
+    return invocation;
+}
+
+}  // namespace zar

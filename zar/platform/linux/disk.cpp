@@ -1,0 +1,129 @@
+#include "zar/platform/disk.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "zar/platform/linux/descriptor.h"
+
+namespace zar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<FileInfo> regularFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    // The permission bit counts for the superuser too.
+    return FileInfo{.size = static_cast<std::uint64_t>(status.st_size),
+                    .modified = status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000,
+                    .readOnly = (status.st_mode & S_IWUSR) == 0};
+}
+
+std::optional<FileInfo> ordinaryFile(const std::string& path) {
+    if (fileNameOf(path).starts_with('.')) return std::nullopt;
+    return regularFile(path);
+}
+
+/// As on Windows, a read-only file is neither changed, replaced nor deleted.
+bool isProtected(const std::string& path) {
+    const auto file = regularFile(path);
+    return file && file->readOnly;
+}
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(::write(file.number(), bytes.data(), bytes.size()));
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Waits until a file, or the entries of a folder, have reached the disk.
+bool flush(const std::string& path) { return fsync(Descriptor(path, O_RDONLY).number()) == 0; }
+
+}  // namespace
+
+std::optional<FileInfo> Disk::info(std::string_view path) { return ordinaryFile(resolved(path)); }
+
+std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset, std::size_t count) {
+    const std::string source = resolved(path);
+    const auto found = regularFile(source);
+    if (!found) return std::nullopt;
+    const Descriptor file(source, O_RDONLY);
+    if (!file) return std::nullopt;
+
+    std::string bytes(std::min<std::uint64_t>(count, found->size - std::min(offset, found->size)), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto place = static_cast<off_t>(offset + done);
+        const ssize_t received = TEMP_FAILURE_RETRY(pread(file.number(), &bytes[done], bytes.size() - done, place));
+        if (received < 0) return std::nullopt;
+        if (received == 0) bytes.resize(done);
+        done += static_cast<std::size_t>(received);
+    }
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> Disk::ordinaryFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (ordinaryFile(entry->path())) names.push_back(entry->path().filename());
+    }
+    if (error) return std::nullopt;
+    return names;
+}
+
+bool Disk::write(std::string_view path, std::string_view bytes) {
+    const std::string target = resolved(path);
+    if (isProtected(target)) return false;
+    Descriptor file(target, O_WRONLY | O_CREAT | O_TRUNC);
+    return file && writeAll(file, bytes) && fsync(file.number()) == 0 && file.close();
+}
+
+bool Disk::append(std::string_view path, std::string_view bytes) {
+    const std::string target = resolved(path);
+    if (isProtected(target)) return false;
+    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND);
+    return file && writeAll(file, bytes) && file.close();
+}
+
+bool Disk::copy(std::string_view from, std::string_view to) {
+    const std::string source = resolved(from);
+    const std::string target = resolved(to);
+    std::error_code error;
+    if (isProtected(target) || !fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
+        return false;
+    }
+    const fs::file_time_type changed = fs::last_write_time(source, error);
+    if (!error) fs::last_write_time(target, changed, error);
+    return flush(target);
+}
+
+bool Disk::rename(std::string_view from, std::string_view to) {
+    const std::string target = resolved(to);
+    if (isProtected(target) || ::rename(resolved(from).c_str(), target.c_str()) != 0) return false;
+    flush(fs::path(target).parent_path());
+    return true;
+}
+
+bool Disk::remove(std::string_view path) {
+    const std::string target = resolved(path);
+    return !isProtected(target) && unlink(target.c_str()) == 0;
+}
+
+bool Disk::sameFile(std::string_view a, std::string_view b) {
+    std::error_code error;
+    return fs::equivalent(resolved(a), resolved(b), error);
+}
+
+bool Disk::markExecutable(std::string_view path) {
+    constexpr auto kEverybody = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    std::error_code error;
+    fs::permissions(resolved(path), kEverybody, fs::perm_options::add, error);
+    return !error;
+}
+
+}  // namespace zar

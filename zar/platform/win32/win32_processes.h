@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zar/platform/processes.h"
+
+namespace zar {
+
+class Win32Processes final : public Processes {
+public:
+    explicit Win32Processes(std::string folder) : folder_(std::move(folder)) {}
+
+    bool start(const std::string& program, const std::vector<std::string>& arguments, StartStyle style) override;
+    void stop(const std::string& imageName, StopStyle style) override;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace zar

@@ -15,7 +15,8 @@ public:
     explicit Disk(std::string runFolder) : runFolder_(std::move(runFolder)) {}
 
     std::optional<FileInfo> info(std::string_view path) override;
-    std::optional<std::string> readRange(std::string_view path, std::uint64_t offset, std::size_t count) override;
+    std::optional<std::string> readRange(std::string_view path, std::uint64_t offset,
+                                         std::size_t count) override;
     std::optional<std::vector<std::string>> list(std::string_view folder) override;
     bool write(std::string_view path, std::string_view bytes) override;
     bool append(std::string_view path, std::string_view bytes) override;

@@ -44,12 +44,14 @@ constexpr Modifiers operator|(Modifiers a, Modifiers b) {
 constexpr bool holds(Modifiers held, Modifiers wanted) { return (held | wanted) == held; }
 
 constexpr Modifiers modifiersOf(bool shift, bool ctrl, bool alt) {
-    return (shift ? Modifiers::Shift : Modifiers::None) | (ctrl ? Modifiers::Ctrl : Modifiers::None) |
-           (alt ? Modifiers::Alt : Modifiers::None);
+    return (shift ? Modifiers::Shift : Modifiers::None) |
+           (ctrl ? Modifiers::Ctrl : Modifiers::None) | (alt ? Modifiers::Alt : Modifiers::None);
 }
 
 /// The key `steps` after `first` in a run such as the letters, digits or function keys.
-constexpr Key keyAfter(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
+constexpr Key keyAfter(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
 
 /// The keys that have a light.
 enum class LockLight { CapsLock, ScrollLock };

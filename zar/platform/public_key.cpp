@@ -13,7 +13,8 @@ constexpr std::string_view kKeyHeader =
     "\x03\x42\x00\x04"sv;                       // then an uncompressed point
 
 constexpr std::string_view kBeginLine = "-----BEGIN PUBLIC KEY-----";
-constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64Digits =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string_view betweenMarkers(std::string_view text) {
     const std::size_t begin = text.find(kBeginLine);

@@ -9,6 +9,7 @@ namespace zar {
 ///
 /// `signature` is DER, as `openssl dgst -sha256 -sign` writes it. `publicKey` is the text that
 /// `openssl pkey -pubout` writes; its BEGIN and END lines and its line breaks may be left out.
-bool verifySignature(std::string_view content, std::string_view signature, std::string_view publicKey);
+bool verifySignature(std::string_view content, std::string_view signature,
+                     std::string_view publicKey);
 
 }  // namespace zar

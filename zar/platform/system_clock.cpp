@@ -19,7 +19,8 @@ DateTime localTimeAt(double secondsSince1970) {
     const auto time = static_cast<std::time_t>(secondsSince1970);
     const std::tm* local = std::localtime(&time);
     if (!local) return {};
-    return {1900 + local->tm_year, 1 + local->tm_mon, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec};
+    return {1900 + local->tm_year, 1 + local->tm_mon, local->tm_mday,
+            local->tm_hour,        local->tm_min,     local->tm_sec};
 }
 
 double secondsSinceMidnight() {
@@ -30,11 +31,14 @@ double secondsSinceMidnight() {
 
 }  // namespace
 
-SystemClock::SystemClock() : midnight_(reading<std::chrono::steady_clock>() - secondsSinceMidnight()) {}
+SystemClock::SystemClock()
+    : midnight_(reading<std::chrono::steady_clock>() - secondsSinceMidnight()) {}
 
 double SystemClock::now() const { return reading<std::chrono::steady_clock>() - midnight_; }
 
-DateTime SystemClock::localTime() const { return localTimeAt(reading<std::chrono::system_clock>()); }
+DateTime SystemClock::localTime() const {
+    return localTimeAt(reading<std::chrono::system_clock>());
+}
 
 void SystemClock::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(Seconds(seconds));

@@ -27,7 +27,8 @@ WindowPixels toPixels(const WindowTwips& twips) {
 
 WindowTwips toTwips(const WindowPixels& pixels) {
     constexpr double kScale = kTwipsPerPixel;
-    return {kScale * pixels.left, kScale * pixels.top, kScale * pixels.width, kScale * pixels.height};
+    return {kScale * pixels.left, kScale * pixels.top, kScale * pixels.width,
+            kScale * pixels.height};
 }
 
 }  // namespace zar

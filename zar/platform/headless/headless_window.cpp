@@ -35,7 +35,8 @@ private:
 
 class HeadlessWindow final : public Window {
 public:
-    HeadlessWindow(WindowRole role, const HeadlessDesktop& desktop, WindowRecord& record, EventQueue& events)
+    HeadlessWindow(WindowRole role, const HeadlessDesktop& desktop, WindowRecord& record,
+                   EventQueue& events)
         : role_(role), desktop_(desktop), record_(record), events_(events) {
         record_ = {.open = true};
         size_ = clientSize();

@@ -42,7 +42,8 @@ public:
     Acceleration acceleration() const override { return {.generic = true}; }
 
     void resize(PixelSize size) override {
-        const std::array<EGLint, 5> extent = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+        const std::array<EGLint, 5> extent = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height,
+                                              EGL_NONE};
         EGLSurface fresh = eglCreatePbufferSurface(display_, config_, extent.data());
         if (fresh == EGL_NO_SURFACE) return;
 
@@ -52,7 +53,9 @@ public:
     }
 
 private:
-    bool isCurrent() const { return context_ != EGL_NO_CONTEXT && eglGetCurrentContext() == context_; }
+    bool isCurrent() const {
+        return context_ != EGL_NO_CONTEXT && eglGetCurrentContext() == context_;
+    }
 
     EGLDisplay display_;
     EGLConfig config_;
@@ -68,7 +71,8 @@ std::unique_ptr<OffscreenContext> makeOffscreenContext(PixelSize size) {
 
     EGLConfig config = nullptr;
     EGLint found = 0;
-    if (!eglChooseConfig(display, kPixelFormat.data(), &config, 1, &found) || found == 0) return nullptr;
+    if (!eglChooseConfig(display, kPixelFormat.data(), &config, 1, &found) || found == 0)
+        return nullptr;
 
     auto context = std::make_unique<EglContext>(display, config);
     context->resize(size);

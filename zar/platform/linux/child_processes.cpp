@@ -35,7 +35,8 @@ std::optional<pid_t> spawn(std::vector<std::string> words, const std::string& fo
 
 }  // namespace
 
-bool ChildProcesses::start(const std::string& program, const std::vector<std::string>& arguments, StartStyle) {
+bool ChildProcesses::start(const std::string& program, const std::vector<std::string>& arguments,
+                           StartStyle) {
     forgetEnded();
     const std::string path = resolvePath(folder_, program);
     std::vector<std::string> words = {path};
@@ -56,7 +57,8 @@ void ChildProcesses::stop(const std::string& imageName, StopStyle style) {
 
 /// A child's number is not given to another process before it has been waited for here.
 void ChildProcesses::forgetEnded() {
-    std::erase_if(children_, [](const Child& child) { return waitpid(child.id, nullptr, WNOHANG) != 0; });
+    std::erase_if(children_,
+                  [](const Child& child) { return waitpid(child.id, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace zar

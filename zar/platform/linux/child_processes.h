@@ -16,7 +16,8 @@ public:
     explicit ChildProcesses(std::string folder) : folder_(std::move(folder)) {}
 
     /// A window's first state is not the starter's to choose here.
-    bool start(const std::string& program, const std::vector<std::string>& arguments, StartStyle) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               StartStyle) override;
     void stop(const std::string& imageName, StopStyle style) override;
 
 private:

@@ -11,7 +11,8 @@ namespace zar {
 /// An open file or folder that closes with its scope and is not inherited by started programs.
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, kPermissions)) {}
+    Descriptor(const std::string& path, int flags)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, kPermissions)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(); }

@@ -34,7 +34,8 @@ bool isProtected(const std::string& path) {
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(::write(file.number(), bytes.data(), bytes.size()));
+        const ssize_t written =
+            TEMP_FAILURE_RETRY(::write(file.number(), bytes.data(), bytes.size()));
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -48,17 +49,20 @@ bool flush(const std::string& path) { return fsync(Descriptor(path, O_RDONLY).nu
 
 std::optional<FileInfo> Disk::info(std::string_view path) { return ordinaryFile(resolved(path)); }
 
-std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset, std::size_t count) {
+std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset,
+                                           std::size_t count) {
     const std::string source = resolved(path);
     const auto found = regularFile(source);
     if (!found) return std::nullopt;
     const Descriptor file(source, O_RDONLY);
     if (!file) return std::nullopt;
 
-    std::string bytes(std::min<std::uint64_t>(count, found->size - std::min(offset, found->size)), '\0');
+    std::string bytes(std::min<std::uint64_t>(count, found->size - std::min(offset, found->size)),
+                      '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const auto place = static_cast<off_t>(offset + done);
-        const ssize_t received = TEMP_FAILURE_RETRY(pread(file.number(), &bytes[done], bytes.size() - done, place));
+        const ssize_t received =
+            TEMP_FAILURE_RETRY(pread(file.number(), &bytes[done], bytes.size() - done, place));
         if (received < 0) return std::nullopt;
         if (received == 0) bytes.resize(done);
         done += static_cast<std::size_t>(received);
@@ -94,7 +98,8 @@ bool Disk::copy(std::string_view from, std::string_view to) {
     const std::string source = resolved(from);
     const std::string target = resolved(to);
     std::error_code error;
-    if (isProtected(target) || !fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
+    if (isProtected(target) ||
+        !fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
         return false;
     }
     const fs::file_time_type changed = fs::last_write_time(source, error);
@@ -120,7 +125,8 @@ bool Disk::sameFile(std::string_view a, std::string_view b) {
 }
 
 bool Disk::markExecutable(std::string_view path) {
-    constexpr auto kEverybody = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    constexpr auto kEverybody =
+        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     std::error_code error;
     fs::permissions(resolved(path), kEverybody, fs::perm_options::add, error);
     return !error;

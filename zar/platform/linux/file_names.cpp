@@ -4,6 +4,8 @@ namespace zar {
 
 std::string programFileName(std::string_view baseName) { return std::string(baseName); }
 
-std::string libraryFileName(std::string_view baseName) { return "lib" + std::string(baseName) + ".so"; }
+std::string libraryFileName(std::string_view baseName) {
+    return "lib" + std::string(baseName) + ".so";
+}
 
 }  // namespace zar

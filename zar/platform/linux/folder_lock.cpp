@@ -19,7 +19,8 @@ struct OpenFolder final : FolderLock {
 
 std::unique_ptr<FolderLock> lockFolder(const std::string& folder) {
     auto lock = std::make_unique<OpenFolder>(folder);
-    if (flock(lock->descriptor.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return nullptr;
+    if (flock(lock->descriptor.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return nullptr;
     return lock;
 }
 

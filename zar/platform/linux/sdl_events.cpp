@@ -26,16 +26,20 @@ std::optional<Event> eventOf(const SDL_TextInputEvent& event, WindowRole window)
 }
 
 std::optional<Event> eventOf(const SDL_MouseMotionEvent& event, WindowRole window) {
-    const MouseButton held = buttonsOf((event.state & SDL_BUTTON_LMASK) != 0, (event.state & SDL_BUTTON_RMASK) != 0,
-                                       (event.state & SDL_BUTTON_MMASK) != 0);
-    return MouseEvent{MouseAction::Move, {event.x, event.y}, held, modifiersOf(SDL_GetModState()), window};
+    const MouseButton held =
+        buttonsOf((event.state & SDL_BUTTON_LMASK) != 0, (event.state & SDL_BUTTON_RMASK) != 0,
+                  (event.state & SDL_BUTTON_MMASK) != 0);
+    return MouseEvent{
+        MouseAction::Move, {event.x, event.y}, held, modifiersOf(SDL_GetModState()), window};
 }
 
 std::optional<Event> eventOf(const SDL_MouseButtonEvent& event, WindowRole window) {
-    const MouseButton button = buttonsOf(event.button == SDL_BUTTON_LEFT, event.button == SDL_BUTTON_RIGHT,
-                                         event.button == SDL_BUTTON_MIDDLE);
+    const MouseButton button =
+        buttonsOf(event.button == SDL_BUTTON_LEFT, event.button == SDL_BUTTON_RIGHT,
+                  event.button == SDL_BUTTON_MIDDLE);
     if (button == MouseButton::None) return std::nullopt;
-    const MouseAction action = event.state == SDL_PRESSED ? MouseAction::Press : MouseAction::Release;
+    const MouseAction action =
+        event.state == SDL_PRESSED ? MouseAction::Press : MouseAction::Release;
     return MouseEvent{action, {event.x, event.y}, button, modifiersOf(SDL_GetModState()), window};
 }
 

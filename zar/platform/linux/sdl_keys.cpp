@@ -43,11 +43,16 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypad[] = {
-    {SDLK_KP_0, Key::Keypad0, Key::Insert},          {SDLK_KP_1, Key::Keypad1, Key::End},
-    {SDLK_KP_2, Key::Keypad2, Key::Down},            {SDLK_KP_3, Key::Keypad3, Key::PageDown},
-    {SDLK_KP_4, Key::Keypad4, Key::Left},            {SDLK_KP_5, Key::Keypad5, Key::Clear},
-    {SDLK_KP_6, Key::Keypad6, Key::Right},           {SDLK_KP_7, Key::Keypad7, Key::Home},
-    {SDLK_KP_8, Key::Keypad8, Key::Up},              {SDLK_KP_9, Key::Keypad9, Key::PageUp},
+    {SDLK_KP_0, Key::Keypad0, Key::Insert},
+    {SDLK_KP_1, Key::Keypad1, Key::End},
+    {SDLK_KP_2, Key::Keypad2, Key::Down},
+    {SDLK_KP_3, Key::Keypad3, Key::PageDown},
+    {SDLK_KP_4, Key::Keypad4, Key::Left},
+    {SDLK_KP_5, Key::Keypad5, Key::Clear},
+    {SDLK_KP_6, Key::Keypad6, Key::Right},
+    {SDLK_KP_7, Key::Keypad7, Key::Home},
+    {SDLK_KP_8, Key::Keypad8, Key::Up},
+    {SDLK_KP_9, Key::Keypad9, Key::PageUp},
     {SDLK_KP_PERIOD, Key::KeypadPoint, Key::Delete},
 };
 
@@ -82,7 +87,8 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
 }
 
 Modifiers modifiersOf(unsigned state) {
-    return modifiersOf((state & KMOD_SHIFT) != 0, (state & KMOD_CTRL) != 0, (state & KMOD_ALT) != 0);
+    return modifiersOf((state & KMOD_SHIFT) != 0, (state & KMOD_CTRL) != 0,
+                       (state & KMOD_ALT) != 0);
 }
 
 }  // namespace zar

@@ -7,18 +7,19 @@
 
 #include "zar/platform/event_queue.h"
 #include "zar/platform/linux/child_processes.h"
-#include "zar/platform/paths.h"
 #include "zar/platform/linux/sdl_events.h"
 #include "zar/platform/linux/sdl_splash.h"
 #include "zar/platform/linux/sdl_window.h"
 #include "zar/platform/native_platform.h"
+#include "zar/platform/paths.h"
 
 namespace zar {
 namespace {
 
 class SdlPlatform final : public Platform {
 public:
-    explicit SdlPlatform(Invocation invocation) : invocation_(std::move(invocation)), processes_(invocation_.folder) {}
+    explicit SdlPlatform(Invocation invocation)
+        : invocation_(std::move(invocation)), processes_(invocation_.folder) {}
 
     ~SdlPlatform() override { SDL_Quit(); }
 
@@ -55,7 +56,8 @@ public:
     Processes& processes() override { return processes_; }
 
     void shutDownComputer(Shutdown kind) override {
-        processes_.start(kind == Shutdown::Restart ? "/sbin/reboot" : "/sbin/poweroff", {}, StartStyle::Hidden);
+        processes_.start(kind == Shutdown::Restart ? "/sbin/reboot" : "/sbin/poweroff", {},
+                         StartStyle::Hidden);
     }
 
 private:

@@ -69,9 +69,10 @@ private:
 std::unique_ptr<Splash> makeSdlSplash() {
     // An accelerated surface would take the current OpenGL context away from the main window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    OwnedSdlWindow window(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, splash::kSize.width,
-                                           splash::kSize.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR),
-                          SDL_DestroyWindow);
+    OwnedSdlWindow window(
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, splash::kSize.width,
+                         splash::kSize.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR),
+        SDL_DestroyWindow);
     if (!window) return nullptr;
     return std::make_unique<SdlSplash>(std::move(window));
 }

@@ -22,7 +22,8 @@ struct Borders {
 
 class SdlContext final : public GlContext {
 public:
-    SdlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context, SDL_GL_DeleteContext) {}
+    SdlContext(SDL_Window* window, SDL_GLContext context)
+        : window_(window), context_(context, SDL_GL_DeleteContext) {}
 
     void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_.get()); }
     void swapBuffers() override { SDL_GL_SwapWindow(window_); }
@@ -45,23 +46,28 @@ public:
     }
 
     void setVisible(bool visible) override {
-        SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, role_ == WindowRole::Main ? "0" : "1");
+        SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN,
+                    role_ == WindowRole::Main ? "0" : "1");
         visible ? SDL_ShowWindow(sdl()) : SDL_HideWindow(sdl());
     }
 
-    void setCaption(const std::string& caption) override { SDL_SetWindowTitle(sdl(), caption.c_str()); }
+    void setCaption(const std::string& caption) override {
+        SDL_SetWindowTitle(sdl(), caption.c_str());
+    }
     void bringToFront() override { SDL_RaiseWindow(sdl()); }
 
     WindowState state() const override {
         if (has(SDL_WINDOW_MINIMIZED)) return WindowState::Minimised;
-        return boundsBeforeFilling_ || has(SDL_WINDOW_MAXIMIZED) ? WindowState::Maximised : WindowState::Normal;
+        return boundsBeforeFilling_ || has(SDL_WINDOW_MAXIMIZED) ? WindowState::Maximised
+                                                                 : WindowState::Normal;
     }
 
     void setState(WindowState wanted) override {
         if (wanted == state()) return;
         if (wanted == WindowState::Minimised) return SDL_MinimizeWindow(sdl());
         SDL_RestoreWindow(sdl());
-        if (boundsBeforeFilling_) setOuterPixels(*std::exchange(boundsBeforeFilling_, std::nullopt));
+        if (boundsBeforeFilling_)
+            setOuterPixels(*std::exchange(boundsBeforeFilling_, std::nullopt));
         if (wanted == WindowState::Maximised) maximise();
     }
 
@@ -81,7 +87,9 @@ public:
 
     void setSizingBorder(bool shown) override { SDL_SetWindowResizable(sdl(), sdlBool(shown)); }
     void setTopmost(bool topmost) override { SDL_SetWindowAlwaysOnTop(sdl(), sdlBool(topmost)); }
-    void setPointerVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+    void setPointerVisible(bool visible) override {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    }
 
     std::uint32_t nativeHandle() const override { return x11Handle(sdl()); }
 
@@ -133,7 +141,8 @@ private:
 
     void fillScreen() {
         SDL_Rect screen{};
-        const auto measure = has(SDL_WINDOW_BORDERLESS) ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds;
+        const auto measure =
+            has(SDL_WINDOW_BORDERLESS) ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds;
         if (measure(SDL_GetWindowDisplayIndex(sdl()), &screen) != 0) return;
         setOuterPixels({screen.x, screen.y, screen.w, screen.h});
     }

@@ -13,7 +13,9 @@ namespace {
 using PublicKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Digest = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 PublicKey importKey(std::string_view der) {
     const unsigned char* cursor = bytesOf(der);
@@ -22,14 +24,17 @@ PublicKey importKey(std::string_view der) {
 
 }  // namespace
 
-bool verifySignature(std::string_view content, std::string_view signature, std::string_view publicKey) {
+bool verifySignature(std::string_view content, std::string_view signature,
+                     std::string_view publicKey) {
     const auto der = decodeP256PublicKey(publicKey);
     if (!der) return false;
 
     const PublicKey key = importKey(*der);
     const Digest digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return key && digest && EVP_DigestVerifyInit(digest.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(digest.get(), bytesOf(signature), signature.size(), bytesOf(content), content.size()) == 1;
+    return key && digest &&
+           EVP_DigestVerifyInit(digest.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(digest.get(), bytesOf(signature), signature.size(), bytesOf(content),
+                            content.size()) == 1;
 }
 
 }  // namespace zar

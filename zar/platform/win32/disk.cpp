@@ -8,25 +8,31 @@
 namespace zar {
 namespace {
 
-constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kNotOrdinary =
+    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-constexpr std::uint64_t joinHalves(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
+constexpr std::uint64_t joinHalves(DWORD high, DWORD low) {
+    return (std::uint64_t{high} << 32) | low;
+}
 
 /// File times count tenths of a microsecond from 1601.
 std::int64_t millisecondsSince1970(const FILETIME& time) {
     constexpr std::int64_t kFrom1601To1970 = 11'644'473'600'000;
-    return static_cast<std::int64_t>(joinHalves(time.dwHighDateTime, time.dwLowDateTime) / 10'000) - kFrom1601To1970;
+    return static_cast<std::int64_t>(joinHalves(time.dwHighDateTime, time.dwLowDateTime) / 10'000) -
+           kFrom1601To1970;
 }
 
 /// The other cockpit programs use the same files, and must never find one locked.
 Handle openShared(const std::string& path, DWORD access, DWORD creation) {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    return adopt(CreateFileA(path.c_str(), access, kShareAll, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return adopt(CreateFileA(path.c_str(), access, kShareAll, nullptr, creation,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool writeAll(const Handle& file, std::string_view bytes) {
     DWORD written = 0;
-    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) &&
            written == bytes.size();
 }
 
@@ -35,31 +41,36 @@ std::optional<std::tuple<DWORD, std::uint64_t>> identityOf(const std::string& pa
     const Handle file = openShared(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     BY_HANDLE_FILE_INFORMATION facts{};
     if (!file || !GetFileInformationByHandle(file.get(), &facts)) return std::nullopt;
-    return std::tuple(facts.dwVolumeSerialNumber, joinHalves(facts.nFileIndexHigh, facts.nFileIndexLow));
+    return std::tuple(facts.dwVolumeSerialNumber,
+                      joinHalves(facts.nFileIndexHigh, facts.nFileIndexLow));
 }
 
 }  // namespace
 
 std::optional<FileInfo> Disk::info(std::string_view path) {
     WIN32_FILE_ATTRIBUTE_DATA facts{};
-    if (!GetFileAttributesExA(resolved(path).c_str(), GetFileExInfoStandard, &facts)) return std::nullopt;
+    if (!GetFileAttributesExA(resolved(path).c_str(), GetFileExInfoStandard, &facts))
+        return std::nullopt;
     if ((facts.dwFileAttributes & kNotOrdinary) != 0) return std::nullopt;
     return FileInfo{.size = joinHalves(facts.nFileSizeHigh, facts.nFileSizeLow),
                     .modified = millisecondsSince1970(facts.ftLastWriteTime),
                     .readOnly = (facts.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
-std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset, std::size_t count) {
+std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset,
+                                           std::size_t count) {
     const Handle file = openShared(resolved(path), GENERIC_READ, OPEN_EXISTING);
     LARGE_INTEGER length{};
     if (!file || !GetFileSizeEx(file.get(), &length)) return std::nullopt;
     const auto size = static_cast<std::uint64_t>(length.QuadPart);
     if (offset >= size) return "";
 
-    const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>({count, size - offset, MAXDWORD}));
+    const auto wanted =
+        static_cast<DWORD>(std::min<std::uint64_t>({count, size - offset, MAXDWORD}));
     std::string bytes(wanted, '\0');
     DWORD received = 0;
-    if (!SetFilePointerEx(file.get(), {.QuadPart = static_cast<LONGLONG>(offset)}, nullptr, FILE_BEGIN) ||
+    if (!SetFilePointerEx(file.get(), {.QuadPart = static_cast<LONGLONG>(offset)}, nullptr,
+                          FILE_BEGIN) ||
         !ReadFile(file.get(), bytes.data(), wanted, &received, nullptr)) {
         return std::nullopt;
     }
@@ -101,7 +112,8 @@ bool Disk::copy(std::string_view from, std::string_view to) {
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {
-    return MoveFileExA(resolved(from).c_str(), resolved(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return MoveFileExA(resolved(from).c_str(), resolved(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 bool Disk::remove(std::string_view path) { return DeleteFileA(resolved(path).c_str()); }

@@ -12,7 +12,9 @@ public:
     Dll& operator=(const Dll&) = delete;
     ~Dll() override { FreeLibrary(module_); }
 
-    void* find(const char* name) const override { return reinterpret_cast<void*>(GetProcAddress(module_, name)); }
+    void* find(const char* name) const override {
+        return reinterpret_cast<void*>(GetProcAddress(module_, name));
+    }
 
 private:
     HMODULE module_;

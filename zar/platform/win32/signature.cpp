@@ -45,7 +45,9 @@ std::optional<std::string> plainSignature(std::string_view der) {
 }
 
 /// BCrypt's declarations lack `const`, but it does not write to its inputs.
-PUCHAR bytesOf(std::string_view text) { return reinterpret_cast<PUCHAR>(const_cast<char*>(text.data())); }
+PUCHAR bytesOf(std::string_view text) {
+    return reinterpret_cast<PUCHAR>(const_cast<char*>(text.data()));
+}
 ULONG sizeOf(std::string_view text) { return static_cast<ULONG>(text.size()); }
 
 using Owned = std::unique_ptr<void, void (*)(void*)>;
@@ -59,7 +61,8 @@ Owned openAlgorithm(LPCWSTR name) {
 std::optional<std::string> sha256(std::string_view content) {
     const Owned algorithm = openAlgorithm(BCRYPT_SHA256_ALGORITHM);
     BCRYPT_HASH_HANDLE hash = nullptr;
-    if (!BCRYPT_SUCCESS(BCryptCreateHash(algorithm.get(), &hash, nullptr, 0, nullptr, 0, 0))) return std::nullopt;
+    if (!BCRYPT_SUCCESS(BCryptCreateHash(algorithm.get(), &hash, nullptr, 0, nullptr, 0, 0)))
+        return std::nullopt;
     const Owned owner(hash, [](void* handle) { BCryptDestroyHash(handle); });
 
     std::string digest(kSha256Bytes, '\0');
@@ -76,13 +79,15 @@ Owned importKey(const Owned& algorithm, std::string_view der) {
     blob += der.substr(der.size() - 2 * kP256NumberBytes);
 
     BCRYPT_KEY_HANDLE key = nullptr;
-    BCryptImportKeyPair(algorithm.get(), nullptr, BCRYPT_ECCPUBLIC_BLOB, &key, bytesOf(blob), sizeOf(blob), 0);
+    BCryptImportKeyPair(algorithm.get(), nullptr, BCRYPT_ECCPUBLIC_BLOB, &key, bytesOf(blob),
+                        sizeOf(blob), 0);
     return {key, [](void* handle) { BCryptDestroyKey(handle); }};
 }
 
 }  // namespace
 
-bool verifySignature(std::string_view content, std::string_view signature, std::string_view publicKey) {
+bool verifySignature(std::string_view content, std::string_view signature,
+                     std::string_view publicKey) {
     const auto der = decodeP256PublicKey(publicKey);
     const auto numbers = plainSignature(signature);
     const auto digest = sha256(content);
@@ -90,8 +95,9 @@ bool verifySignature(std::string_view content, std::string_view signature, std::
 
     const Owned algorithm = openAlgorithm(BCRYPT_ECDSA_P256_ALGORITHM);
     const Owned key = importKey(algorithm, *der);
-    return key && BCRYPT_SUCCESS(BCryptVerifySignature(key.get(), nullptr, bytesOf(*digest), sizeOf(*digest),
-                                                       bytesOf(*numbers), sizeOf(*numbers), 0));
+    return key && BCRYPT_SUCCESS(BCryptVerifySignature(key.get(), nullptr, bytesOf(*digest),
+                                                       sizeOf(*digest), bytesOf(*numbers),
+                                                       sizeOf(*numbers), 0));
 }
 
 }  // namespace zar

@@ -21,7 +21,8 @@ constexpr UINT kTimerTickMilliseconds = 1;
 /// A failure shows only in the shutdown being refused.
 void enableShutdownPrivilege() {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token))
+        return;
     const Handle owner = adopt(token);
 
     TOKEN_PRIVILEGES privileges{};
@@ -55,14 +56,17 @@ void serveDriverWindows() {
 
 class Win32Platform final : public Platform {
 public:
-    explicit Win32Platform(Invocation invocation) : invocation_(std::move(invocation)), processes_(invocation_.folder) {
+    explicit Win32Platform(Invocation invocation)
+        : invocation_(std::move(invocation)), processes_(invocation_.folder) {
         timeBeginPeriod(kTimerTickMilliseconds);
     }
 
     ~Win32Platform() override { timeEndPeriod(kTimerTickMilliseconds); }
 
     const Invocation& invocation() const override { return invocation_; }
-    std::unique_ptr<Window> createWindow(WindowRole role) override { return makeWin32Window(role, thread_); }
+    std::unique_ptr<Window> createWindow(WindowRole role) override {
+        return makeWin32Window(role, thread_);
+    }
     std::unique_ptr<Splash> createSplash() override { return makeWin32Splash(thread_); }
 
     std::optional<Event> pollEvent() override {
@@ -73,7 +77,8 @@ public:
     void waitForEvent(int milliseconds) override { thread_.waitForEvent(milliseconds); }
 
     void showError(const std::string& caption, const std::string& text) override {
-        MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+        MessageBoxA(nullptr, text.c_str(), caption.c_str(),
+                    MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
     }
 
     void setClipboardText(const std::string& text) override {

@@ -35,7 +35,8 @@ std::string quoted(const std::string& word) {
 std::string commandLine(const std::string& path, const std::vector<std::string>& arguments) {
     std::string line = quoted(path);
     for (const std::string& argument : arguments) {
-        const bool plain = !argument.empty() && argument.find_first_of(" \t\"") == std::string::npos;
+        const bool plain =
+            !argument.empty() && argument.find_first_of(" \t\"") == std::string::npos;
         line += ' ';
         line += plain ? argument : quoted(argument);
     }
@@ -50,7 +51,8 @@ std::string systemFolder() {
 
 }  // namespace
 
-bool Win32Processes::start(const std::string& program, const std::vector<std::string>& arguments, StartStyle style) {
+bool Win32Processes::start(const std::string& program, const std::vector<std::string>& arguments,
+                           StartStyle style) {
     const std::string path = resolvePath(folder_, program);
     std::string line = commandLine(path, arguments);
 
@@ -59,8 +61,8 @@ bool Win32Processes::start(const std::string& program, const std::vector<std::st
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showCommand(style);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &startup,
-                        &process)) {
+    if (!CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder_.c_str(), &startup, &process)) {
         return false;
     }
     CloseHandle(process.hThread);

@@ -12,7 +12,8 @@ class Win32Processes final : public Processes {
 public:
     explicit Win32Processes(std::string folder) : folder_(std::move(folder)) {}
 
-    bool start(const std::string& program, const std::vector<std::string>& arguments, StartStyle style) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               StartStyle style) override;
     void stop(const std::string& imageName, StopStyle style) override;
 
 private:

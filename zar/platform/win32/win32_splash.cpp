@@ -12,7 +12,8 @@ COLORREF colourOf(splash::Shade shade) { return RGB(shade.red, shade.green, shad
 
 WindowPixels middleOfScreen() {
     const auto [width, height] = splash::kSize;
-    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height};
+    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+            (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height};
 }
 
 void drawLines(HDC device, const std::vector<std::string>& lines) {
@@ -20,8 +21,9 @@ void drawLines(HDC device, const std::vector<std::string>& lines) {
     SetDCBrushColor(device, colourOf(splash::kBackground));
     FillRect(device, &whole, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 
-    const HFONT font = CreateFontA(kFontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, "Arial");
+    const HFONT font = CreateFontA(kFontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                   FF_SWISS, "Arial");
     const HGDIOBJ formerFont = SelectObject(device, font);
     SetBkMode(device, TRANSPARENT);
     SetTextAlign(device, TA_CENTER | TA_TOP);

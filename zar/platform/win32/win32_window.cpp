@@ -18,7 +18,10 @@ std::uint32_t numberOf(HWND window) { return HandleToUlong(window); }
 class Win32Window final : public Window {
 public:
     Win32Window(WindowRole role, WindowThread& thread)
-        : role_(role), thread_(thread), input_(role, thread), window_(thread, input_, kStyle, 0, kFirstBounds) {
+        : role_(role),
+          thread_(thread),
+          input_(role, thread),
+          window_(thread, input_, kStyle, 0, kFirstBounds) {
         if (role == WindowRole::McduHolder) thread_.run([this] { createHolderArea(); });
     }
 
@@ -31,7 +34,9 @@ public:
         ShowWindow(handle(), SW_HIDE);
     }
 
-    void setCaption(const std::string& caption) override { SetWindowTextA(handle(), caption.c_str()); }
+    void setCaption(const std::string& caption) override {
+        SetWindowTextA(handle(), caption.c_str());
+    }
 
     void bringToFront() override {
         thread_.run([this] { SetForegroundWindow(handle()); });
@@ -71,8 +76,9 @@ private:
 
     /// A static control lets clicks through to the holder.
     void createHolderArea() {
-        holderArea_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_BLACKRECT, 0, 0,
-                                      kFirstBounds.width, kFirstBounds.height, handle(), nullptr, nullptr, nullptr);
+        holderArea_ = CreateWindowExA(
+            0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_BLACKRECT, 0, 0,
+            kFirstBounds.width, kFirstBounds.height, handle(), nullptr, nullptr, nullptr);
     }
 
     WindowPixels outerPixels() const override {
@@ -84,7 +90,8 @@ private:
     void setOuterPixels(const WindowPixels& outer) override {
         constexpr UINT kQuietly = SWP_NOZORDER | SWP_NOACTIVATE;
         SetWindowPos(handle(), nullptr, outer.left, outer.top, outer.width, outer.height, kQuietly);
-        if (holderArea_) SetWindowPos(holderArea_, nullptr, 0, 0, outer.width, outer.height, kQuietly);
+        if (holderArea_)
+            SetWindowPos(holderArea_, nullptr, 0, 0, outer.width, outer.height, kQuietly);
     }
 
     void showAs(WindowState wanted) {
@@ -104,7 +111,8 @@ private:
         const LONG after = set ? before | bits : before & ~bits;
         if (after == before) return;
 
-        // The size of a maximised window depends on its frame, and is worked out only on maximising.
+        // The size of a maximised window depends on its frame, and is worked out only on
+        // maximising.
         const bool maximised = isVisible() && state() == WindowState::Maximised;
         SetWindowLongA(handle(), GWL_STYLE, after);
         SetWindowPos(handle(), nullptr, 0, 0, 0, 0, kStayInPlace | SWP_NOZORDER | SWP_FRAMECHANGED);

@@ -26,14 +26,14 @@ void registerClass(HINSTANCE program) {
 
 }  // namespace
 
-WindowHandle::WindowHandle(WindowThread& thread, MessageHandler& handler, DWORD style, DWORD extendedStyle,
-                           const WindowPixels& bounds)
+WindowHandle::WindowHandle(WindowThread& thread, MessageHandler& handler, DWORD style,
+                           DWORD extendedStyle, const WindowPixels& bounds)
     : thread_(thread) {
     thread_.run([&] {
         const HINSTANCE program = GetModuleHandleA(nullptr);
         registerClass(program);
-        window_ = CreateWindowExA(extendedStyle, kClassName, "", style, bounds.left, bounds.top, bounds.width,
-                                  bounds.height, nullptr, nullptr, program, nullptr);
+        window_ = CreateWindowExA(extendedStyle, kClassName, "", style, bounds.left, bounds.top,
+                                  bounds.width, bounds.height, nullptr, nullptr, program, nullptr);
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handler));
     });
 }

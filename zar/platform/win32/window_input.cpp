@@ -9,9 +9,13 @@ constexpr LRESULT kHandled = 0;
 
 bool isDown(int key) { return GetKeyState(key) < 0; }
 
-Modifiers heldModifiers() { return modifiersOf(isDown(VK_SHIFT), isDown(VK_CONTROL), isDown(VK_MENU)); }
+Modifiers heldModifiers() {
+    return modifiersOf(isDown(VK_SHIFT), isDown(VK_CONTROL), isDown(VK_MENU));
+}
 
-PixelPoint positionOf(const Message& message) { return {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)}; }
+PixelPoint positionOf(const Message& message) {
+    return {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+}
 
 MouseButton heldButtons(const Message& message) {
     const auto held = [&](WPARAM button) { return (message.wParam & button) != 0; };
@@ -28,7 +32,8 @@ std::optional<LRESULT> WindowInput::answer(const Message& message) {
     switch (message.id) {
         case WM_CLOSE: return deliver(CloseEvent{role_});
         case WM_ENDSESSION: return onSessionEnd(message);
-        case WM_SIZE: return message.wParam == SIZE_MINIMIZED ? kHandled : deliver(ResizeEvent{role_});
+        case WM_SIZE:
+            return message.wParam == SIZE_MINIMIZED ? kHandled : deliver(ResizeEvent{role_});
         case WM_KEYDOWN: return deliver(keyEventOf(message, role_));
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP:
@@ -80,11 +85,13 @@ std::optional<LRESULT> WindowInput::onMouseMove(const Message& message) {
     const PixelPoint position = positionOf(message);
     if (lastPosition_ == position) return kHandled;
     lastPosition_ = position;
-    return deliver(MouseEvent{MouseAction::Move, position, heldButtons(message), heldModifiers(), role_});
+    return deliver(
+        MouseEvent{MouseAction::Move, position, heldButtons(message), heldModifiers(), role_});
 }
 
 /// The mouse is captured while a button is held, so a drag that leaves the window still ends.
-std::optional<LRESULT> WindowInput::onButton(const Message& message, MouseAction action, MouseButton button) {
+std::optional<LRESULT> WindowInput::onButton(const Message& message, MouseAction action,
+                                             MouseButton button) {
     if (heldButtons(message) == MouseButton::None) {
         ReleaseCapture();
     } else {
@@ -109,6 +116,8 @@ std::optional<LRESULT> WindowInput::onSessionEnd(const Message& message) {
     return kHandled;
 }
 
-void WindowInput::applyPointer() const { SetCursor(pointerVisible_ ? LoadCursor(nullptr, IDC_ARROW) : nullptr); }
+void WindowInput::applyPointer() const {
+    SetCursor(pointerVisible_ ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
+}
 
 }  // namespace zar

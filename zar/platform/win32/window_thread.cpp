@@ -24,7 +24,8 @@ HWND createMessageWindow() {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
-    return CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+    return CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           windowClass.hInstance, nullptr);
 }
 
 }  // namespace
@@ -66,7 +67,9 @@ void WindowThread::awaitProgramEnd() const {
     const ULONGLONG deadline = GetTickCount64() + kLongestExitMilliseconds;
     for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
         const auto timeLeft = static_cast<DWORD>(deadline - now);
-        if (MsgWaitForMultipleObjects(1, &finished, FALSE, timeLeft, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1) return;
+        if (MsgWaitForMultipleObjects(1, &finished, FALSE, timeLeft, QS_SENDMESSAGE) !=
+            WAIT_OBJECT_0 + 1)
+            return;
 
         // Looking into the queue serves the messages that other threads have sent.
         MSG message;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "zar/state/chronometer.h"
@@ -74,6 +75,7 @@ struct DisplayState {
     bool frameVar = false;         ///< A bezel picture is loaded; clear it to load again.
     int frameImageWidth = 0;       ///< Of that picture, pixels.
     double ndScissorScale = 0;     ///< Always 0; other values would select a customer arrangement.
+    std::optional<std::string> refusedFrameFile;  ///< Not to be tried again in every frame.
 
     // EFIS control panels. The six-display layout loads each side's copy before drawing that side.
     EfisState efis{.ndRange = 80};  ///< What the drawers read.

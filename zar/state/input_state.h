@@ -39,6 +39,7 @@ struct InputState {
 
     // Arranging the screen
     int selectedElement = 0;  ///< 0 nothing, 1 to 10 that layout's view, else an element's number.
+    int selectedFramePart = 0;  ///< The bezel part that the keys move; 0 none.
     Stamp selectionShownSince;
     Stamp lastInputTime;  ///< Of the last placement key or mouse input.
     bool dragActive = false;

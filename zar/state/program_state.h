@@ -18,6 +18,7 @@ struct ProgramState {
     bool openglReady = false;        ///< From the end of the set-up until the exit.
     bool startDelayDone = false;     ///< More than 25 frames have run.
     bool companionsRunning = false;  ///< A companion program was started.
+    bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.
     bool exiting = false;
     int programVersion = 0;  ///< Not the build number: 0 or `kCustomerPanelVersion`.
 

@@ -1,0 +1,182 @@
+#include "zar/draw/gl_device.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include <GL/gl.h>
+
+namespace zar {
+namespace {
+
+constexpr double kNearPlane = 1;
+constexpr double kFarPlane = 600000;
+constexpr GLushort kDashPattern = 0x00FF;
+
+void enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void setBox(decltype(glScissor)* setter, const Rect& box) {
+    setter(static_cast<GLint>(box.left), static_cast<GLint>(box.bottom),
+           static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
+}
+
+GLenum modeOf(Shape shape) {
+    switch (shape) {
+        case Shape::Dots: return GL_POINTS;
+        case Shape::Lines: return GL_LINES;
+        case Shape::Strip: return GL_LINE_STRIP;
+        case Shape::Loop: return GL_LINE_LOOP;
+        case Shape::Triangles: return GL_TRIANGLES;
+        case Shape::Quads: return GL_QUADS;
+        case Shape::Polygon: break;
+    }
+    return GL_TRIANGLE_FAN;
+}
+
+void draw(const BatchStyle& style, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    setBox(glScissor, style.clip);
+    enable(GL_BLEND, style.blended);
+    if (style.shape == Shape::Dots) {
+        glPointSize(static_cast<GLfloat>(style.size));
+    } else if (isLine(style.shape)) {
+        glLineWidth(static_cast<GLfloat>(style.size));
+        enable(GL_LINE_STIPPLE, style.dashed);
+    } else {
+        enable(GL_POLYGON_SMOOTH, style.smoothPolygons);
+    }
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices.front().x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices.front().rgba.data());
+    glDrawArrays(modeOf(style.shape), 0, static_cast<GLsizei>(vertices.size()));
+}
+
+/// OpenGL 1.1 takes only textures whose sides are powers of two.
+int textureSide(int pixels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))), largest);
+}
+
+std::string resampled(const RgbPicture& picture, int width, int height) {
+    const auto nearest = [](int index, int from, int to) {
+        return static_cast<std::size_t>((index + 0.5) * from / to);
+    };
+    std::string bytes;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row =
+            nearest(y, picture.height, height) * static_cast<std::size_t>(picture.width);
+        for (int x = 0; x < width; ++x) {
+            bytes += picture.bytes.substr(3 * (row + nearest(x, picture.width, width)), 3);
+        }
+    }
+    return bytes;
+}
+
+void upload(const RgbPicture& picture) {
+    const int width = textureSide(picture.width);
+    const int height = textureSide(picture.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 resampled(picture, width, height).data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+}
+
+std::string driverText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+void GlDevice::beginFrame(const Rect& window, const Rect& viewport, const FrameStyle& style) {
+    vertices_.clear();
+    smoothPictures_ = style.smoothPictures;
+
+    setBox(glViewport, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 1, -1, 1, kNearPlane, kFarPlane);
+    glMatrixMode(GL_MODELVIEW);
+
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glLineStipple(1, kDashPattern);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+    enable(GL_LINE_SMOOTH, style.smoothLines);
+
+    // The depth buffer is not cleared because it is never tested: order alone decides.
+    glEnable(GL_SCISSOR_TEST);
+    setBox(glScissor, window);
+    const Colour colour = saturated(style.background);
+    glClearColor(static_cast<GLfloat>(colour.red), static_cast<GLfloat>(colour.green),
+                 static_cast<GLfloat>(colour.blue), 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<Vertex>& GlDevice::batch(const BatchStyle& style) {
+    if (style != style_) {
+        flush();
+        style_ = style;
+    }
+    return vertices_;
+}
+
+void GlDevice::flush() {
+    draw(style_, vertices_);
+    vertices_.clear();
+}
+
+void GlDevice::drawMesh(const BatchStyle& style, const Matrix& transform,
+                        std::span<const Vertex> vertices) {
+    flush();
+    glLoadMatrixd(transform.columns().data());
+    draw(style, vertices);
+    glLoadIdentity();
+}
+
+void GlDevice::loadTexture(Texture texture, const RgbPicture& picture) {
+    TextureSlot& slot = textures_.at(static_cast<std::size_t>(texture));
+    slot.width = picture.width;
+    slot.height = picture.height;
+    slot.waiting = picture.bytes;
+}
+
+bool GlDevice::bind(TextureSlot& slot) const {
+    if (slot.width == 0) return false;
+    if (slot.name == 0) glGenTextures(1, &slot.name);
+    glBindTexture(GL_TEXTURE_2D, slot.name);
+    if (!slot.waiting.empty()) upload({slot.width, slot.height, std::exchange(slot.waiting, {})});
+
+    const GLint filter = smoothPictures_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return true;
+}
+
+void GlDevice::drawPicture(Texture texture, const Rect& clip, std::span<const Vertex> corners,
+                           const TexturedQuad& quad) {
+    flush();
+    if (!bind(textures_.at(static_cast<std::size_t>(texture)))) return;
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_DOUBLE, sizeof(TexturedPoint), &quad.front().texel.x);
+    draw({.shape = Shape::Quads, .clip = clip}, corners);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+}
+
+unsigned GlDevice::finish() {
+    flush();
+    glFinish();
+    return glGetError();
+}
+
+DriverInfo GlDevice::driverInfo() {
+    return {driverText(GL_VENDOR), driverText(GL_RENDERER), driverText(GL_VERSION),
+            driverText(GL_EXTENSIONS)};
+}
+
+}  // namespace zar

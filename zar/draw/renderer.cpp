@@ -1,0 +1,221 @@
+#include "zar/draw/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zar {
+namespace {
+
+constexpr double kThinnestLine = 0.1;
+constexpr double kWidestLine = 255;
+
+bool drawablePoint(Point point) { return drawable(point.x) && drawable(point.y); }
+
+void addSegments(std::vector<Vertex>& batch, Shape shape, std::span<const Vertex> corners) {
+    const std::size_t stride = shape == Shape::Lines ? 2 : 1;
+    for (std::size_t i = 1; i < corners.size(); i += stride) {
+        batch.insert(batch.end(), {corners[i - 1], corners[i]});
+    }
+    if (shape == Shape::Loop && corners.size() > 2) {
+        batch.insert(batch.end(), {corners.back(), corners.front()});
+    }
+}
+
+void addFans(std::vector<Vertex>& batch, Shape shape, std::span<const Vertex> corners) {
+    const std::size_t perFan = cornersPerPolygon(shape, corners.size());
+    for (; perFan >= 3 && corners.size() >= perFan; corners = corners.subspan(perFan)) {
+        for (std::size_t i = 2; i < perFan; ++i) {
+            batch.insert(batch.end(), {corners[0], corners[i - 1], corners[i]});
+        }
+    }
+}
+
+/// Calls `visit` with each glyph of `text` and its transform; returns the width of the text in ems.
+template <class Visit>
+double forEachGlyph(const Font& font, std::string_view text, const Matrix& start, Visit visit) {
+    double pen = 0;
+    for (const char character : text) {
+        const Glyph* glyph = font.glyph(character);
+        if (!glyph) continue;
+        if (!glyph->contours.empty()) visit(*glyph, start * Matrix::translation({pen, 0}));
+        pen += kGlyphAdvance;
+    }
+    return pen;
+}
+
+}  // namespace
+
+void Renderer::resize(const Rect& window, const Rect& viewport) {
+    window_ = window;
+    viewport_ = viewport;
+    resetClip();
+}
+
+void Renderer::beginFrame(const FrameStyle& style) {
+    frame_ = style;
+    loadIdentity();
+    savedTransforms_.clear();
+    clipFrames_.clear();
+    resetClip();
+    if (rasterising_) device_.beginFrame(window_, viewport_, style);
+    if (observer_) observer_->frameBegun();
+}
+
+unsigned Renderer::endFrame() { return rasterising_ ? device_.finish() : 0; }
+
+void Renderer::pop() {
+    if (savedTransforms_.empty()) return;
+    transform_ = savedTransforms_.back();
+    savedTransforms_.pop_back();
+}
+
+void Renderer::closeClipFrame() {
+    if (!clipFrames_.empty()) clipFrames_.pop_back();
+}
+
+void Renderer::clip(const Rect& area) {
+    if (!placeCorners(clipFrames_.empty() ? transform_ : clipFrames_.back(), area.corners()))
+        return;
+    const std::vector<Point> pixels = cornersInPixels();
+    if (pixels.empty()) return;
+    const Rect box = bounds(pixels);
+    const auto whole = [](Point p) { return Point{std::round(p.x), std::round(p.y)}; };
+    const Rect inside =
+        overlap(Rect::between(whole(box.lowerLeft()), whole(box.upperRight())), window_);
+    ink_.clip = inside.width > 0 && inside.height > 0 ? inside : Rect{};
+}
+
+void Renderer::setLineWidth(double pixels) {
+    ink_.lineWidth = pixels > kThinnestLine ? std::min(pixels, kWidestLine) : kThinnestLine;
+}
+
+void Renderer::shape(Shape shape, std::span<const Point> points) {
+    if (!inkShows() || !placeCorners(transform_, points)) return;
+    reportCorners(shape);
+    drawCorners(shape);
+}
+
+void Renderer::shadedPolygon(std::span<const ShadedPoint> corners) {
+    if (corners.empty()) return;
+    setColour(corners.back().colour);
+    if (!watched() || !transform_.usable()) return;
+    if (!std::ranges::all_of(corners, drawablePoint, &ShadedPoint::at)) return;
+    corners_.clear();
+    for (const auto& [at, colour] : corners)
+        corners_.push_back(transform_.place(at, toRgba(colour)));
+    reportCorners(Shape::Polygon);
+    drawCorners(Shape::Polygon);
+}
+
+void Renderer::mesh(Shape shape, std::span<const Vertex> vertices, double dotPixels) {
+    if (!transform_.usable()) return;
+    if (observer_) {
+        corners_.clear();
+        for (const Vertex& v : vertices)
+            corners_.push_back(transform_.place({v.x, v.y}, v.rgba, v.z));
+        reportCorners(shape);
+    }
+    if (!rasterising_) return;
+    BatchStyle style = styleFor(shape);
+    if (shape == Shape::Dots) style.size = dotPixels;
+    device_.drawMesh(style, transform_, vertices);
+}
+
+void Renderer::picture(Texture texture, const TexturedQuad& quad) {
+    const std::array outline{quad[0].at, quad[1].at, quad[2].at, quad[3].at};
+    if (!inkShows() || !placeCorners(transform_, outline)) return;
+    reportCorners(Shape::Polygon);
+    if (rasterising_) device_.drawPicture(texture, ink_.clip, corners_, quad);
+}
+
+void Renderer::filledText(std::string_view text, const TextPlace& place, bool smooth) {
+    if (!inkShows()) return;
+    const Matrix start = textTransform(place);
+    if (!start.usable()) return;
+
+    BatchStyle style = styleFor(Shape::Triangles);
+    style.smoothPolygons = style.smoothPolygons || smooth;
+    const Rgba rgba = toRgba(ink_.colour);
+    const double width =
+        forEachGlyph(font_, text, start, [&](const Glyph& glyph, const Matrix& at) {
+            if (!rasterising_) return;
+            std::vector<Vertex>& batch = device_.batch(style);
+            for (const Point corner : glyph.triangles) batch.push_back(at.place(corner, rgba));
+        });
+
+    if (!observer_ || !placeCorners(start, Rect{0, 0, width, kCapitalHeight}.corners())) return;
+    const std::vector<Point> cell = cornersInPixels();
+    if (!cell.empty()) observer_->textDrawn(text, cell, ink_);
+}
+
+void Renderer::outlineText(std::string_view text, const TextPlace& place) {
+    if (!inkShows() || !rasterising_) return;
+    forEachGlyph(font_, text, textTransform(place), [&](const Glyph& glyph, const Matrix& at) {
+        for (const Contour& contour : glyph.contours) {
+            if (placeCorners(at, contour)) drawCorners(Shape::Loop);
+        }
+    });
+}
+
+Matrix Renderer::textTransform(const TextPlace& place) const {
+    return transform_ * Matrix::translation(place.start) *
+           Matrix::scaling(place.scale.x, place.scale.y);
+}
+
+BatchStyle Renderer::styleFor(Shape shape) const {
+    const bool line = isLine(shape);
+    return {.shape = shape,
+            .clip = ink_.clip,
+            .size = line ? ink_.lineWidth : 1,
+            .dashed = line && ink_.dashed,
+            .blended = blendingForced_ || frame_.smoothLines || frame_.smoothPolygons,
+            .smoothPolygons = frame_.smoothPolygons};
+}
+
+/// The viewing frustum's own projection; nothing for a vertex in front of the near plane.
+std::optional<Point> Renderer::toPixels(const Vertex& vertex) const {
+    const double distance = -vertex.z;
+    if (distance < 1) return std::nullopt;
+    return Point{(vertex.x / distance + 1) / 2 * viewport_.width,
+                 (vertex.y / distance + 1) / 2 * viewport_.height};
+}
+
+/// Empty unless every corner can be seen.
+std::vector<Point> Renderer::cornersInPixels() const {
+    std::vector<Point> pixels;
+    for (const Vertex& corner : corners_) {
+        const std::optional<Point> pixel = toPixels(corner);
+        if (!pixel) return {};
+        pixels.push_back(*pixel);
+    }
+    return pixels;
+}
+
+bool Renderer::placeCorners(const Matrix& transform, std::span<const Point> points) {
+    if (!transform.usable() || !std::ranges::all_of(points, drawablePoint)) return false;
+    const Rgba rgba = toRgba(ink_.colour);
+    corners_.clear();
+    for (const Point point : points) corners_.push_back(transform.place(point, rgba));
+    return true;
+}
+
+void Renderer::reportCorners(Shape shape) const {
+    if (observer_) observer_->shapeDrawn(shape, cornersInPixels(), ink_);
+}
+
+void Renderer::drawCorners(Shape shape) {
+    if (!rasterising_) return;
+    if (shape == Shape::Dots) {
+        std::vector<Vertex>& batch = device_.batch(styleFor(shape));
+        batch.insert(batch.end(), corners_.begin(), corners_.end());
+    } else if (!isLine(shape)) {
+        addFans(device_.batch(styleFor(Shape::Triangles)), shape, corners_);
+    } else if (ink_.dashed) {
+        // Cut into segments, a curve would start its dash pattern afresh at every corner.
+        device_.drawMesh(styleFor(shape), {}, corners_);
+    } else {
+        addSegments(device_.batch(styleFor(Shape::Lines)), shape, corners_);
+    }
+}
+
+}  // namespace zar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zar/draw/painter.h"
+
+namespace zar {
+
+class Clock;
+class FileSystem;
+class Log;
+class SimLink;
+class SystemVariables;
+struct Cockpit;
+
+/// Everything a drawer may use: the one argument that each of them takes.
+struct Scene {
+    Cockpit& cockpit;
+    Painter& paint;
+    SimLink& link;
+    SystemVariables& sysVars;
+    const Clock& clock;
+    FileSystem& files;
+    Log& log;
+};
+
+}  // namespace zar

@@ -54,3 +54,13 @@ function(zar_tests name)
             DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endif()
 endfunction()
+
+# zar_window_test(NAME TARGET): runs the program TARGET on a virtual display.
+function(zar_window_test name target)
+    if(WIN32)
+        set(name windows.${name})
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display
+        ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
+    set_tests_properties(${name} PROPERTIES LABELS window RUN_SERIAL TRUE)
+endfunction()

@@ -42,7 +42,7 @@ std::string decodeBase64(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> decodeP256PublicKey(std::string_view text) {
-    std::string key = decodeBase64(betweenMarkers(text));
+    const std::string key = decodeBase64(betweenMarkers(text));
     if (!key.starts_with(kKeyHeader) || key.size() != kKeyHeader.size() + 2 * kP256NumberBytes) {
         return std::nullopt;
     }

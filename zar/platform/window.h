@@ -32,6 +32,7 @@ public:
         if (state() == WindowState::Normal) setOuterPixels(toPixels(bounds));
     }
 
+    /// May be empty while the window is minimised.
     virtual PixelSize clientSize() const = 0;
 
     /// These three keep the window's state and its outer rectangle.

@@ -112,6 +112,8 @@ bool Disk::copy(std::string_view from, std::string_view to) {
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {
+    // Not every file system refuses this by itself.
+    if (const auto old = info(to); old && old->readOnly) return false;
     return MoveFileExA(resolved(from).c_str(), resolved(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }

@@ -1,0 +1,113 @@
+#include "zar/platform/disk.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "tests/platform/scratch_folder.h"
+#include "zar/platform/folder_lock.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace zar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::Optional;
+
+class DiskTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+    Disk disk{folder.path().string()};
+};
+
+TEST_F(DiskTest, FindsFilesInAnyCaseAndByEitherSeparator) {
+    fs::create_directory(folder.path() / "Plans");
+    ASSERT_TRUE(disk.write("plans\\Route.TXT", "one\r\n"));
+    ASSERT_TRUE(disk.append("PLANS/route.txt", "two\n"));
+    ASSERT_TRUE(disk.append("plans/alternate.txt", "new"));
+
+    EXPECT_EQ(disk.read((folder.path() / "plans" / "ROUTE.txt").string()), "one\r\ntwo\n");
+    EXPECT_THAT(disk.list("pLANS\\"), Optional(ElementsAre("alternate.txt", "Route.TXT")));
+    EXPECT_EQ(disk.list("nowhere"), std::nullopt);
+    EXPECT_FALSE(disk.write("nowhere\\route.txt", "x"));
+}
+
+TEST_F(DiskTest, ReadsNoFurtherThanTheEnd) {
+    disk.write("tile", "a longer content");
+    disk.write("tile", "0123456789");
+
+    EXPECT_EQ(disk.readRange("tile", 2, 3), "234");
+    EXPECT_EQ(disk.readRange("tile", 8, SIZE_MAX), "89");
+    EXPECT_EQ(disk.readRange("tile", UINT64_MAX, 3), "");
+    EXPECT_EQ(disk.readRange("missing", 0, 3), std::nullopt);
+    EXPECT_EQ(disk.readRange("", 0, 3), std::nullopt);
+}
+
+TEST_F(DiskTest, KnowsOnlyOrdinaryFiles) {
+    fs::create_directory(folder.path() / "folder");
+    disk.write("plain.txt", "12345");
+    disk.write(".hidden", "x");
+#ifdef _WIN32
+    SetFileAttributesW((folder.path() / ".hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
+#endif
+
+    for (const char* path : {"folder", ".hidden", "*.txt", "", "missing"}) {
+        EXPECT_EQ(disk.info(path), std::nullopt) << path;
+    }
+    EXPECT_THAT(disk.list(""), Optional(ElementsAre("plain.txt")));
+    const FileInfo plain = disk.info("plain.txt").value();
+    EXPECT_EQ(plain.size, 5U);
+    EXPECT_NEAR(plain.modified / 1000.0, static_cast<double>(std::time(nullptr)), 60);
+}
+
+TEST_F(DiskTest, CopiesWithTheChangeTimeButNeverOntoItself) {
+    disk.write("a", "first");
+    disk.write("b", "second");
+    fs::last_write_time(folder.path() / "a",
+                        fs::file_time_type::clock::now() - std::chrono::hours(48));
+
+    EXPECT_TRUE(disk.sameFile("a", ".\\A"));
+    EXPECT_FALSE(disk.sameFile("a", "b"));
+    EXPECT_FALSE(disk.sameFile("missing", "missing"));
+    EXPECT_FALSE(disk.copy("a", "A"));
+    EXPECT_FALSE(disk.copy("missing", "a"));
+    EXPECT_TRUE(disk.copy("a", "B"));
+    EXPECT_EQ(disk.read("b"), "first");
+    EXPECT_EQ(disk.info("b"), disk.info("a"));
+}
+
+TEST_F(DiskTest, RenamesOverAFileUnlessItIsReadOnly) {
+    disk.write("zar.ini", "old");
+    disk.write("draft", "new");
+    EXPECT_TRUE(disk.rename("DRAFT", "ZAR.INI"));
+    EXPECT_EQ(disk.list("").value().size(), 1U);
+
+    fs::permissions(folder.path() / disk.list("")->front(), fs::perms::owner_read);
+    disk.write("draft", "newer");
+    EXPECT_TRUE(disk.info("zar.ini").value().readOnly);
+    EXPECT_FALSE(disk.rename("draft", "zar.ini"));
+    EXPECT_EQ(disk.read("zar.ini"), "new");
+    EXPECT_TRUE(disk.remove("Draft"));
+    EXPECT_FALSE(disk.remove("draft"));
+    fs::permissions(folder.path() / disk.list("")->front(), fs::perms::owner_all);
+}
+
+TEST(FolderLock, AdmitsOneCopyForEachFolder) {
+    const ScratchFolder first;
+    const ScratchFolder second;
+
+    auto lock = lockFolder(first.path().string());
+    EXPECT_TRUE(lock);
+    EXPECT_FALSE(lockFolder(first.path().string() + "/./"));
+    EXPECT_TRUE(lockFolder(second.path().string()));
+
+    lock.reset();
+    EXPECT_TRUE(lockFolder(first.path().string()));
+}
+
+}  // namespace
+}  // namespace zar

@@ -26,6 +26,12 @@ std::optional<T> fieldAt(std::string_view bytes, std::size_t offset) {
     return value;
 }
 
+/// The same, for a record whose length has been checked.
+template <BinaryField T>
+T fieldOrZero(std::string_view bytes, std::size_t offset) {
+    return fieldAt<T>(bytes, offset).value_or(T{});
+}
+
 /// Stores a field at `offset`; `bytes` grows with zeros as far as that takes.
 template <BinaryField T>
 void storeField(std::string& bytes, std::size_t offset, T value) {

@@ -24,6 +24,8 @@ struct DrawerHandover {
     // The primary display's geometry, drawing units
     double zarTapeShift = 0;  ///< Vertical shift of its parts; 0 outside it.
     double tapeOffset = 0;    ///< Vertical offset of the tapes and the ND's information layer.
+    double altTapeScale =
+        3.4;  ///< Feet to a unit of the altitude tape, as its artwork was compiled.
 
     // Between attitude indicator and tapes
     double amberLowTop = 0;            ///< Top of the low-speed amber band, kt.

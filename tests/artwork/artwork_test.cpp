@@ -1,0 +1,157 @@
+#include "zar/artwork/artwork.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/easel.h"
+#include "zar/artwork/scales.h"
+
+namespace zar {
+namespace {
+
+using testing::ElementsAre;
+
+struct ArtworkTest : testing::Test, Easel {
+    /// What `list` holds after a rebuild; where it sets no colour it is yellow.
+    Frame rebuilt(List list) {
+        Relist(paint, cockpit);
+        return draw([&] {
+            paint.glYellow();
+            paint.call(list);
+        });
+    }
+
+    std::vector<List> allArtwork() {
+        Relist(paint, cockpit);
+        std::vector<List> lists;
+        for (List list{}; list != List::FirstTerrain; list = list + 1) {
+            const bool chain =
+                list == List::TrafficChain || list == sideList(List::TrafficChain, false);
+            if (paint.hasList(list) && !chain) lists.push_back(list);
+        }
+        return lists;
+    }
+};
+
+TEST_F(ArtworkTest, EveryListDrawsSomethingAndLeavesNoTransformOrDashesBehind) {
+    const std::vector<List> lists = allArtwork();
+    ASSERT_FALSE(lists.empty());
+    for (const List list : lists) {
+        SCOPED_TRACE(static_cast<int>(list));
+        const Frame frame = draw([&] {
+            paint.glWhite();
+            paint.call(list);
+            paint.glWhite();
+            paint.glText("AFTER", {100, 50}, 10);
+        });
+        const double scale = list == List::ClassicBankScale ? 1.1 : 1;
+        EXPECT_GT(frame.all().count(), 1);
+        EXPECT_TRUE(frame.text("AFTER").at(Point{100, 50} * scale));
+        EXPECT_FALSE(frame.text("AFTER").dashed());
+    }
+
+    render([&] {
+        for (const List list : lists) paint.call(list);
+    });
+    EXPECT_EQ(logText(), "");
+}
+
+TEST_F(ArtworkTest, PresetHorizonColoursDimButCustomOnesAndTheLadderDoNot) {
+    cockpit.settings.horizon = HorizonColour::Brown;
+    cockpit.display.brightness = 0.5;
+    const Frame horizon = rebuilt(List::SkyAndGround);
+    EXPECT_TRUE(horizon.filled({-550, 0}, {550, 600}).in({0, 0, 0.5}));
+    EXPECT_TRUE(horizon.filled({-150, 0}, {150, -600}).in({0.35, 0.2, 0}));
+    EXPECT_TRUE(rebuilt(List::PitchLadder).text("10").in(kWhite));
+
+    cockpit.settings.skyRGB = 0xFF8000;
+    cockpit.settings.stdbyHorRGB = 0x102030;
+    cockpit.display.display787 = true;
+    const Frame wide = rebuilt(List::SkyAndGround);
+    EXPECT_TRUE(wide.polygons().in(Colour::bytes(255, 128, 0)));
+    EXPECT_TRUE(wide.filled({-550, 0}, {550, -600}));
+    const Frame standby = rebuilt(List::StandbyHorizon);
+    EXPECT_TRUE(standby.filled({-150, 0}, {150, 600}).in({0, 0, 0.5}));
+    EXPECT_TRUE(standby.filled({-150, 0}, {150, -600}).in(Colour::bytes(16, 32, 48)));
+}
+
+TEST_F(ArtworkTest, ThePitchLadderIsGradedUpToThirtyDegrees) {
+    const Frame ladder = rebuilt(List::PitchLadder);
+    for (const Point end : Points{{10, 12}, {20, 24}, {35, 48}, {35, -144}, {10, 168}}) {
+        EXPECT_TRUE(ladder.line({-end.x, end.y}, end));
+    }
+}
+
+TEST_F(ArtworkTest, AltitudeLabelsCountOnThroughTheThousandsOrTurnNegative) {
+    EXPECT_THAT(
+        rebuilt(List::AltitudeTape).texts().strings(),
+        ElementsAre("400", "600", "800", "000", "200", "400", "600", "800", "000", "200", "400"));
+    const Frame low = rebuilt(List::AltitudeTapeBelowZero);
+    EXPECT_TRUE(low.text("-200").at({19.9, -200 / 3.4 - 5}));
+    EXPECT_TRUE(low.text("-000").at({19.9, -1000 / 3.4 - 5}));
+
+    const Frame radio = rebuilt(List::HudRadioAltitudeScale);
+    EXPECT_TRUE(radio.text("050").at({25, 45}).in(Hue::Green));
+    EXPECT_TRUE(radio.text("1200").at({17, 1195}));
+}
+
+TEST_F(ArtworkTest, TheCustomerLayoutKeepsTheSquareAltitudeScaleForOnePass) {
+    cockpit.settings.newPFDNDRatio = cockpit.settings.customerLayout = true;
+    EXPECT_TRUE(rebuilt(List::AltitudeTape).line({0, 500}, {7, 500}));
+    EXPECT_EQ(cockpit.handover.altTapeScale, 3.0);
+    Relist(paint, cockpit);
+    EXPECT_EQ(cockpit.handover.altTapeScale, 3.4);
+}
+
+TEST_F(ArtworkTest, MarksStandWhereTheirScalesSay) {
+    EXPECT_DOUBLE_EQ(VSIAlt(-1500), -60.5);
+    EXPECT_DOUBLE_EQ(VSIAlt(9000), 95);
+    const Frame vertical = rebuilt(List::VerticalSpeedScale);
+    EXPECT_TRUE(vertical.line({13, 84}, {16, 84}));
+    EXPECT_TRUE(vertical.text("2").at({-1, -76}));
+
+    const Frame dial = rebuilt(List::Airspeed767Dial);
+    for (const double angle : {25.0, 244.59, 320.0}) {
+        EXPECT_TRUE(dial.line(compassPoint(95, angle), compassPoint(105, angle)));
+    }
+    EXPECT_TRUE(dial.text("400"));
+    EXPECT_FALSE(dial.text("450"));
+
+    cockpit.settings.minIAS = 45;
+    EXPECT_NEAR(rebuilt(List::ClassicSpeedTicks).lines().box().bottom, 40, 0.01);
+}
+
+TEST_F(ArtworkTest, CompassCardsLabelNorthAsTheSettingSays) {
+    for (const List card : {List::RoseCard, List::ArcLabels, List::RmiCard, List::Hsi737Card}) {
+        for (const bool north360 : {true, false}) {
+            cockpit.settings.north360 = north360;
+            EXPECT_THAT(rebuilt(card).texts().strings(),
+                        ElementsAre(north360 ? "36" : "0", "3", "6", "9", "12", "15", "18", "21",
+                                    "24", "27", "30", "33"));
+        }
+    }
+    EXPECT_TRUE(rebuilt(List::RoseCard).text("9").at({110, 4}).in(Hue::Yellow));
+}
+
+TEST_F(ArtworkTest, TheArcMaskHidesOnlyWhatLiesOutsideTheArc) {
+    Relist(paint, cockpit);
+    const Frame frame = render([&] {
+        paint.glGreen();
+        paint.fillRect({-300, 0}, {300, 300});
+        paint.call(List::OutsideArcMask);
+    });
+    EXPECT_EQ(frame.hueAt({0, 245}), Hue::Green);
+    EXPECT_EQ(frame.hueAt({0, 260}), Hue::Black);
+}
+
+TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {
+    const List chain = sideList(List::TrafficChain, false);
+    draw([&] { paint.cached(List::Route, [] {}); });
+    paint.compile(chain, [] {});
+    paint.compile(chain + kTrafficLists, [&] { paint.glText("LAST", {}, 10); });
+
+    EXPECT_TRUE(rebuilt(chain).text("LAST"));
+    EXPECT_FALSE(paint.hasList(List::Route));
+}
+
+}  // namespace
+}  // namespace zar

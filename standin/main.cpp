@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "standin/presets.h"
+#include "standin/publish.h"
+#include "standin/scripted_flight.h"
+#include "standin/server.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zar-standin [parked|takeoff|cruise|approach] [OPTION...]\n"
+    "Stands in for the simulator. Holds the named state, or else flies circuits.\n"
+    "  --network    be the network client, not the simulator itself\n"
+    "  --stall      answer nothing\n"
+    "  --garbage    answer nonsense\n"
+    "  --seconds=N  end after N seconds\n"
+    "On Linux, SIMTAP_PLACE keeps several cockpits on one machine apart.\n";
+
+constexpr int kFrameMs = 10;
+constexpr double kLongestStep = 0.1;
+
+struct Options {
+    std::optional<FlightState> heldState;
+    double seconds = 0;  ///< 0 for ever.
+};
+
+bool applyArgument(std::string_view argument, Options& options, Simulator& simulator) {
+    constexpr std::string_view kSeconds = "--seconds=";
+    if (argument == "--network") {
+        simulator.windowClass = "UIPCMAIN";
+    } else if (argument == "--stall") {
+        simulator.behaviour = Behaviour::Stalled;
+    } else if (argument == "--garbage") {
+        simulator.behaviour = Behaviour::Garbage;
+    } else if (argument.starts_with(kSeconds)) {
+        options.seconds = std::atof(argument.substr(kSeconds.size()).data());
+        return options.seconds > 0;
+    } else {
+        options.heldState = preset(argument);
+        return options.heldState.has_value();
+    }
+    return true;
+}
+
+void run(const Options& options, Simulator& simulator, Server& server) {
+    ScriptedFlight flight;
+    simulator.load(options.heldState.value_or(flight.state()));
+
+    const auto start = std::chrono::steady_clock::now();
+    for (double before = 0; options.seconds == 0 || before < options.seconds;) {
+        server.serve(kFrameMs);
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!options.heldState) {
+            if (flight.finished()) flight = ScriptedFlight();
+            flight.advance(std::min(now - before, kLongestStep));
+            publishFlight(flight.state(), simulator.area);
+        }
+        before = now;
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Options options;
+    Simulator simulator;
+    for (const char* argument : std::span(arguments + 1, arguments + count)) {
+        if (!applyArgument(argument, options, simulator)) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+
+    const auto server = openServer(simulator);
+    if (!server) {
+        std::fputs("zar-standin: cannot listen; is a simulator already running?\n", stderr);
+        return 1;
+    }
+    run(options, simulator, *server);
+    return 0;
+}

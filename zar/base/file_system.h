@@ -53,6 +53,9 @@ public:
 
     virtual bool remove(std::string_view path) = 0;
 
+    /// False as well when it is there already.
+    virtual bool makeFolder(std::string_view path) = 0;
+
     /// Whether both paths lead to one existing file.
     virtual bool sameFile(std::string_view a, std::string_view b) = 0;
 

@@ -51,6 +51,10 @@ struct PlanLeg {
     /// `ident` without its trailing blanks.
     std::string_view name() const { return trimmedRight(ident); }
     bool identHas(std::string_view fragment) const { return contains(ident, fragment); }
+    /// No waypoint, but a point of the curve that the aircraft is to fly.
+    bool isPathPoint() const { return name().empty(); }
+    bool isBreak() const { return ident.starts_with('\b'); }
+    bool isVector() const { return ident == "(VECTOR)"; }
     bool isHold() const { return hasAny(legFlags, leg_flag::kHold); }
     double etaSeconds() const { return 10.0 * legEta; }
 };

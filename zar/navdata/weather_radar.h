@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "zar/base/geodesy.h"
 #include "zar/state/stamp.h"
@@ -26,7 +26,7 @@ struct WeatherPicture {
 };
 
 /// Nothing for a file that is cut short or whose trailer is no numbers.
-std::optional<WeatherPicture> decodeWeatherPicture(std::string bytes);
+std::optional<WeatherPicture> decodeWeatherPicture(std::string_view bytes);
 
 struct WeatherRadar {
     WeatherPicture picture;  ///< The last that was loaded.

@@ -119,6 +119,11 @@ bool Disk::remove(std::string_view path) {
     return !isProtected(target) && unlink(target.c_str()) == 0;
 }
 
+bool Disk::makeFolder(std::string_view path) {
+    std::error_code error;
+    return fs::create_directory(resolved(path), error);
+}
+
 bool Disk::sameFile(std::string_view a, std::string_view b) {
     std::error_code error;
     return fs::equivalent(resolved(a), resolved(b), error);

@@ -120,6 +120,10 @@ bool Disk::rename(std::string_view from, std::string_view to) {
 
 bool Disk::remove(std::string_view path) { return DeleteFileA(resolved(path).c_str()); }
 
+bool Disk::makeFolder(std::string_view path) {
+    return CreateDirectoryA(resolved(path).c_str(), nullptr);
+}
+
 bool Disk::sameFile(std::string_view a, std::string_view b) {
     const auto identity = identityOf(resolved(a));
     return identity && identity == identityOf(resolved(b));

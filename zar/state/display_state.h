@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -144,6 +145,9 @@ struct DisplayState {
     bool frameTimeShown = false;
     bool testModeOn = false;  ///< The diagnostic overview page is shown.
     Stamp testModeTime;
+
+    /// The live state and both saved ones: a change from the cockpit must reach all three.
+    std::array<EfisState*, 3> everyEfis() { return {&efis, &efisSaved, &efisSaved2}; }
 
     bool trueNorthReference() const { return keyToggleVar; }
     bool radarTestRunning() const { return requestPending; }

@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-namespace zar {
+#include "zar/platform/keys.h"
 
-/// Bits of a key's modifier state.
-namespace modifier {
-inline constexpr int kShift = 1;
-inline constexpr int kCtrl = 2;
-inline constexpr int kAlt = 4;
-}  // namespace modifier
+namespace zar {
 
 /// A key to be handled as if the operator had pressed it.
 struct InjectedKey {
-    int keyCode = 0;          ///< Virtual key code.
-    int shift = 0;            ///< See `modifier`.
+    Key key{};
+    Modifiers modifiers = Modifiers::None;
     bool passesLock = false;  ///< It acts even while the keyboard is locked.
 
     bool operator==(const InjectedKey&) const = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "zar/state/bits.h"
@@ -24,7 +23,6 @@ struct SimLinkState {
     bool linkOpened = false;
     int statusCode = 0;            ///< Of the last poll.
     int linkTimeout = 50;          ///< For a reply, ms.
-    std::int32_t simWindow = 0;    ///< The simulator's server window.
     bool demoFlightActive = true;  ///< No simulator has answered yet, so the demo may fly.
 
     // The simulator

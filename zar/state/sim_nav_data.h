@@ -24,7 +24,7 @@ inline constexpr double kAdfParked = 90.0021;
 
 constexpr bool adfHasSignal(double needle) {
     const auto standsAt = [needle](double angle) {
-        return needle > angle - 0.0001 && needle < angle + 0.0001;
+        return needle > angle - 0.001 && needle < angle + 0.001;
     };
     return !standsAt(kAdfNoSignal) && !standsAt(kAdfParked);
 }

@@ -127,6 +127,20 @@ TEST_F(PainterTest, LineWidthsFollowTheViewInUse) {
     EXPECT_DOUBLE_EQ(pixelsOfWidth(0), 0.1);
 }
 
+TEST_F(PainterTest, ASmoothedLineCoversItsWidthWhereverItFalls) {
+    for (const double width : {0.5, 1.0, 3.3}) {
+        const Frame frame = render([&] {
+            paint.rawLineWidth(width);
+            paint.glLine({-100, -4.3}, {100, 4});
+        });
+        for (const int x : {-50, -37, 0, 11}) {
+            double covered = 0;
+            for (int y = -10; y <= 10; ++y) covered += frame.pixel({x, y}).red;
+            EXPECT_NEAR(covered, width, 0.05) << "at " << x;
+        }
+    }
+}
+
 TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
     const Frame arc = draw([&] { paint.glArc({10, 0}, 100, 270, 451); });
     EXPECT_TRUE(arc.lines().at({-90, 0}));

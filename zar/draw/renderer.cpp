@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "zar/draw/smooth_line.h"
+
 namespace zar {
 namespace {
 
@@ -11,14 +13,13 @@ constexpr double kWidestLine = 255;
 
 bool drawablePoint(Point point) { return drawable(point.x) && drawable(point.y); }
 
-void addSegments(std::vector<Vertex>& batch, Shape shape, std::span<const Vertex> corners) {
+bool beyondNearPlane(const Vertex& vertex) { return vertex.z <= -1; }
+
+template <class Visit>
+void forEachSegment(Shape shape, std::span<const Vertex> corners, Visit visit) {
     const std::size_t stride = shape == Shape::Lines ? 2 : 1;
-    for (std::size_t i = 1; i < corners.size(); i += stride) {
-        batch.insert(batch.end(), {corners[i - 1], corners[i]});
-    }
-    if (shape == Shape::Loop && corners.size() > 2) {
-        batch.insert(batch.end(), {corners.back(), corners.front()});
-    }
+    for (std::size_t i = 1; i < corners.size(); i += stride) visit(corners[i - 1], corners[i]);
+    if (shape == Shape::Loop && corners.size() > 2) visit(corners.back(), corners.front());
 }
 
 void addFans(std::vector<Vertex>& batch, Shape shape, std::span<const Vertex> corners) {
@@ -174,8 +175,8 @@ BatchStyle Renderer::styleFor(Shape shape) const {
 
 /// The viewing frustum's own projection; nothing for a vertex in front of the near plane.
 std::optional<Point> Renderer::toPixels(const Vertex& vertex) const {
+    if (!beyondNearPlane(vertex)) return std::nullopt;
     const double distance = -vertex.z;
-    if (distance < 1) return std::nullopt;
     return Point{(vertex.x / distance + 1) / 2 * viewport_.width,
                  (vertex.y / distance + 1) / 2 * viewport_.height};
 }
@@ -214,8 +215,22 @@ void Renderer::drawCorners(Shape shape) {
         // Cut into segments, a curve would start its dash pattern afresh at every corner.
         device_.drawMesh(styleFor(shape), {}, corners_);
     } else {
-        addSegments(device_.batch(styleFor(Shape::Lines)), shape, corners_);
+        drawSolidLines(shape);
     }
+}
+
+void Renderer::drawSolidLines(Shape shape) {
+    // Polygon smoothing would show the seams between a smoothed line's triangles.
+    const bool asTriangles = frame_.smoothLines && !frame_.smoothPolygons;
+    std::vector<Vertex>& batch =
+        device_.batch(styleFor(asTriangles ? Shape::Triangles : Shape::Lines));
+    forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
+        if (!asTriangles) {
+            batch.insert(batch.end(), {from, to});
+        } else if (beyondNearPlane(from) && beyondNearPlane(to)) {
+            addSmoothLine(batch, from, to, ink_.lineWidth, viewport_.centre());
+        }
+    });
 }
 
 }  // namespace zar

@@ -69,6 +69,7 @@ private:
     bool placeCorners(const Matrix& transform, std::span<const Point> points);
     void reportCorners(Shape shape) const;
     void drawCorners(Shape shape);
+    void drawSolidLines(Shape shape);
     Matrix textTransform(const TextPlace& place) const;
 
     Font font_;

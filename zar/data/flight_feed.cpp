@@ -37,7 +37,7 @@ void readSpeeds(const Cycle& cycle, const reading::Flight& poll) {
     flight.tas = poll.tas;
     flight.mach = poll.mach;
     flight.vs = limited(poll.vs, kVerticalSpeedLimit);
-    flight.speedTrend = cycle.link.fsAccel().value_or(kNoSpeedTrend);
+    flight.speedTrend = finiteOr(cycle.link.fsAccel().value_or(kNoSpeedTrend), kNoSpeedTrend);
 }
 
 void readSlipAndSwitches(const Cycle& cycle) {

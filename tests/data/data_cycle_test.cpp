@@ -1,0 +1,222 @@
+#include "standin/world.h"
+#include "tests/data/data_fixture.h"
+#include "zar/base/version.h"
+
+namespace zar {
+namespace {
+
+void expectFlight(const SimFlightData& flight, const standin::FlightState& state) {
+    EXPECT_NEAR(flight.latitude, state.position.latitude, 1e-4);
+    EXPECT_NEAR(flight.longitude, state.position.longitude, 1e-4);
+    EXPECT_NEAR(flight.altitude, state.altitude, 2);
+    EXPECT_NEAR(flight.radioAlt, state.altitude - state.groundElevation, 4);
+    EXPECT_NEAR(flight.magHeading, FixAngle(state.heading - state.eastVariation), 0.05);
+    EXPECT_NEAR(flight.pitch, state.pitch, 0.05);
+    EXPECT_NEAR(flight.bank, state.bank, 0.05);
+    EXPECT_NEAR(flight.ias, state.ias, 1);
+    EXPECT_NEAR(flight.tas, state.tas, 1);
+    EXPECT_NEAR(flight.groundSpeed, state.groundSpeed, 1);
+    EXPECT_NEAR(flight.vs, state.verticalSpeed, 5);
+    EXPECT_NEAR(flight.slipBall, 127 * state.slip, 1.5);
+    EXPECT_NEAR(flight.totalAirTemperature(), state.weather.totalTemperature, 1);
+    EXPECT_EQ(flight.onGround(), state.onGround);
+}
+
+void expectEngine(const ShownEngine& shown, const standin::Engine& engine) {
+    EXPECT_NEAR(shown.n1, engine.n1, 0.1);
+    EXPECT_NEAR(shown.n2, engine.n2, 0.1);
+    EXPECT_NEAR(shown.egt, engine.egt, 1);
+    EXPECT_NEAR(shown.fuelFlow, engine.fuelFlow, 2);
+    EXPECT_NEAR(shown.throttle, engine.lever, 1);
+    EXPECT_NEAR(shown.oilPress / kRawFullScale * 55, engine.oilPressure, 0.1);
+    EXPECT_NEAR(shown.vibration / kRawFullScale * 5, engine.vibration, 0.01);
+}
+
+void expectAircraft(const Cockpit& cockpit, const standin::FlightState& state) {
+    const auto& [poundsPerGallon, left, right, centre, leftOuter, rightOuter] = state.fuel;
+    EXPECT_NEAR(cockpit.engines.fuelQtyLeft, left.pounds, 5);
+    EXPECT_NEAR(cockpit.engines.centreTankFuel(), centre.pounds, 5);
+    EXPECT_NEAR(cockpit.aircraft.grossWeight, left.pounds + right.pounds + centre.pounds, 15);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(centre.gallons));
+    EXPECT_NEAR(cockpit.systems.flapPosition(), kFullTravel * state.controls.flaps, 1);
+    EXPECT_NEAR(cockpit.systems.gearPosition(), kFullTravel * state.controls.gear, 1);
+
+    EXPECT_EQ(cockpit.autopilot.selectedAltitude(), state.autopilot.altitude);
+    EXPECT_NEAR(cockpit.autopilot.selectedHeading(), state.autopilot.heading, 0.5);
+    EXPECT_EQ(cockpit.autopilot.engaged(), state.autopilot.engaged);
+    EXPECT_EQ(cockpit.nav.nav1Course, state.radios.nav1.course);
+    EXPECT_EQ(cockpit.nav.nav2().hasSignal(), state.radios.nav2.station.has_value());
+
+    EXPECT_EQ(cockpit.engines.engineCount(), state.engineCount);
+    for (int n = 1; n <= state.engineCount; ++n) {
+        expectEngine(cockpit.engines.shown(n), *elementAt(state.engines, n - 1));
+    }
+}
+
+using DataCycleTest = DataFixture;
+
+TEST_F(DataCycleTest, EveryPresetArrivesInEveryQuarterOfTheEarth) {
+    const standin::Position places[] = {{47, 8}, {40.6, -73.8}, {-33.9, 151.2}, {-34.8, -58.5}};
+    for (const std::string_view name : {"parked", "takeoff", "cruise", "approach"}) {
+        for (const standin::Position place : places) {
+            SCOPED_TRACE(testing::Message() << name << " at " << place.longitude);
+            standin::FlightState state = *standin::preset(name);
+            state.position = place;
+            state.bank = place.latitude / 2;
+            state.slip = sign(place.longitude) * 0.5;
+            state.eastVariation = place.longitude / 10;
+            state.engineCount = place.latitude > 0 ? 2 : 4;
+            state.engines[2] = state.engines[3] = state.engines[0];
+            state.engines[1].n1 += 1;
+            state.engines[2].n2 += 2;
+            state.engines[3].egt += 30;
+            sim.load(state);
+            run(15);
+
+            expectFlight(cockpit.flight, state);
+            expectAircraft(cockpit, state);
+        }
+    }
+}
+
+TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
+    standin::FlightState state = standin::cruise();
+    standin::place(state, {}, 355);
+    sim.load(state);
+    run(1);
+    EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
+}
+
+TEST_F(DataCycleTest, ComesBackByItselfWhenTheSimulatorDoes) {
+    run(1);
+    EXPECT_EQ(word(0x5400), kBuildNumber);
+
+    sim.behaviour = standin::Behaviour::Gone;
+    frame();
+    EXPECT_FALSE(cockpit.link.connected);
+    run(5);
+    EXPECT_EQ(cockpit.flight.ias, 0);
+    EXPECT_NEAR(cockpit.flight.altitude, 35000, 2);
+
+    sim.behaviour = standin::Behaviour::Normal;
+    sim.load(standin::approach());
+    run(1);
+    EXPECT_TRUE(cockpit.link.connected);
+    expectFlight(cockpit.flight, standin::approach());
+    expectAircraft(cockpit, standin::approach());
+    EXPECT_FALSE(cockpit.alerts.windshearShown);
+}
+
+TEST_F(DataCycleTest, AHangingSimulatorCostsAFrameTwoTimeOutsAtMost) {
+    run(1);
+    sim.behaviour = standin::Behaviour::Stalled;
+    run(0.05);  // The first may still have the long time-out.
+    for (int n = 0; n < 5; ++n) {
+        const auto before = transport.timedOutMs();
+        frame();
+        EXPECT_LE(transport.timedOutMs() - before, 50 + 500);
+        EXPECT_FALSE(cockpit.link.connected);
+    }
+}
+
+TEST_F(DataCycleTest, SurvivesAnInterfaceAreaFullOfNoise) {
+    cockpit.settings.customerLayout = true;
+    files.put("sysvar.txt", "5600 8 FailureCode\n5608 8 APUn\n5610 4 contpanelsource\n");
+    std::uint32_t noise = 1;
+    for (int round = 0; round < 100; ++round) {
+        for (int offset = 0; offset < 0x6000; offset += 2) {
+            noise = noise * 1664525 + 1013904223;
+            setWord(offset, round == 0 ? 0xFFFF : static_cast<int>(noise >> 16));
+        }
+        run(0.2);
+        const SimFlightData& flight = cockpit.flight;
+        ASSERT_TRUE(std::isfinite(flight.altitude + flight.mapHeading + flight.ias +
+                                  flight.speedTrend + cockpit.systems.apuRpm +
+                                  cockpit.engines.engDisp5));
+    }
+}
+
+TEST_F(DataCycleTest, TheDemoFliesOnlyUntilASimulatorHasAnswered) {
+    cockpit.settings.benchmarkOff = true;
+    sim.behaviour = standin::Behaviour::Gone;
+    run(15);
+    EXPECT_NEAR(cockpit.flight.bank, 20, 0.1);
+    EXPECT_GT(cockpit.flight.longitude, 8.01);
+
+    sim.behaviour = standin::Behaviour::Normal;
+    run(1);
+    sim.behaviour = standin::Behaviour::Gone;
+    run(1);
+    EXPECT_EQ(cockpit.flight.ias, 0);
+}
+
+TEST_F(DataCycleTest, TheAircraftsNameIsReadTwoSecondsAfterItChanged) {
+    run(3);
+    sim.area.setText(0x3D00, "Another 737");
+    sim.area.setText(0x3C00, "C:\\Aircraft\\b737-800x\\b738.acf");
+    setWord(0x32FC, word(0x32FC) + 1);
+    run(1.5);
+    EXPECT_EQ(cockpit.link.simAircraftTitle, "STAND-IN TWIN JET");
+    run(15);
+    EXPECT_EQ(cockpit.link.simAircraftTitle, "ANOTHER 737");
+    EXPECT_NEAR(cockpit.engines.shown(1).egt, 0.86 * standin::cruise().engines[0].egt, 1);
+}
+
+TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
+    const SimAutopilotData& autopilot = cockpit.autopilot;
+    setWord(0x5402, 300);
+    setWord(0x04E4, 120);
+    setWord(0x04E6, -1500);
+    setWord(0x0500, 10 * 0x187 + 1);
+    setWord(0x0502, 0x310);
+    run(1);
+    EXPECT_EQ(autopilot.selectedAltitude(), 12000);
+    EXPECT_EQ(autopilot.apVs, -1500);
+    EXPECT_EQ(autopilot.fmaApMode, AutopilotStatus::Command);
+    EXPECT_EQ(autopilot.fmaSpeedMode, SpeedMode::McpSpeed);
+    EXPECT_EQ(autopilot.fmaArmedPitchMode, ArmedPitchMode::Flare);
+    EXPECT_TRUE(autopilot.lnavActive && autopilot.glideslopeCaptured);
+}
+
+TEST_F(DataCycleTest, TheAltitudeAlertSoundsOnLeavingButNotOnApproaching) {
+    standin::FlightState state = standin::cruise();
+    const std::pair<double, bool> profile[] = {{34500, false}, {34900, false}, {35300, true},
+                                               {35100, false}, {34700, true},  {34000, false},
+                                               {34500, false}};
+    for (const auto& [altitude, alert] : profile) {
+        state.altitude = altitude;
+        sim.load(state);
+        run(2);
+        EXPECT_EQ(cockpit.alerts.masterCautionOn, alert) << altitude;
+    }
+}
+
+TEST_F(DataCycleTest, TheTrimWarningKeepsTheStatusWordsOtherBits) {
+    standin::FlightState state = standin::parked();
+    state.controls.trim = 0.9;
+    sim.load(state);
+    send(0x04FE, 0x03);
+    EXPECT_EQ(word(0x04FE), 0x13);
+    send(0x0BC0, 4096);
+    EXPECT_EQ(word(0x04FE), 0x03);
+}
+
+TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
+    const auto tick = [&] {
+        data.FrameCounter_Timer(2 * kFramesPerSecond, 2);
+        run(2);
+    };
+    run(1);
+    tick();
+    cockpit.display.baroSetting = 29.92 * 1020 / 1013.2;
+    tick();
+    EXPECT_EQ(word(0x0330), 1020 * 16);
+
+    send(0x0330, 1000 * 16);
+    tick();
+    EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
+}
+
+}  // namespace
+}  // namespace zar

@@ -78,7 +78,7 @@ TEST_F(ArrangementFiles, ADamagedStateRecordIsRepaired) {
         files.put("zar.set", bytes);
         restart();
         EXPECT_EQ(display.displayMode, 1);
-        EXPECT_EQ(layout.windowState, SavedWindowState::Maximised);
+        EXPECT_EQ(layout.windowState, WindowState::Maximised);
         EXPECT_EQ(layout.view(10).modeZoom2, -200);
         EXPECT_EQ(layout.view(1).modeTransX, 0);
         EXPECT_EQ(layout.standby[4].standbyZoom, 1);

@@ -110,31 +110,33 @@ void repair(LayoutState& layout, int& displayMode) {
     }
     if (!within(displayMode, 1, kLastLayout)) {
         displayMode = 1;
-        layout.windowState = SavedWindowState::Maximised;
+        layout.windowState = WindowState::Maximised;
     }
     for (int mode = 1; mode <= kLastLayout; ++mode) {
         for (double* depth : {&layout.view(mode).modeTransZ, &layout.view(mode).modeZoom2}) {
             if (*depth != 0) continue;
             *depth = kDefaultViewDepth;
-            layout.windowState = SavedWindowState::Maximised;
+            layout.windowState = WindowState::Maximised;
         }
     }
     if (!within(static_cast<int>(layout.windowState), 0, 2)) {
-        layout.windowState = SavedWindowState::Maximised;
+        layout.windowState = WindowState::Maximised;
     }
 }
 
 }  // namespace
 
-void restoreStateRecord(const ConfigContext& context) {
+bool restoreStateRecord(const ConfigContext& context) {
     Cockpit& cockpit = context.cockpit;
-    if (const auto bytes = context.read(kStateFile)) {
+    const auto bytes = context.read(kStateFile);
+    if (bytes) {
         ImageReader image(*bytes);
         SavedDisplay saved;
         transfer(image, cockpit, saved);
         restoreDisplay(cockpit, saved);
     }
     repair(cockpit.layout, cockpit.display.displayMode);
+    return bytes.has_value();
 }
 
 bool saveStateRecord(const ConfigContext& context) {

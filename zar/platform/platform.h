@@ -33,6 +33,8 @@ public:
 
     /// A message box with the critical icon; returns when the operator has dismissed it.
     virtual void showError(const std::string& caption, const std::string& text) = 0;
+    /// The same without the icon.
+    virtual void showNotice(const std::string& caption, const std::string& text) = 0;
 
     virtual void setClipboardText(const std::string& text) = 0;
     virtual void switchOff(LockLight light) = 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "zar/platform/window_geometry.h"
+
 namespace zar {
 
 /// What the operator can move, zoom and hide. Other numbers up to 110 are valid too.
@@ -112,15 +114,12 @@ struct BezelPart {
     bool operator==(const BezelPart&) const = default;
 };
 
-/// The values are those of "zar.set".
-enum class SavedWindowState { Normal = 0, Minimised = 1, Maximised = 2 };
-
 /// The arrangement on screen, which "zar.set" and "jxset.txt" keep from run to run.
 struct LayoutState {
     std::array<LayoutView, kLastLayout + 1> views{};  ///< By display layout; see `view`.
     std::array<PanePlacement, 4> panes{};
     int ndEicasOffsetX = 0;  ///< Horizontal shift between paired displays, drawing units.
-    SavedWindowState windowState = SavedWindowState::Normal;  ///< The window at the last exit.
+    WindowState windowState = WindowState::Normal;  ///< The window at the last exit.
     double backgroundTint = 0;          ///< Blue part of the background, 0 to 1; 0 is black.
     bool setRecordInitialised = false;  ///< The program has once started from a "zar.set".
 

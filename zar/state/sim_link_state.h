@@ -46,7 +46,7 @@ struct SimLinkState {
     bool craftMatch = false;       ///< It is the 737 model whose EGT reads too high.
 
     // Sibling programs
-    bool systemsPresent = false;  ///< The aircraft systems program runs.
+    int systemsPresent = 0;  ///< Version of the aircraft systems program; 0 while it does not run.
     int messageFileVersion = 0;   ///< Low byte: its message file; high byte: its stall warning.
     int suiteVersion2 = 0;        ///< Version word of the mode control panel program; 0 absent.
     std::string netDir;           ///< The shared folder, with its separator; empty until published.

@@ -45,6 +45,7 @@ struct PlatformRecord {
     WindowRecord holderWindow;
     SplashRecord splash;
     std::vector<ShownError> errors;
+    std::vector<std::string> notices;
     std::vector<StartedProgram> started;
     std::vector<StoppedProgram> stopped;
     std::vector<Shutdown> shutdowns;
@@ -77,6 +78,9 @@ public:
     std::optional<Event> pollEvent() override { return events_.pop(); }
     void waitForEvent(int milliseconds) override;
     void showError(const std::string& caption, const std::string& text) override;
+    void showNotice(const std::string&, const std::string& text) override {
+        record.notices.push_back(text);
+    }
     void setClipboardText(const std::string& text) override { record.clipboard = text; }
     void switchOff(LockLight light) override { record.lightsSwitchedOff.push_back(light); }
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override;

@@ -44,6 +44,10 @@ public:
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
     }
 
+    void showNotice(const std::string& caption, const std::string& text) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+    }
+
     void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
     /// SDL has no hold on the keyboard's lights.

@@ -81,6 +81,10 @@ public:
                     MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
     }
 
+    void showNotice(const std::string& caption, const std::string& text) override {
+        MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TOPMOST | MB_SETFOREGROUND);
+    }
+
     void setClipboardText(const std::string& text) override {
         thread_.run([&] {
             if (!OpenClipboard(thread_.messageWindow())) return;

@@ -1,0 +1,66 @@
+#include "zar/frame/displays.h"
+
+#include "zar/state/cockpit.h"
+
+namespace zar {
+
+void Displays::crtZAR(Point) {}
+
+void Displays::LoadNavaids() {}
+
+void Displays::crtNDMain(Point, bool) {}
+
+void Displays::crtEngine(Point, EicasUnit) {}
+
+void Displays::crtEngineV(Point) {}
+
+void Displays::engines(Point origin, EicasUnit unit) {
+    if (scene.cockpit.settings.engineGaugesRound) return crtEngine(origin, unit);
+    const auto saved = scene.paint.saved();
+    crtEngineV(origin);
+}
+
+void Displays::crtContrA(Point) {}
+
+void Displays::upperEicas(Point origin) {
+    engines(origin, EicasUnit::Upper);
+    crtContrA(origin + Point{70, -80});
+}
+
+void Displays::DoLowerEngine(Point origin, bool alwaysDials) {
+    Cockpit& cockpit = scene.cockpit;
+    const LowerPageScope lowerPage(cockpit);
+    cockpit.handover.zarEicasScale = 1.12;
+
+    if (hasSynoptics(cockpit.aircraft)) {
+        cockpit.display.lowerEicasPage = kSecondaryEnginePage;
+        SelectEnginePages();
+    } else {
+        memory.lowerEnginePage.choose(cockpit);
+    }
+
+    if (alwaysDials) return crtEngine(origin, EicasUnit::Lower);
+    engines(origin, EicasUnit::Lower);
+}
+
+void Displays::NDEicas() {}
+
+void Displays::SelectEnginePages() {}
+
+void Displays::crtStandby() {}
+
+void Displays::crt767Chrono(Point, double) {}
+
+void Displays::Proc787() {}
+
+void Displays::DoEngines() {}
+
+void Displays::AutoPilot(Point, double) {}
+
+void Displays::DoMenu() {}
+
+void Displays::ControlsProc() {}
+
+void Displays::glMenuMessage() {}
+
+}  // namespace zar

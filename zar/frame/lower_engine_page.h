@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+namespace zar {
+
+struct AircraftType;
+struct Cockpit;
+
+// The values of `lowerEicasPage` that a lower display shows.
+constexpr int kSecondaryEnginePage = 1;
+constexpr int kBlankEnginePage = 2;
+constexpr int kStatusEnginePage = 5;
+
+/// Whether the lower display of this aircraft shows the system synoptics.
+bool hasSynoptics(const AircraftType& aircraft);
+
+/// The page that `enginePageIndex` stands for in an aircraft without synoptics.
+std::optional<int> pageOfIndex(int enginePageIndex);
+
+/// Makes the next engine display the lower unit. The page chosen for it lasts until the scope
+/// ends, so it never reaches the other displays of the frame.
+class LowerPageScope {
+public:
+    explicit LowerPageScope(Cockpit& cockpit);
+    ~LowerPageScope();
+    LowerPageScope(const LowerPageScope&) = delete;
+
+private:
+    Cockpit& cockpit_;
+    int upperPage_;
+};
+
+/// The page of a lower display without synoptics: the operator's, until an engine alert comes up.
+class LowerEnginePage {
+public:
+    /// Sets `lowerEicasPage`.
+    void choose(Cockpit& cockpit);
+
+private:
+    bool lowerEngineAlert_ = false;
+};
+
+}  // namespace zar

@@ -1,0 +1,72 @@
+#include "zar/frame/warning_test.h"
+
+#include "zar/base/clock.h"
+#include "zar/link/sim_link.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+/// The sound program plays the test's call-outs between these two codes.
+constexpr int kAuralWord = 0x5564;
+constexpr int kAuralTestBegins = 1001;
+constexpr int kAuralTestEnds = 1099;
+
+enum class Action { Begin, RadarTest, PullUp, Windshear, Quiet, End };
+
+struct Step {
+    double after;  ///< seconds
+    Action action;
+};
+
+/// The windshear warning times out, so it is raised twice.
+constexpr Step kSteps[] = {
+    {1, Action::Begin},      {3, Action::RadarTest}, {4, Action::PullUp}, {7, Action::Windshear},
+    {10, Action::Windshear}, {16, Action::PullUp},   {17, Action::Quiet}, {68, Action::End},
+};
+
+void showWarnings(AlertState& alerts, bool pullUp, bool windshear, double now) {
+    const auto show = [now](bool wanted, bool& shown, Stamp& since) {
+        shown = wanted;
+        wanted ? since.set(now) : since.clear();
+    };
+    show(pullUp, alerts.pullUpShown, alerts.pullUpSince);
+    show(windshear, alerts.windshearShown, alerts.windshearSince);
+}
+
+void announce(Scene& scene, int code) {
+    scene.link.WriteSimInt(kAuralWord, code);
+    scene.link.fsRequest();
+    scene.cockpit.display.requestPending = false;
+}
+
+void carryOut(Scene& scene, Action action) {
+    AlertState& alerts = scene.cockpit.alerts;
+    const double now = scene.clock.now();
+    switch (action) {
+        case Action::Begin: return announce(scene, kAuralTestBegins);
+        case Action::RadarTest: scene.cockpit.display.requestPending = true; return;
+        case Action::PullUp: return showWarnings(alerts, true, false, now);
+        case Action::Windshear: return showWarnings(alerts, false, true, now);
+        case Action::Quiet: return showWarnings(alerts, false, false, now);
+        case Action::End: return announce(scene, kAuralTestEnds);
+    }
+}
+
+}  // namespace
+
+void WarningTest::update(Scene& scene) {
+    bool& requested = scene.cockpit.alerts.warningTestRequest;
+    const double now = scene.clock.now();
+    if (requested && !warningTestStart_.isSet()) warningTestStart_.set(now);
+
+    while (warningTestStart_.expired(kSteps[stepsDone_].after, now)) {
+        carryOut(scene, kSteps[stepsDone_].action);
+        if (++stepsDone_ == std::size(kSteps)) {
+            *this = {};
+            requested = false;
+        }
+    }
+}
+
+}  // namespace zar

@@ -1,0 +1,39 @@
+#include "zar/panels/mcdu_holder.h"
+
+#include "zar/base/number_text.h"
+#include "zar/base/text.h"
+#include "zar/state/settings.h"
+
+namespace zar {
+
+Window* McduHolder::window() {
+    if (!window_) window_ = platform_.createWindow(WindowRole::McduHolder);
+    return window_.get();
+}
+
+void McduHolder::Form_KeyDown(Key key) {
+    if (!window_ || key != Key::W) return;
+    const WindowTwips bounds = window_->bounds();
+    settings_.mcduX = bounds.left;
+    settings_.mcduY = bounds.top;
+    settings_.mcduW = bounds.width;
+    settings_.mcduH = bounds.height;
+    setCaption(" position set");
+}
+
+void McduHolder::Form_KeyPress() {
+    if (!window_) return;
+    const WindowTwips bounds = window_->bounds();
+    setCaption(join(" at", numberText(bounds.left), numberText(bounds.top),
+                    numberText(bounds.width), numberText(bounds.height)));
+}
+
+void McduHolder::Form_Click() {
+    if (!window_) return;
+    const double areaWidth = window_->clientSize().width * kTwipsPerPixel;
+    setCaption(numberText(window_->bounds().width) + numberText(areaWidth));
+}
+
+void McduHolder::setCaption(std::string_view text) { window_->setCaption(join("MCDU", text)); }
+
+}  // namespace zar

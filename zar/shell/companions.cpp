@@ -1,0 +1,42 @@
+#include "zar/shell/companions.h"
+
+#include "zar/platform/file_names.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr std::string_view kFlightModel = "zarfm";
+constexpr std::string_view kInterfaceServer = "zarsrv";
+
+constexpr double kSecondsBeforeLook = 5;
+constexpr double kSecondsBetweenSteps = 0.5;
+
+}  // namespace
+
+void Companions::poll(const ConfigContext& context, Processes& processes, double now) {
+    if (next_ == Step::Done) return;
+    if (!lastStep_.isSet()) lastStep_.set(now);
+    if (!lastStep_.due(next_ == Step::Look ? kSecondsBeforeLook : kSecondsBetweenSteps, now)) return;
+
+    const auto present = [&](std::string_view name) { return context.exists(programFileName(name)); };
+    const auto start = [&](std::string_view name) {
+        const bool started =
+            present(name) && processes.start(programFileName(name), {}, StartStyle::Hidden);
+        if (started) context.cockpit.program.companionsRunning = true;
+    };
+
+    if (next_ == Step::Look && !present(kInterfaceServer)) {
+        next_ = Step::Done;
+    } else if (next_ == Step::Look && !present(kFlightModel)) {
+        next_ = Step::StartServer;
+    } else if (next_ == Step::StartServer) {
+        start(kInterfaceServer);
+        next_ = Step::StartLateFlightModel;
+    } else {
+        start(kFlightModel);  // it brings the server up by itself
+        next_ = Step::Done;
+    }
+}
+
+}  // namespace zar

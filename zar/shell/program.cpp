@@ -1,0 +1,166 @@
+#include "zar/shell/program.h"
+
+#include <utility>
+
+#include "zar/artwork/artwork.h"
+#include "zar/frame/layout_defaults.h"
+#include "zar/platform/folder_lock.h"
+
+namespace zar {
+
+void runProgram(const Host& host) {
+    if (isUpdateCopy(host)) return installUpdateCopy(host);
+
+    const auto lock = lockFolder(host.platform.invocation().folder);
+    if (!lock) return;
+
+    const auto program = std::make_unique<Program>(host);
+    while (program->phase() != Program::Phase::Ended) program->step();
+}
+
+Program::Program(Host host)
+    : host_(std::move(host)),
+      log_(host_.files, host_.clock, cockpit_.settings.logEnabled, host_.logFileName()),
+      link_([this](const char* name) { return linkLibrary_ ? linkLibrary_->find(name) : nullptr; },
+            host_.clock, log_),
+      sysVars_(link_, log_),
+      dataCycle_(data()),
+      mcduHolder_(host_.platform, cockpit_.settings),
+      paint_(cockpit_, log_),
+      scene_{.cockpit = cockpit_,
+             .paint = paint_,
+             .link = link_,
+             .sysVars = sysVars_,
+             .clock = host_.clock,
+             .files = host_.files,
+             .log = log_},
+      selfUpdate_(host_, log_) {}
+
+void Program::step() {
+    dispatchEvents();
+    switch (phase_) {
+        case Phase::Starting: return Form_Load();
+        case Phase::Loaded: return awaitSetup();
+        case Phase::Running: return runWhenDue();
+        case Phase::Ended: return;
+    }
+}
+
+void Program::dispatchEvents() {
+    while (phase_ != Phase::Ended) {
+        const auto event = host_.platform.pollEvent();
+        if (!event) return;
+        std::visit([this](const auto& kind) { handle(kind); }, *event);
+    }
+}
+
+/// Closing either window ends the program. Before the set-up there is nothing to save.
+void Program::handle(const CloseEvent&) {
+    if (phase_ == Phase::Running) ExitProgram();
+    phase_ = Phase::Ended;
+}
+
+void Program::handle(const ResizeEvent& event) {
+    if (event.window == WindowRole::Main && glContext_) Form_Resize();
+}
+
+void Program::handle(const KeyEvent& event) {
+    if (event.window == WindowRole::McduHolder) return mcduHolder_.Form_KeyDown(event.key);
+    if (phase_ != Phase::Running) return;
+    viewsFollowScreen_ = false;
+}
+
+void Program::handle(const CharacterEvent& event) {
+    if (event.window == WindowRole::McduHolder) mcduHolder_.Form_KeyPress();
+}
+
+void Program::handle(const MouseEvent& event) {
+    if (event.window == WindowRole::McduHolder) {
+        if (event.action == MouseAction::Release) mcduHolder_.Form_Click();
+        return;
+    }
+    if (phase_ != Phase::Running) return;
+    if (event.action == MouseAction::Press) viewsFollowScreen_ = false;
+}
+
+void Program::Form_Resize() {
+    const WindowState state = window_->state();
+    if (state == WindowState::Minimised) return;
+    if (cockpit_.settings.stretchYAxis <= 0) cockpit_.settings.stretchYAxis = 1;
+
+    const PixelSize size = window_->clientSize();
+    paint_.resize(size.width, size.height);
+    cockpit_.program.windowMaximised = state == WindowState::Maximised;
+    if (viewsFollowScreen_ && cockpit_.program.windowMaximised) fitViewsToScreen(cockpit_, size);
+    log_.WriteLog("Main SetSize");
+}
+
+void Program::runWhenDue() {
+    constexpr int kMinimisedNapMs = 200;
+    const Clock& clock = host_.clock;
+    const std::int64_t start = clock.milliseconds();
+
+    carryOutCommands();
+    if (phase_ != Phase::Running) return;
+    if (window_->state() == WindowState::Minimised) {
+        return host_.platform.waitForEvent(kMinimisedNapMs);
+    }
+    if (const int wait = pacer_.waitLeft(start)) return host_.platform.waitForEvent(wait);
+
+    runFrame();
+    if (cockpit_.settings.useTimer) {
+        pacer_.RunTimer_Timer(start, clock.milliseconds(), cockpit_.settings.useTimerFPS);
+    }
+}
+
+void Program::runFrame() {
+    dataCycle_.ShowData();
+    carryOutCommands();
+    if (phase_ != Phase::Running) return;
+
+    updateWindow();
+    frame_->prepare();
+    rebuildWhatIsStale();
+    frame_->myForm_Paint();
+    glContext_->swapBuffers();
+
+    ++framesCounted_;
+    FrameCounter_Timer();
+    companions_.poll(config(), host_.platform.processes(), host_.clock.now());
+    if (selfUpdate_.poll()) phase_ = Phase::Ended;
+}
+
+/// The requests that reach beyond the picture.
+void Program::carryOutCommands() {
+    Requests& requests = cockpit_.requests;
+    Platform& platform = host_.platform;
+
+    for (const std::string& program : std::exchange(requests.startPrograms, {})) {
+        platform.processes().start(program, {}, StartStyle::Normal);
+    }
+    if (std::exchange(requests.powerOff, false)) platform.shutDownComputer(Shutdown::PowerOff);
+    if (requests.exit) ExitProgram();
+}
+
+void Program::rebuildWhatIsStale() {
+    Requests& requests = cockpit_.requests;
+    if (std::exchange(requests.rebuildFont, false)) CheckFont();
+    if (std::exchange(requests.relist, false)) Relist(paint_, cockpit_);
+}
+
+void Program::updateWindow() {
+    cockpit_.program.windowMaximised = window_->state() == WindowState::Maximised;
+    if (caption_.changed(cockpit_.settings.windowCaption)) window_->setCaption(caption_.last());
+    if (pointerHidden_.changed(cockpit_.input.pointerHidden)) {
+        window_->setPointerVisible(!pointerHidden_.last());
+    }
+}
+
+void Program::FrameCounter_Timer() {
+    const double now = host_.clock.now();
+    const double seconds = lastCount_.age(now);
+    if (!lastCount_.due(cockpit_.settings.useTimer ? 1 : 2, now)) return;
+    dataCycle_.FrameCounter_Timer(std::exchange(framesCounted_, 0), seconds);
+}
+
+}  // namespace zar

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <span>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "standin/publish.h"
 #include "standin/scripted_flight.h"
 #include "standin/server.h"
+#include "standin/world_files.h"
 
 using namespace standin;
 
@@ -21,6 +23,7 @@ constexpr const char* kUsage =
     "  --stall      answer nothing\n"
     "  --garbage    answer nonsense\n"
     "  --seconds=N  end after N seconds\n"
+    "  --write-world  only write the navigation files that this folder lacks\n"
     "On Linux, SIMTAP_PLACE keeps several cockpits on one machine apart.\n";
 
 constexpr int kFrameMs = 10;
@@ -67,9 +70,21 @@ void run(const Options& options, Simulator& simulator, Server& server) {
     }
 }
 
+bool writeMissingWorldFiles() {
+    for (const auto& [name, bytes] : worldFiles()) {
+        if (std::ifstream(name)) continue;
+        if (!(std::ofstream(name, std::ios::binary) << bytes << std::flush)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && arguments[1] == std::string_view("--write-world")) {
+        return writeMissingWorldFiles() ? 0 : 1;
+    }
+
     Options options;
     Simulator simulator;
     for (const char* argument : std::span(arguments + 1, arguments + count)) {

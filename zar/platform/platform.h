@@ -37,7 +37,7 @@ public:
     virtual void showNotice(const std::string& caption, const std::string& text) = 0;
 
     virtual void setClipboardText(const std::string& text) = 0;
-    virtual void switchOff(LockLight light) = 0;
+    virtual void setLight(LockLight light, bool on) = 0;
 
     /// Loads a library file of the run folder; null when that fails.
     virtual std::unique_ptr<Library> loadLibrary(const std::string& fileName) = 0;

@@ -138,6 +138,12 @@ void Program::carryOutCommands() {
     for (const std::string& program : std::exchange(requests.startPrograms, {})) {
         platform.processes().start(program, {}, StartStyle::Normal);
     }
+    if (const auto on = std::exchange(requests.capsLockLight, {})) {
+        platform.setLight(LockLight::CapsLock, *on);
+    }
+    if (const auto on = std::exchange(requests.scrollLockLight, {})) {
+        platform.setLight(LockLight::ScrollLock, *on);
+    }
     if (std::exchange(requests.powerOff, false)) platform.shutDownComputer(Shutdown::PowerOff);
     if (requests.exit) ExitProgram();
 }

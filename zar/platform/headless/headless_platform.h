@@ -49,7 +49,8 @@ struct PlatformRecord {
     std::vector<StartedProgram> started;
     std::vector<StoppedProgram> stopped;
     std::vector<Shutdown> shutdowns;
-    std::vector<LockLight> lightsSwitchedOff;
+    bool capsLockLight = false;
+bool scrollLockLight = false;
     std::string clipboard;
 };
 
@@ -82,7 +83,8 @@ public:
         record.notices.push_back(text);
     }
     void setClipboardText(const std::string& text) override { record.clipboard = text; }
-    void switchOff(LockLight light) override { record.lightsSwitchedOff.push_back(light); }
+    void setLight(LockLight light, bool on) override {
+(light == LockLight::CapsLock ? record.capsLockLight : record.scrollLockLight) = on; }
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override;
     Processes& processes() override { return *this; }
     void shutDownComputer(Shutdown kind) override { record.shutdowns.push_back(kind); }

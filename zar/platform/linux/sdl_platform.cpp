@@ -51,7 +51,7 @@ public:
     void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
     /// SDL has no hold on the keyboard's lights.
-    void switchOff(LockLight) override {}
+    void setLight(LockLight, bool) override {}
 
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override {
         return loadSharedLibrary(resolvePath(invocation_.folder, fileName));

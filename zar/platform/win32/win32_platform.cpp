@@ -94,8 +94,8 @@ public:
     }
 
     /// The key states belong to the thread that has the keyboard.
-    void switchOff(LockLight light) override {
-        thread_.run([=] { clearKeyState(light == LockLight::CapsLock ? VK_CAPITAL : VK_SCROLL); });
+    void setLight(LockLight light, bool on) override {
+        thread_.run([=] { clearKeyState(light == LockLight::CapsLock ? VK_CAPITAL : VK_SCROLL, on); });
     }
 
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override {

@@ -23,7 +23,9 @@ std::string_view keyOf(std::string_view line) { return trimmed(line.substr(0, li
 }  // namespace
 
 TestCockpit::TestCockpit(Invocation invocation) : platform(std::move(invocation)) {
-    platform.libraryLoader = [](const std::string&) { return std::make_unique<StaticLinkLibrary>(); };
+    platform.libraryLoader = [](const std::string&) {
+        return std::make_unique<StaticLinkLibrary>();
+    };
     platform.onWait = [this](int milliseconds) {
         if (!running()) clock.advance(milliseconds / 1000.0);
     };

@@ -36,7 +36,8 @@ public:
 
     /// Starts the program, unless it has been, and draws its first frame a quarter into a second.
     void start();
-    /// Runs frames for `seconds`, after `start`. Only the last one is watched, as closely as `look`.
+    /// Runs frames for `seconds`, after `start`. Only the last one is watched, as closely as
+    /// `look`.
     void run(double seconds, Look look = Look::Marks);
     /// Lets `seconds` pass in one long frame.
     void skip(double seconds, Look look = Look::Marks);

@@ -12,7 +12,8 @@ namespace zar {
 /// One picture of the main window: the current layout, and what stands in front of it.
 class FrameComposer {
 public:
-    FrameComposer(const Scene& scene, const Desktop& desktop) : displays_(scene), desktop_(desktop) {}
+    FrameComposer(const Scene& scene, const Desktop& desktop)
+        : displays_(scene), desktop_(desktop) {}
 
     /// Once, after the first attempt to open the link.
     void startBenchmark();

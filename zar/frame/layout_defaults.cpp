@@ -37,12 +37,18 @@ struct DefaultBezel {
 };
 
 constexpr DefaultBezel kBezels[] = {
-    {kLayoutZar, 1, {20, 0, 220}},          {kLayoutNd, 2, {9, -27, 198}},
-    {kLayoutEicas, 3, {-14, -25, 186}},     {kLayoutZarNd, 4, {20, 0, 220}},
-    {kLayoutZarNd, 5, {460, 0, 220}},       {kLayoutNdZar, 4, {20, 0, 220}},
-    {kLayoutNdZar, 5, {460, 0, 220}},       {kLayoutZarEicas, 6, {20, 0, 220}},
-    {kLayoutZarEicas, 7, {460, 0, 220}},    {kLayoutNdEicas, 8, {-10, -20, 220}},
-    {kLayoutNdEicas, 9, {430, -20, 220}},   {kLayoutBothEicas, 10, {580, -20, 190}},
+    {kLayoutZar, 1, {20, 0, 220}},
+    {kLayoutNd, 2, {9, -27, 198}},
+    {kLayoutEicas, 3, {-14, -25, 186}},
+    {kLayoutZarNd, 4, {20, 0, 220}},
+    {kLayoutZarNd, 5, {460, 0, 220}},
+    {kLayoutNdZar, 4, {20, 0, 220}},
+    {kLayoutNdZar, 5, {460, 0, 220}},
+    {kLayoutZarEicas, 6, {20, 0, 220}},
+    {kLayoutZarEicas, 7, {460, 0, 220}},
+    {kLayoutNdEicas, 8, {-10, -20, 220}},
+    {kLayoutNdEicas, 9, {430, -20, 220}},
+    {kLayoutBothEicas, 10, {580, -20, 190}},
     {kLayoutBothEicas, 11, {580, -400, 190}},
 };
 

@@ -83,7 +83,8 @@ void drawZarLayout(Displays& displays) {
     if (!settings.hudMode) doBitmap(scene, 1);
     if (cockpit.display.instrumentsSuppressed()) return;
     {
-        const auto mirrored = scene.paint.scaled(settings.hudMode && settings.hudMirror ? -1 : 1, 1);
+        const auto mirrored =
+            scene.paint.scaled(settings.hudMode && settings.hudMirror ? -1 : 1, 1);
         displays.crtZAR({});
         glSelectBox(scene, {15, 0}, 200, "ZAR");
     }

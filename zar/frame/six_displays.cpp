@@ -234,7 +234,8 @@ void SixDisplayLayout::draw(Displays& displays) {
 }
 
 void SixDisplayLayout::leaveIfNotShown(Cockpit& cockpit) {
-    const bool wanted = cockpit.display.displayMode == kLayoutOverview && cockpit.settings.expandedF6;
+    const bool wanted =
+        cockpit.display.displayMode == kLayoutOverview && cockpit.settings.expandedF6;
     if (!wanted && std::exchange(shown_, false)) {
         cockpit.display.captainSide = cockpit.settings.captainSide2;
     }

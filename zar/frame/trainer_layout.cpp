@@ -29,7 +29,8 @@ bool takeOverForTrainer(Cockpit& cockpit, Window& window) {
     }
 
     const bool fullScreen = display.ngFmsFlag || display.controlsShown;
-    if (fullScreen && window.state() == WindowState::Normal) window.setState(WindowState::Maximised);
+    if (fullScreen && window.state() == WindowState::Normal)
+        window.setState(WindowState::Maximised);
     if (!display.ngFmsFlag) return false;
 
     LayoutState& layout = cockpit.layout;

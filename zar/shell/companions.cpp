@@ -17,9 +17,12 @@ constexpr double kSecondsBetweenSteps = 0.5;
 void Companions::poll(const ConfigContext& context, Processes& processes, double now) {
     if (next_ == Step::Done) return;
     if (!lastStep_.isSet()) lastStep_.set(now);
-    if (!lastStep_.due(next_ == Step::Look ? kSecondsBeforeLook : kSecondsBetweenSteps, now)) return;
+    if (!lastStep_.due(next_ == Step::Look ? kSecondsBeforeLook : kSecondsBetweenSteps, now))
+        return;
 
-    const auto present = [&](std::string_view name) { return context.exists(programFileName(name)); };
+    const auto present = [&](std::string_view name) {
+        return context.exists(programFileName(name));
+    };
     const auto start = [&](std::string_view name) {
         const bool started =
             present(name) && processes.start(programFileName(name), {}, StartStyle::Hidden);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 #include "zar/platform/disk.h"
 #include "zar/platform/native_platform.h"
 #include "zar/platform/system_clock.h"

@@ -24,7 +24,7 @@ Program::Program(Host host)
       link_([this](const char* name) { return linkLibrary_ ? linkLibrary_->find(name) : nullptr; },
             host_.clock, log_),
       sysVars_(link_, log_),
-      dataCycle_(data()),
+      dataCycle_({cockpit_, link_, sysVars_, navData_, host_.clock, host_.files, log_}),
       mcduHolder_(host_.platform, cockpit_.settings),
       paint_(cockpit_, log_),
       scene_{.cockpit = cockpit_,

@@ -76,7 +76,6 @@ private:
     void EndProgram();
 
     ConfigContext config() { return {cockpit_, host_.files, log_}; }
-    DataContext data() { return {cockpit_, link_, sysVars_, host_.clock, host_.files, log_}; }
     /// The name under which a variant of the program is installed that skips some courtesies.
     bool namedQvjx() const { return host_.programName() == "qvjx"; }
 

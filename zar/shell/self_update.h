@@ -7,9 +7,9 @@
 #include "zar/shell/host.h"
 #include "zar/state/stamp.h"
 
-// A running program cannot replace its own file. So it renames a signed "zar.update" to "zar_u.exe",
-// starts that and ends; the update copy puts itself in the program's place and starts it; and the
-// new program deletes the update copy.
+// A running program cannot replace its own file. So it renames a signed "zar.update" to
+// "zar_u.exe", starts that and ends; the update copy puts itself in the program's place and starts
+// it; and the new program deletes the update copy.
 
 namespace zar {
 

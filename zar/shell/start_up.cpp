@@ -6,7 +6,6 @@
 #include "zar/config/settings_file.h"
 #include "zar/config/state_record.h"
 #include "zar/config/throttle_table.h"
-#include "zar/data/system_messages.h"
 #include "zar/frame/layout_defaults.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/window_style.h"
@@ -30,7 +29,9 @@ constexpr std::string_view describe(Acceleration format) {
 /// A window maximises on the monitor that it lies on, so it goes well inside that one first.
 void moveToMonitor(Window& window, const Settings& settings, bool toBeMaximised) {
     constexpr double kWellInside = 1300;  // twips
-    const auto inside = [&](double edge) { return toBeMaximised ? edge + kWellInside : edge * 1.01; };
+    const auto inside = [&](double edge) {
+        return toBeMaximised ? edge + kWellInside : edge * 1.01;
+    };
 
     WindowTwips bounds = window.bounds();
     bounds.left = inside(settings.secondaryDisplayX);
@@ -92,7 +93,6 @@ bool Program::loadMainWindow() {
     window_ = host_.platform.createWindow(WindowRole::Main);
     if (!window_) return false;
 
-    ResetSysMessages(data());
     readThrottleTable(config());
     for (const char* marker : {"Main T-L-H", "Init Vars", "Main Loaded"}) log_.WriteLog(marker);
 

@@ -47,10 +47,10 @@ struct SimLinkState {
 
     // Sibling programs
     int systemsPresent = 0;  ///< Version of the aircraft systems program; 0 while it does not run.
-    int messageFileVersion = 0;   ///< Low byte: its message file; high byte: its stall warning.
-    int suiteVersion2 = 0;        ///< Version word of the mode control panel program; 0 absent.
-    std::string netDir;           ///< The shared folder, with its separator; empty until published.
-    bool netDirMissing = false;   ///< The shared folder could not be listed.
+    int messageFileVersion = 0;  ///< Low byte: its message file; high byte: its stall warning.
+    int suiteVersion2 = 0;       ///< Version word of the mode control panel program; 0 absent.
+    std::string netDir;          ///< The shared folder, with its separator; empty until published.
+    bool netDirMissing = false;  ///< The shared folder could not be listed.
 
     // The cockpit interface without a simulator
     bool standAloneMode = false;

@@ -50,7 +50,7 @@ struct PlatformRecord {
     std::vector<StoppedProgram> stopped;
     std::vector<Shutdown> shutdowns;
     bool capsLockLight = false;
-bool scrollLockLight = false;
+    bool scrollLockLight = false;
     std::string clipboard;
 };
 
@@ -84,7 +84,8 @@ public:
     }
     void setClipboardText(const std::string& text) override { record.clipboard = text; }
     void setLight(LockLight light, bool on) override {
-(light == LockLight::CapsLock ? record.capsLockLight : record.scrollLockLight) = on; }
+        (light == LockLight::CapsLock ? record.capsLockLight : record.scrollLockLight) = on;
+    }
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override;
     Processes& processes() override { return *this; }
     void shutDownComputer(Shutdown kind) override { record.shutdowns.push_back(kind); }

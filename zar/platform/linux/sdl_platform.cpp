@@ -45,7 +45,8 @@ public:
     }
 
     void showNotice(const std::string& caption, const std::string& text) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                                 nullptr);
     }
 
     void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }

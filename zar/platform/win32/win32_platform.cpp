@@ -41,10 +41,10 @@ void fillOpenClipboard(const std::string& text) {
     if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
 }
 
-void clearKeyState(int key) {
+void setKeyState(int key, bool on) {
     std::array<BYTE, 256> keys{};
     if (!GetKeyboardState(keys.data())) return;
-    keys[key] = 0;
+    keys[key] = on ? 1 : 0;
     SetKeyboardState(keys.data());
 }
 
@@ -95,7 +95,8 @@ public:
 
     /// The key states belong to the thread that has the keyboard.
     void setLight(LockLight light, bool on) override {
-        thread_.run([=] { clearKeyState(light == LockLight::CapsLock ? VK_CAPITAL : VK_SCROLL, on); });
+        thread_.run(
+            [=] { setKeyState(light == LockLight::CapsLock ? VK_CAPITAL : VK_SCROLL, on); });
     }
 
     std::unique_ptr<Library> loadLibrary(const std::string& fileName) override {

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zar-standin [parked|takeoff|cruise|approach] [OPTION...]\n"
     "Stands in for the simulator. Holds the named state, or else flies circuits.\n"
+    "  --engines=N  fly with 2, 3 or 4 engines\n"
     "  --network    be the network client, not the simulator itself\n"
     "  --stall      answer nothing\n"
     "  --garbage    answer nonsense\n"
@@ -31,17 +32,22 @@ constexpr double kLongestStep = 0.1;
 
 struct Options {
     std::optional<FlightState> heldState;
+    int engineCount = 2;
     double seconds = 0;  ///< 0 for ever.
 };
 
 bool applyArgument(std::string_view argument, Options& options, Simulator& simulator) {
     constexpr std::string_view kSeconds = "--seconds=";
+    constexpr std::string_view kEngines = "--engines=";
     if (argument == "--network") {
         simulator.windowClass = "UIPCMAIN";
     } else if (argument == "--stall") {
         simulator.behaviour = Behaviour::Stalled;
     } else if (argument == "--garbage") {
         simulator.behaviour = Behaviour::Garbage;
+    } else if (argument.starts_with(kEngines)) {
+        options.engineCount = std::atoi(argument.substr(kEngines.size()).data());
+        return options.engineCount >= 2 && options.engineCount <= 4;
     } else if (argument.starts_with(kSeconds)) {
         options.seconds = std::atof(argument.substr(kSeconds.size()).data());
         return options.seconds > 0;
@@ -53,8 +59,8 @@ bool applyArgument(std::string_view argument, Options& options, Simulator& simul
 }
 
 void run(const Options& options, Simulator& simulator, Server& server) {
-    ScriptedFlight flight;
-    simulator.load(options.heldState.value_or(flight.state()));
+    ScriptedFlight flight(options.engineCount);
+    simulator.load(withEngines(options.heldState.value_or(flight.state()), options.engineCount));
 
     const auto start = std::chrono::steady_clock::now();
     for (double before = 0; options.seconds == 0 || before < options.seconds;) {
@@ -62,7 +68,7 @@ void run(const Options& options, Simulator& simulator, Server& server) {
         const double now =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!options.heldState) {
-            if (flight.finished()) flight = ScriptedFlight();
+            if (flight.finished()) flight = ScriptedFlight(options.engineCount);
             flight.advance(std::min(now - before, kLongestStep));
             publishFlight(flight.state(), simulator.area);
         }

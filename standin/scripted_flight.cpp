@@ -130,7 +130,7 @@ void ScriptedFlight::holdSpeed(const LegProgress& leg, double seconds) {
     slew(n1, leg.to.n1, 9 * seconds);
     setPower(state_, n1);
     for (Tank* tank : {&state_.fuel.left, &state_.fuel.right})
-        tank->pounds -= state_.engines[0].fuelFlow * seconds / 3600;
+        tank->pounds -= state_.engines[0].fuelFlow * state_.engineCount / 2 * seconds / 3600;
 }
 
 void ScriptedFlight::workCockpit(const LegProgress& leg, double seconds) {

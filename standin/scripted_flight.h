@@ -9,6 +9,8 @@ namespace standin {
 /// A circuit of some 25 minutes: take-off, climb, cruise with turns, ILS approach and landing.
 class ScriptedFlight {
 public:
+    explicit ScriptedFlight(int engineCount = 2) : state_(withEngines(twinJet(), engineCount)) {}
+
     /// Flies on for `seconds`, which should be well below one.
     void advance(double seconds);
 
@@ -26,7 +28,7 @@ private:
     void holdSpeed(const LegProgress& leg, double seconds);
     void workCockpit(const LegProgress& leg, double seconds);
 
-    FlightState state_ = twinJet();
+    FlightState state_;
     FieldPoint point_;
     double track_ = kRunwayCourse;
     std::size_t next_ = 1;  ///< The waypoint ahead.

@@ -122,6 +122,13 @@ FlightState twinJet() {
     return state;
 }
 
+FlightState withEngines(FlightState state, int count) {
+    state.engineCount = count;
+    if (count == 3) state.title = "Stand-in three-engine jet";
+    if (count == 4) state.title = "Stand-in four-engine jet";
+    return state;
+}
+
 void setPower(FlightState& state, double n1) {
     const double power = (n1 - kIdleN1) / (100 - kIdleN1);
     state.engines.fill(

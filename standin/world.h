@@ -30,6 +30,9 @@ double asTurn(double degrees);
 /// On the threshold, brakes set, engines at idle, radios tuned to the field.
 FlightState twinJet();
 
+/// The same aircraft with two, three or four engines.
+FlightState withEngines(FlightState state, int count);
+
 /// Runs all engines at `n1` percent, with lever, temperatures and pressures to match.
 void setPower(FlightState& state, double n1);
 

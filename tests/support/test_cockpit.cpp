@@ -37,8 +37,10 @@ TestCockpit::~TestCockpit() = default;
 
 void TestCockpit::stage() {
     Disk sources(ZAR_STAGE_FOLDER);
-    for (const std::string& name : sources.matching("", "*")) {
-        files.put(name, sources.read(name).value());
+    for (const std::string folder : {"", "types\\"}) {
+        for (const std::string& name : sources.matching(folder, "*")) {
+            files.put(folder + name, sources.read(folder + name).value());
+        }
     }
     for (const auto& [name, bytes] : standin::worldFiles()) files.put(name, bytes);
     files.put(libraryFileName(kProgramBaseName), "linked statically");

@@ -34,6 +34,7 @@ public:
 
     /// The local date and time, for what people read.
     virtual DateTime localTime() const = 0;
+    virtual DateTime utcTime() const = 0;
 
     /// Blocks the program. Only for start-up and exit, when no frames run.
     virtual void sleep(double seconds) = 0;
@@ -57,6 +58,7 @@ public:
 
     double now() const override { return now_; }
     DateTime localTime() const override;
+    DateTime utcTime() const override { return localTime(); }
     void sleep(double seconds) override { advance(seconds); }
 
     void advance(double seconds) { now_ += seconds; }

@@ -154,6 +154,8 @@ Glyph& Font::at(char character) {
 }
 
 void Font::stackColon() {
+    if (colonStacked_) return;
+    colonStacked_ = true;
     const std::vector<Point>& stop = at('.').triangles;
     std::vector<Point>& colon = at(':').triangles;
     colon = stop;

@@ -45,6 +45,7 @@ private:
     Glyph& at(char character);
 
     std::vector<Glyph> glyphs_;
+    bool colonStacked_ = false;
 };
 
 /// The file of B612 Mono Bold, which the build embeds.

@@ -10,17 +10,11 @@ void Displays::LoadNavaids() {}
 
 void Displays::crtNDMain(Point, bool) {}
 
-void Displays::crtEngine(Point, EicasUnit) {}
-
-void Displays::crtEngineV(Point) {}
-
 void Displays::engines(Point origin, EicasUnit unit) {
     if (scene.cockpit.settings.engineGaugesRound) return crtEngine(origin, unit);
     const auto saved = scene.paint.saved();
     crtEngineV(origin);
 }
-
-void Displays::crtContrA(Point) {}
 
 void Displays::upperEicas(Point origin) {
     engines(origin, EicasUnit::Upper);
@@ -43,17 +37,9 @@ void Displays::DoLowerEngine(Point origin, bool alwaysDials) {
     engines(origin, EicasUnit::Lower);
 }
 
-void Displays::NDEicas() {}
-
-void Displays::SelectEnginePages() {}
-
 void Displays::crtStandby() {}
 
 void Displays::crt767Chrono(Point, double) {}
-
-void Displays::Proc787() {}
-
-void Displays::DoEngines() {}
 
 void Displays::AutoPilot(Point, double) {}
 

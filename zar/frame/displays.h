@@ -1,6 +1,8 @@
 #pragma once
 
 #include "zar/draw/scene.h"
+#include "zar/eicas/eicas_memory.h"
+#include "zar/eicas/engine_pages.h"
 #include "zar/frame/lower_engine_page.h"
 
 namespace zar {
@@ -8,10 +10,8 @@ namespace zar {
 /// What the drawers remember from frame to frame.
 struct DisplayMemory {
     LowerEnginePage lowerEnginePage;
+    EicasMemory eicas;
 };
-
-/// Which of the two engine display units is being drawn.
-enum class EicasUnit { Upper, Lower };
 
 /// The displays that a layout can place, each with its origin at the given point.
 class Displays {

@@ -176,6 +176,7 @@ void FrameComposer::drawDisplays() {
     const bool trainerFirst = display.ngFmsFlag && display.controlsShown;
     if (display.display787 && display.displayMode != kLayoutNone && !trainerFirst) {
         if (display.fKeySelect == 0) display.fKeySelect = 1;
+        if (!cockpit.program.windowMaximised) desktop_.window.setState(WindowState::Maximised);
         return displays_.Proc787();
     }
     if (takeOverForTrainer(cockpit, desktop_.window)) return drawTrainerLayout(displays_);

@@ -16,14 +16,6 @@ bool engineAlert(const Cockpit& cockpit) {
            cockpit.engines.eng1Fail || cockpit.engines.eng2Fail;
 }
 
-int pageOf(MfdPage selection) {
-    switch (selection) {
-        case MfdPage::Blank: return kBlankEnginePage;
-        case MfdPage::Status: return kStatusEnginePage;
-        default: return kSecondaryEnginePage;
-    }
-}
-
 }  // namespace
 
 bool hasSynoptics(const AircraftType& aircraft) { return aircraft.is747 || aircraft.is777; }
@@ -59,7 +51,7 @@ void LowerEnginePage::choose(Cockpit& cockpit) {
     }
 
     if (selected) {
-        display.lowerEicasPage = pageOf(display.mfdPageSelect);
+        display.lowerEicasPage = lowerPageOf(display.mfdPageSelect);
     } else if (display.lowerPageHold) {
         return;
     } else if (const auto page = pageOfIndex(display.enginePageIndex)) {

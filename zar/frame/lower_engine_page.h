@@ -2,15 +2,12 @@
 
 #include <optional>
 
+#include "zar/eicas/engine_pages.h"
+
 namespace zar {
 
 struct AircraftType;
 struct Cockpit;
-
-// The values of `lowerEicasPage` that a lower display shows.
-constexpr int kSecondaryEnginePage = 1;
-constexpr int kBlankEnginePage = 2;
-constexpr int kStatusEnginePage = 5;
 
 /// Whether the lower display of this aircraft shows the system synoptics.
 bool hasSynoptics(const AircraftType& aircraft);

@@ -40,6 +40,10 @@ DateTime SystemClock::localTime() const {
     return localTimeAt(reading<std::chrono::system_clock>());
 }
 
+DateTime SystemClock::utcTime() const {
+    return dateTimeAt(static_cast<std::int64_t>(reading<std::chrono::system_clock>()));
+}
+
 void SystemClock::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(Seconds(seconds));
 }

@@ -11,6 +11,7 @@ public:
 
     double now() const override;
     DateTime localTime() const override;
+    DateTime utcTime() const override;
     void sleep(double seconds) override;
 
 private:

@@ -110,7 +110,9 @@ void ScenePlayer::sim(SceneLine& line) {
 void ScenePlayer::preset(SceneLine& line) {
     const auto state = standin::preset(line.word());
     require(state.has_value(), "unknown preset");
-    cockpit_.hold(*state);
+    const int engines = line.accept("engines") ? line.integer() : state->engineCount;
+    require(engines >= 2 && engines <= 4, "two to four engines");
+    cockpit_.hold(standin::withEngines(*state, engines));
 }
 
 void ScenePlayer::fly(SceneLine& line) { cockpit_.fly(line.number()); }

@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "zar/data/system_variables.h"
+#include "zar/draw/overlays.h"
+#include "zar/eicas/engine_readings.h"
+#include "zar/eicas/lettering.h"
+#include "zar/eicas/twin_pages.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr double kDigitSize = 15;
+constexpr double kScaleHeight = 35;
+
+/// A vertical scale: where its zero lies, and the value at its top.
+struct Scale {
+    double zero;
+    double full;
+
+    constexpr double y(double value) const { return zero + value / full * kScaleHeight; }
+};
+
+constexpr Scale kPressure{-30, 100};
+constexpr Scale kTemperature{-80, 140};
+constexpr Scale kVibration{-150, 5};
+
+/// One engine's half of the page.
+struct Side {
+    int engine;
+    std::string_view crossBleedFlag;
+    double dialX;
+    double scaleX;
+    double inwards;  ///< The direction from the scale to the middle of the page.
+    double pressureX, temperatureX, quantityX, vibrationX;
+    std::string_view temperaturePattern;
+    std::string_view poundsUsedPattern;
+};
+
+constexpr Side kSides[] = {
+    {1, "xbldflag1", -100, -80, 1, -107.25, -114, -100, -108, " ##0", "    0"},
+    {2, "xbldflag2", 0, -20, -1, -13, -13, -13, -13, " #0", "   0"},
+};
+
+void drawFuelFlow(Scene& scene, const Side& side, const EngineReadings& engine) {
+    const Cockpit& cockpit = scene.cockpit;
+    if (cockpit.display.fuelUsedShown) {
+        const std::string_view pattern = cockpit.settings.kgs ? "   0" : side.poundsUsedPattern;
+        drawEngineReadout(scene, engine.fuelUsed, pattern, {side.dialX - 14, 25}, kDigitSize);
+    } else {
+        const double flow = scaledFuelFlow(cockpit.aircraft, engine);
+        drawEngineReadout(scene, flow, "0.00", {side.dialX - 13, 25}, kDigitSize);
+    }
+}
+
+void drawDigits(Scene& scene, const Side& side, const EngineReadings& engine) {
+    scene.paint.glWhite();
+    drawEngineReadout(scene, engine.oilQty, "00", {side.quantityX, -98}, kDigitSize);
+    drawEngineReadout(scene, engine.vibration, "0.0", {side.vibrationX, -137}, kDigitSize);
+
+    const bool lit = engineDigitsLit(scene, side.engine);
+    if (lit) drawFuelFlow(scene, side, engine);
+
+    const bool cutOff = scene.sysVars.GetSysVar(side.engine == 1 ? "cutoffl" : "cutoffR") == 1;
+    if (!lit && cutOff) return;
+    drawEngineReadout(scene, engine.oilPressOrZero(), "  0", {side.pressureX, -17}, kDigitSize);
+    if (engine.oilTemp > scene.cockpit.aircraft.oilTempMax) scene.paint.glRed();
+    drawEngineReadout(scene, engine.oilTemp, side.temperaturePattern, {side.temperatureX, -67},
+                      kDigitSize);
+}
+
+/// The scale lies on x = 0, and +x is inwards.
+void drawLimitMarks(Painter& paint, const AircraftType& aircraft) {
+    const double lowPressure = kPressure.y(aircraft.oilPressMin);
+    const double highTemperature = kTemperature.y(aircraft.oilTempMax);
+
+    paint.Mygllinewidth(2);
+    paint.glDefaultColor();
+    paint.glLine({0, lowPressure + 2}, {0, lowPressure});
+    paint.glAmber();
+    paint.strip({{3, lowPressure}, {0, lowPressure}, {0, kPressure.zero}});
+
+    paint.Mygllinewidth(3);
+    paint.glRed();
+    for (const double y : {kPressure.zero, kTemperature.y(kTemperature.full)}) {
+        paint.glLine({-2, y}, {5, y});
+    }
+
+    paint.Mygllinewidth(4);
+    paint.glAmber();
+    paint.glLine({0, highTemperature}, {4, highTemperature});
+}
+
+void drawPointers(Painter& paint, const EngineReadings& engine, const AircraftType& aircraft) {
+    const auto pointAt = [&](double y) { paint.glTriangle({8, y - 3}, {0, y}, {8, y + 3}); };
+    paint.Mygllinewidth(1);
+    paint.glWhite();
+    pointAt(kPressure.y(std::min(engine.oilPressOrZero(), 110.0)));
+    pointAt(kVibration.y(engine.vibration));
+
+    if (engine.oilTemp > aircraft.oilTempMax) paint.glRed();
+    const bool pegged = engine.oilTemp > 120;
+    pointAt(kTemperature.y(pegged ? kTemperature.full : std::max(engine.oilTemp, 0.0)));
+}
+
+}  // namespace
+
+void drawSecondaryEnginePage(Scene& scene, EngineDialMemory& memory) {
+    Painter& paint = scene.paint;
+    const auto shifted = paint.translated({24, 0});
+    drawDialPair(scene, memory, EngineDial::N2, {kSides[0].dialX, 80});
+
+    selectLabelColour(scene);
+    paint.glText(fuelFlowLabel(scene.cockpit), {-55, 25}, 10);
+    paint.call(List::SecondaryEnginePage);
+
+    for (const Side& side : kSides) {
+        if (scene.sysVars.isOn(side.crossBleedFlag)) {
+            paint.glMagenta();
+            paint.glText("X-BLD", {side.dialX + 5, 97}, 11);
+        }
+        const EngineReadings engine = engineReadings(scene.cockpit, side.engine);
+        drawDigits(scene, side, engine);
+
+        const auto onScale = paint.translated({side.scaleX, 0}).scaled(side.inwards, 1);
+        drawLimitMarks(paint, scene.cockpit.aircraft);
+        drawPointers(paint, engine, scene.cockpit.aircraft);
+    }
+    DoDimmer(scene, DimmedDisplay::LowerEicas);
+}
+
+}  // namespace zar

@@ -1,0 +1,103 @@
+// The 787-style screen: several displays side by side on one panel of 800 by 600 units.
+
+#include "zar/eicas/info_787.h"
+#include "zar/frame/displays.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr Rect kScreen = Rect::between({-400, -300}, {400, 300});
+constexpr double kFrameWidth = 7;
+
+/// The primary display's pane leaves a column on one side, and the map's pane below it.
+constexpr double kColumnEdge = 133;
+constexpr double kPrimaryBottom = -66;
+/// The lower edge of the expanded map.
+constexpr double kMapBottom = -120;
+
+/// The values of `fKeySelect`.
+enum Arrangement { kPrimaryRight = 1, kMapAndEngines = 2, kMapOnly = 3, kPrimaryLeft = 4 };
+
+/// The window is maximised, so it has the shape of the monitor.
+void chooseView(DisplayState& display, const Rect& window) {
+    const bool tall = window.height / window.width > 0.72;
+    display.viewOffsetY = tall ? -100 : -235;
+    display.viewDistance = tall ? -400 : -530;
+}
+
+/// Hides what the displays drew beyond the screen.
+void coverSurroundings(Painter& paint) {
+    paint.scissorreset();
+    paint.glDefaultColor();
+    paint.fillRect({-1000, -900}, {kScreen.left, 900});
+    paint.fillRect({kScreen.right(), -900}, {1000, 900});
+    paint.fillRect({kScreen.left, kScreen.top()}, {kScreen.right(), 1000});
+    paint.fillRect({kScreen.left, -1000}, {kScreen.right(), kScreen.bottom});
+}
+
+void drawDividers(Painter& paint, Points ends) {
+    paint.scissorreset();
+    paint.glLightGrey();
+    paint.Mygllinewidth(kFrameWidth);
+    paint.lines(ends);
+}
+
+/// `side` is 1 for the primary display on the right, -1 on the left.
+void drawPrimaryAboveMap(Displays& displays, int side) {
+    Painter& paint = displays.scene.paint;
+    const double edge = -side * kColumnEdge;
+    const double farSide = side * kScreen.right();
+
+    displays.crtZAR({side * kColumnEdge, 110});
+    coverSurroundings(paint);
+    paint.fillRect({-farSide, kScreen.bottom}, {edge, kScreen.top()});
+    paint.fillRect({edge, kScreen.bottom}, {farSide, kPrimaryBottom});
+
+    drawDividers(paint, {{edge, kPrimaryBottom},
+                         {farSide, kPrimaryBottom},
+                         {edge, kScreen.top()},
+                         {edge, kScreen.bottom}});
+    Info787(displays.scene, {side > 0 ? 0 : 533, 60});
+}
+
+void drawMapAndEngines(Displays& displays) {
+    Painter& paint = displays.scene.paint;
+    {
+        const auto enlarged = paint.scaled(1.3);
+        displays.crtEngine({155, 90}, EicasUnit::Upper);
+    }
+    coverSurroundings(paint);
+    drawDividers(
+        paint, {{0, kScreen.top()}, {0, kScreen.bottom}, {0, kMapBottom}, {kScreen.left, kMapBottom}});
+}
+
+void drawMapOnly(Displays& displays) {
+    Painter& paint = displays.scene.paint;
+    coverSurroundings(paint);
+    drawDividers(paint, {{kScreen.left, kMapBottom}, {kScreen.right(), kMapBottom}});
+}
+
+}  // namespace
+
+void Displays::Proc787() {
+    Painter& paint = scene.paint;
+    DisplayState& display = scene.cockpit.display;
+    chooseView(display, paint.window());
+    paint.translate({0, display.viewOffsetY}, display.viewDistance);
+
+    paint.scissorreset();
+    paint.glDarkGrey();
+    paint.Mygllinewidth(kFrameWidth);
+    paint.glBoxWH(kScreen);
+
+    switch (display.fKeySelect) {
+        case kPrimaryRight: return drawPrimaryAboveMap(*this, 1);
+        case kMapAndEngines: return drawMapAndEngines(*this);
+        case kMapOnly: return drawMapOnly(*this);
+        case kPrimaryLeft: return drawPrimaryAboveMap(*this, -1);
+        default: return coverSurroundings(paint);
+    }
+}
+
+}  // namespace zar

@@ -125,7 +125,11 @@ double smoothedPressure(Scene& scene, ClassicGaugeMemory& memory, int system) {
 void drawHydraulicPressure(Painter& paint, double psi) {
     drawFace(
         paint,
-        {{Red, 130, 220}, {Yellow, 220, 255}, {White, 255, 330}, {Yellow, 330, 350}, {Red, 350, 400}},
+        {{Red, 130, 220},
+         {Yellow, 220, 255},
+         {White, 255, 330},
+         {Yellow, 330, 350},
+         {Red, 350, 400}},
         {{White, 320, kIn},
          {Red, 350, kIn},
          {Red, 400, kIn},

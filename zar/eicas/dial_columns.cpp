@@ -47,7 +47,8 @@ void drawThreeEngineDials(Scene& scene, EngineDialMemory& memory) {
     crtFuelQty(scene, memory.fuelAlertFlag, FuelTank::Centre, {-70, -155});
 
     paint.glLightBlue();
-    drawEicasLabels(paint, {{"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}, {"C", {-73, -148}, 12}});
+    drawEicasLabels(paint,
+                    {{"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}, {"C", {-73, -148}, 12}});
     drawWeightLines(scene, scene.cockpit.settings.kgs ? "TOTAL FUEL KG" : "TOTAL FUEL LB",
                     {-100, -188});
 }

@@ -18,8 +18,8 @@ using LearnedPositions = std::array<int, kMaxFlapDetents + 1>;
 
 /// The detent that the flaps are travelling towards, by the aircraft type's table.
 struct Destination {
-    int detent = 0;       ///< The first that is not behind the flaps; 0 for none.
-    double position = 0;  ///< On the detent scale.
+    int detent = 0;            ///< The first that is not behind the flaps; 0 for none.
+    double position = 0;       ///< On the detent scale.
     double passedSetting = 0;  ///< Of the last detent that the flaps have reached.
 };
 
@@ -70,8 +70,10 @@ Destination destinationOf(const Cockpit& cockpit, int position) {
         if (position == next.flppos) return {number, next.flppos, next.flpset};
         if (position > next.flppos) continue;
 
-        const FlapDetent before = number > 1 ? cockpit.aircraft.flapDetent(number - 1) : FlapDetent{};
-        return {number, cockpit.systems.flapsRetracting ? before.flppos : next.flppos, before.flpset};
+        const FlapDetent before =
+            number > 1 ? cockpit.aircraft.flapDetent(number - 1) : FlapDetent{};
+        return {number, cockpit.systems.flapsRetracting ? before.flppos : next.flppos,
+                before.flpset};
     }
     return {};
 }

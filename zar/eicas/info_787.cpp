@@ -56,7 +56,8 @@ void Info787(Scene& scene, Point origin) {
 
     const DateTime now = scene.clock.utcTime();
     paint.glWhite();
-    for (const PanelField& field : kFields) paint.glText(field.value, {-320, field.y}, field.valueSize);
+    for (const PanelField& field : kFields)
+        paint.glText(field.value, {-320, field.y}, field.valueSize);
     paint.glText(join(MakeTime(now), "   ", MakeDate(now), "    00:00"), {kLeft, 105}, 16);
     paint.glText("Z", {-329, 105}, 12);
 }

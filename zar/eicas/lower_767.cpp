@@ -43,7 +43,8 @@ void drawOilScale(Painter& paint, double y, double height, std::string_view name
 
     paint.Mygllinewidth(2);
     paint.glYellow();
-    for (const int side : kBothSides) paint.strip({{12 * side, -2}, {5 * side, -2}, {5 * side, -9}});
+    for (const int side : kBothSides)
+        paint.strip({{12 * side, -2}, {5 * side, -2}, {5 * side, -9}});
     paint.glRed();
     for (const double limit : redLines) paint.glLine({-9, limit}, {9, limit});
 }

@@ -33,8 +33,9 @@ void MessageDisplay(Scene& scene) {
     Painter& paint = scene.paint;
     const bool dials737 =
         cockpit.settings.engineGaugesRound && contains(cockpit.aircraft.acType, "73");
-    const AlertPage page = showAlertPage(cockpit.alerts, scene.clock.now(),
-                                         dials737 ? AlertListStyle::FirstNine : AlertListStyle::Paged);
+    const AlertPage page =
+        showAlertPage(cockpit.alerts, scene.clock.now(),
+                      dials737 ? AlertListStyle::FirstNine : AlertListStyle::Paged);
 
     Point start = dials737 ? kFirstLineBelowLights : kFirstLine;
     for (const MessageEntry* entry : page.lines()) {

@@ -33,7 +33,8 @@ void Info737(Scene& scene) {
     const auto placed = paint.translated({70, -110});
 
     const bool parked = sysVars.isOn("fsparkbrake");
-    InfoText(paint, parked ? "PARKING BRAKE ON" : "PARKING BRAKE OFF", 1, 1, parked ? kGreen : kWhite);
+    InfoText(paint, parked ? "PARKING BRAKE ON" : "PARKING BRAKE OFF", 1, 1,
+             parked ? kGreen : kWhite);
     InfoText(paint, "FLAPS" + numberText(scene.cockpit.systems.flapPosition()), 4, 5, kGreen);
     InfoText(paint, "BLEED L" + numberText(sysVars.GetSysVar("bleed1ref")), 7, 5, kGreen);
     InfoText(paint, "BLEED R" + numberText(sysVars.GetSysVar("bleed2ref")), 8, 5, kGreen);

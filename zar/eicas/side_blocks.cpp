@@ -23,9 +23,8 @@ constexpr EicasLabel kCabinLabels[] = {
 };
 
 constexpr EicasLabel kValveAndFuelLabels[] = {
-    {"FWD    AFT", {-140, -135}, 15}, {"OP", {-110, -145}, 15},
-    {"CL", {-110, -180}, 15},         {"TOTAL FUEL", {-20, -155}, 15},
-    {"      TEMP", {-20, -175}, 15},
+    {"FWD    AFT", {-140, -135}, 15}, {"OP", {-110, -145}, 15},        {"CL", {-110, -180}, 15},
+    {"TOTAL FUEL", {-20, -155}, 15},  {"      TEMP", {-20, -175}, 15},
 };
 
 void drawDuctPressure(Painter& paint, double psi, double x) {

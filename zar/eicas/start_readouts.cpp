@@ -47,8 +47,10 @@ void drawColumn(Scene& scene, int engine) {
     write(-40, "N2V", tenths(model.n2ModelValue));
     write(-50, "N1V", tenths(model.n1ModelValue));
     write(-60, "EV", tenths(model.egtModelValue));
-    write(-80, "N1R", tenths(engine == 1 ? engines.n1Eng1 : engines.n1Eng2) + " " + tenths(shown.n1));
-    write(-90, "N2R", tenths(engine == 1 ? engines.n2Eng1 : engines.n2Eng2) + " " + tenths(shown.n2));
+    write(-80, "N1R",
+          tenths(engine == 1 ? engines.n1Eng1 : engines.n1Eng2) + " " + tenths(shown.n1));
+    write(-90, "N2R",
+          tenths(engine == 1 ? engines.n2Eng1 : engines.n2Eng2) + " " + tenths(shown.n2));
 }
 
 }  // namespace

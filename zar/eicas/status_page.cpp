@@ -36,10 +36,9 @@ constexpr PressureLoss kPressureLosses[] = {
 };
 
 constexpr EicasLabel kLabels[] = {
-    {"HYDRAULIC", {-36, 330}}, {"A", {-32, 310}},       {"B", {60, 310}},
-    {"QTY %", {-114, 290}},    {"PRESS", {-114, 260}},  {"AIL", {-210, -72}},
-    {"AIL", {190, -72}},       {"ELEV", {-15, -72}},    {"FLT", {-112, -22}},
-    {"SPLR", {-117, -38}},     {"FLT", {88, -22}},      {"SPLR", {83, -38}},
+    {"HYDRAULIC", {-36, 330}}, {"A", {-32, 310}},     {"B", {60, 310}},    {"QTY %", {-114, 290}},
+    {"PRESS", {-114, 260}},    {"AIL", {-210, -72}},  {"AIL", {190, -72}}, {"ELEV", {-15, -72}},
+    {"FLT", {-112, -22}},      {"SPLR", {-117, -38}}, {"FLT", {88, -22}},  {"SPLR", {83, -38}},
     {"RUDDER", {-25, -165}},
 };
 
@@ -176,7 +175,8 @@ void drawHydraulics(Painter& paint, const SimSystemsData& systems, const StatusP
     for (const int system : {1, 2}) {
         const double quantity = std::min(systems.hydQty[system], kHighestShownQuantity);
         const double psi = memory.hydPressShown[system];
-        paint.glText(PadFormat(quantity / kRawFullScale * 100, " 0"), {kQuantityX[system], 290}, 24);
+        paint.glText(PadFormat(quantity / kRawFullScale * 100, " 0"), {kQuantityX[system], 290},
+                     24);
         paint.glText(PadFormat(psi, "    0"), {kPressureX[system], 260}, 24);
     }
 }

@@ -108,7 +108,8 @@ public:
         if (reference_) {
             paint_.glRed();
             kPrimaryTape.mark(
-                paint_, ratedInEpr_ ? eprShare(proportionalReference()) : shareOfN1(*reference_), 8);
+                paint_, ratedInEpr_ ? eprShare(proportionalReference()) : shareOfN1(*reference_),
+                8);
         }
         if (!ratedInEpr_) {
             drawCommand(within(engine_.lever, 0, 100) ? engine_.lever : 0);
@@ -233,7 +234,8 @@ private:
         }
 
         const auto mark = [&](int entry, double reach) {
-            const double rise = nearest(cockpit_.engines.egtLimits[entry] / kTopEgt * kEgtTape.height);
+            const double rise =
+                nearest(cockpit_.engines.egtLimits[entry] / kTopEgt * kEgtTape.height);
             kEgtTape.mark(paint_, rise / kEgtTape.height, reach);
         };
         mark(egt_limit::kStart, 6);
@@ -261,7 +263,8 @@ private:
         if (engine_.n2 > 0) readout(engine_.n2, " 0.0", {-11, -45});
         if (engine_.n1 != 0 && engine_.fuelFlow > 0) readout(engine_.fuelFlow, " 0.0", {-11, -57});
 
-        if (engine_.oilPress > 0) paint_.glText(formatNumber(engine_.oilPress, "00"), {-8, -78}, 10);
+        if (engine_.oilPress > 0)
+            paint_.glText(formatNumber(engine_.oilPress, "00"), {-8, -78}, 10);
         paint_.glText(formatNumber(engine_.oilTemp, "00"), {-8, -88}, 10);
         readout(engine_.oilQty, "#0.0", {-8, -98}, 10);
         if (engine_.vibration != 0) readout(engine_.vibration, "0.0", {-8, -108}, 10);

@@ -49,8 +49,8 @@ std::string assumedTemperatureText(int mode, const CduTypeRecord& cdu) {
 void drawAboveDials(Scene& scene, std::size_t nameLength) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
-    const bool compact = cockpit.engines.engineCount() == 2 &&
-                         cockpit.display.lowerEicasPage == kCompactEnginePage;
+    const bool compact =
+        cockpit.engines.engineCount() == 2 && cockpit.display.lowerEicasPage == kCompactEnginePage;
     const auto placed = paint.translated({compact ? -40 : 0, 0});
 
     paint.glText(cockpit.autopilot.thrustRefText, {-155, 175}, 12);
@@ -76,7 +76,8 @@ std::string thrustModeText(int mode, std::string_view lastText, std::string_view
     const std::string_view* name = elementAt(kModeTexts, mode);
     std::string text(name && !name->empty() ? *name : lastText);
 
-    const bool reduced = !reducedWord.empty() && contains(upperCase(customer), upperCase(reducedWord));
+    const bool reduced =
+        !reducedWord.empty() && contains(upperCase(customer), upperCase(reducedWord));
     if (reduced && contains(text, "D-TO")) text.front() = 'R';
     return text;
 }

@@ -118,8 +118,9 @@ void crtContrA(Scene& scene, UpperBlockMemory& memory, Point origin) {
     if (!upperEicasPowered(cockpit) || pageLeavesNoRoom(cockpit)) return;
     if (settings.enginePage4Offset == 0) settings.enginePage4Offset = kAsideFromCompactPage;
 
-    const auto placed = scene.paint.translated(origin + Point{0, settings.engineGaugesRound ? 20 : 10})
-                            .scaled(eicasScale(cockpit));
+    const auto placed =
+        scene.paint.translated(origin + Point{0, settings.engineGaugesRound ? 20 : 10})
+            .scaled(eicasScale(cockpit));
     drawHeadline(scene);
     memory.alerts.update(scene);
     if (infoLinesShown(cockpit)) {

@@ -69,7 +69,8 @@ void drawMapAndEngines(Displays& displays) {
     }
     coverSurroundings(paint);
     drawDividers(
-        paint, {{0, kScreen.top()}, {0, kScreen.bottom}, {0, kMapBottom}, {kScreen.left, kMapBottom}});
+        paint,
+        {{0, kScreen.top()}, {0, kScreen.bottom}, {0, kMapBottom}, {kScreen.left, kMapBottom}});
 }
 
 void drawMapOnly(Displays& displays) {

@@ -162,6 +162,13 @@ enum class List {
     RouteLines = 11002,
 
     // Drawers' own: primary flight display
+    SphereBankScale = 6013,
+    SphereBankPointer = 6014,
+    SphereCaseMask = 6015,
+    SphereNarrowBezel = 6016,
+    SphereWideBezel = 6017,
+    SphereAircraftSymbol = 6018,
+    SphereShadow = 8113,
 
     // Drawers' own: navigation display
 

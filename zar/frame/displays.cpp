@@ -4,8 +4,6 @@
 
 namespace zar {
 
-void Displays::crtZAR(Point) {}
-
 void Displays::LoadNavaids() {}
 
 void Displays::crtNDMain(Point, bool) {}

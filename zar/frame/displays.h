@@ -4,11 +4,13 @@
 #include "zar/eicas/eicas_memory.h"
 #include "zar/eicas/engine_pages.h"
 #include "zar/frame/lower_engine_page.h"
+#include "zar/primary/primary_memory.h"
 
 namespace zar {
 
 /// What the drawers remember from frame to frame.
 struct DisplayMemory {
+    PrimaryMemory primary;
     LowerEnginePage lowerEnginePage;
     EicasMemory eicas;
 };
@@ -19,7 +21,7 @@ public:
     explicit Displays(const Scene& surroundings) : scene(surroundings) {}
 
     /// The primary flight display, in the form that the aircraft and the settings ask for.
-    void crtZAR(Point origin);
+    void crtZAR(Point origin, bool inNavDisplay = false);
 
     /// Brings the map's symbol lists up to date; due before a navigation display is drawn.
     void LoadNavaids();

@@ -95,7 +95,6 @@ int needleWord(const TunedStations& stations, const Cockpit& cockpit, double gli
 }
 
 void driveNeedles(const TunedStations& stations, Cockpit& cockpit, SimLink& link) {
-    constexpr double kUsualGlideAngle = 3;
     SimNavData& nav = cockpit.nav;
     if ((nav.nav1Flags & nav_flag::kLocaliser) != nav_flag::kLocaliser) {
         if (nav.nav1GsDeviation != 0) link.WriteSimInt(kNav1Glideslope, 0);
@@ -103,9 +102,7 @@ void driveNeedles(const TunedStations& stations, Cockpit& cockpit, SimLink& link
     }
 
     const auto ils = link.fsILS();
-    const double glideAngle = ils ? 360 - ils->glideSlope : 0;
-    nav.nav1Deviation =
-        needleWord(stations, cockpit, glideAngle == 0 ? kUsualGlideAngle : glideAngle);
+    nav.nav1Deviation = needleWord(stations, cockpit, glideSlopeAngle(ils ? ils->glideSlope : 0));
     link.WriteSimInt(kNav1Needles, nav.nav1Deviation);
     link.WriteSimInt(kNav1Glideslope, 1);
     link.WriteSimLong(kGroundElevation, stations.ilsElevation / kFeetPerMetre * 256);
@@ -200,6 +197,12 @@ bool retuned(int& lastFreq, int frequency) {
 }
 
 }  // namespace
+
+double glideSlopeAngle(double reported) {
+    constexpr double kUsualAngle = 3;
+    const double angle = std::min(reported, 360 - reported);
+    return angle != 0 ? angle : kUsualAngle;
+}
 
 void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const Clock& clock) {
     TunedStations& stations = navData.stations;

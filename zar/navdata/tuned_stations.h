@@ -28,6 +28,10 @@ struct TunedStations {
     double ilsElevation = 0;  ///< Ft.
 };
 
+/// The glideslope in degrees from what `fsILS` reports, which may be counted back from 360.
+/// Without one it is the usual 3 degrees.
+double glideSlopeAngle(double reported);
+
 /// Identifies the stations on NAV1, NAV2 and the first ADF, drives the needles of an ILS on NAV1,
 /// and hands it all to the cockpit interface.
 void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const Clock& clock);

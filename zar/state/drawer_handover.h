@@ -4,6 +4,9 @@
 
 namespace zar {
 
+/// `loadFactor625` in level flight.
+inline constexpr double kOneG = 625;
+
 /// A pilot's altimeter setting, pre-selected while STD is shown.
 struct PreselectedBaro {
     double inHg = 0;       ///< 0 none.
@@ -28,17 +31,11 @@ struct DrawerHandover {
         3.4;  ///< Feet to a unit of the altitude tape, as its artwork was compiled.
 
     // Between attitude indicator and tapes
-    double amberLowTop = 0;            ///< Top of the low-speed amber band, kt.
-    double loadFactor625 = 0;          ///< Smoothed load factor; 625 is 1 g.
-    bool speedBracketMode = false;     ///< The speed bug is drawn as a bracket.
-    bool baroMinimumsAlert = false;    ///< Below the barometric minimums.
-    bool baroMinimumsCrossed = false;  ///< And only just, so the readout blinks.
+    double amberLowTop = 0;         ///< Top of the low-speed amber band, kt.
+    double loadFactor625 = 0;       ///< Smoothed load factor; 625 is 1 g.
+    bool speedBracketMode = false;  ///< The speed bug is drawn as a bracket.
     PreselectedBaro preselCapt;
     PreselectedBaro preselFo;
-
-    // From the approach scales to the classic instruments
-    double latDevShown = 0;     ///< Offset of the localiser pointer, drawing units.
-    int heldDeviationWord = 0;  ///< The needle word of the last frame above 250 ft.
 
     // Flaps
     int flapLeverPos = 0;              ///< On the detent table's scale, 0 to 40.

@@ -58,7 +58,7 @@ enum class AutopilotStatus {
     NoAutoland = 5,
 };
 
-enum class ArmedSpeedMode { None = 0, Arm = 1 };
+enum class ArmedSpeedMode { None = 0, Arm = 1, Thrust = 2 };
 enum class ArmedRollMode { None = 0, Lnav = 1, VorLoc = 2, Localiser = 3, Rollout = 4 };
 enum class ArmedPitchMode { None = 0, Vnav = 1, Glideslope = 2, Flare = 3, VerticalSpeed = 4 };
 

@@ -15,6 +15,7 @@ inline constexpr int kHeadingSelect = 0x01;
 inline constexpr int kAltitude = 0x02;
 inline constexpr int kNav = 0x04;
 inline constexpr int kApproach = 0x18;
+inline constexpr int kYawDamper = 0x20;
 inline constexpr int kOnGround = 0x40;
 inline constexpr int kFlightDirector = 0x80;
 }  // namespace autopilot_flag
@@ -33,6 +34,7 @@ inline constexpr int kVerticalSpeedBlank = 0x0001;
 inline constexpr int kHectopascals = 0x0008;
 inline constexpr int kMetres = 0x0010;
 inline constexpr int kTogaClimb = 0x0400;
+inline constexpr int kAltitudeApproaching = 0x0800;
 inline constexpr int kFlagBit = 0x4000;  ///< Kept in `mcpFlagBit`.
 }  // namespace mcp_flag
 

@@ -115,6 +115,8 @@ struct SimEngineData {
     void setShown(int engine, const ShownEngine& values);
 
     double displayedN1(int engine) const { return shown(engine).n1; }
+    /// Of engines 1 and 2 as read, percent.
+    double higherN1() const { return n1Eng1 > n1Eng2 ? n1Eng1 : n1Eng2; }
     int engineCount() const { return engineConfig; }
     double centreTankFuel() const { return fuelQtyTotalExtra; }
     double centreTankLevel() const { return fuelLevelExtra; }

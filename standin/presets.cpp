@@ -10,7 +10,7 @@ FlightState takeoff() {
     FlightState state = twinJet();
     state.ias = 120;
     state.acceleration = 3;
-    state.controls = {.trim = 0.1, .flaps = 5.0 / 40, .flapLever = 5.0 / 40, .autobrake = 0};
+    state.controls = {.trim = 0.2, .flaps = 5.0 / 40, .flapLever = 5.0 / 40, .autobrake = 0};
     state.autopilot.flightDirector = state.autopilot.autothrottle = state.autopilot.goAround = true;
     state.autopilot.directorPitch = 15;
     setPower(state, 95);

@@ -220,6 +220,7 @@ void publishAutopilot(const Autopilot& autopilot, Writer& out) {
     out.u32(0x0800, autopilot.localiserHold && autopilot.glideslopeHold);
     out.u32(0x080C, autopilot.goAround);
     out.u32(0x0810, autopilot.autothrottle);
+    out.u16(0x04F0, autopilot.autothrottle ? 0x0800 : 0);  // its light on the control panel
     out.u32(0x2EE0, autopilot.flightDirector);
     out.f64(0x2EE8, -autopilot.directorPitch);
     out.f64(0x2EF0, -autopilot.directorBank);

@@ -113,7 +113,7 @@ FlightState twinJet() {
     state.altitude = state.groundElevation = kFieldElevation;
     state.eastVariation = 2;
     state.fuel = {.left = {1280, 6480}, .right = {1280, 6480}, .centre = {4300, 2900}};
-    state.controls = {.trim = 0.1, .parkingBrake = true};
+    state.controls = {.trim = 0.2, .parkingBrake = true};
     state.radios = {.nav1 = {110.3, 90}, .nav2 = {114.2, 70}, .adf1 = {345.5, "ZA"}};
     state.autopilot = {.heading = 90, .altitude = 10000, .airspeed = 160};
     state.weather = {.windFrom = 62, .windSpeed = 10};

@@ -21,6 +21,10 @@ constexpr DialRow kRows[] = {
     {EngineDial::FuelFlow, -100},
 };
 
+constexpr EicasLabel kTankLetters[] = {
+    {"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}, {"C", {-73, -148}, 12}};
+constexpr Point kBesideBlockTotal{-50, -198};
+
 /// The last engine stands on x = 0.
 void drawColumns(Scene& scene, EngineDialMemory& memory, int engineCount) {
     for (const auto& [dial, y] : kRows) {
@@ -46,11 +50,12 @@ void drawThreeEngineDials(Scene& scene, EngineDialMemory& memory) {
     crtFuelQty(scene, memory.fuelAlertFlag, FuelTank::Right, {0, -165});
     crtFuelQty(scene, memory.fuelAlertFlag, FuelTank::Centre, {-70, -155});
 
+    const Settings& settings = scene.cockpit.settings;
+    const std::string_view caption = settings.kgs ? "TOTAL FUEL KG" : "TOTAL FUEL LB";
     paint.glLightBlue();
-    drawEicasLabels(paint,
-                    {{"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}, {"C", {-73, -148}, 12}});
-    drawWeightLines(scene, scene.cockpit.settings.kgs ? "TOTAL FUEL KG" : "TOTAL FUEL LB",
-                    {-100, -188});
+    if (!settings.oldFuelGauge) return drawWeightLines(scene, caption, kBesideBlockTotal);
+    drawEicasLabels(paint, kTankLetters);
+    drawWeightLines(scene, caption, {-100, -188});
 }
 
 void drawFourEngineDials(Scene& scene, EngineDialMemory& memory) {

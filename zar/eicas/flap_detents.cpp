@@ -5,6 +5,7 @@
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
 #include "zar/base/text.h"
+#include "zar/primary/flap_schedule.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -23,9 +24,9 @@ struct Destination {
     double passedSetting = 0;  ///< Of the last detent that the flaps have reached.
 };
 
-double onDetentScale(double word) { return word / kRawFullScale * kDetentScale; }
+double onDetentScale(double word) { return flapFraction(word) * kDetentScale; }
 
-double onTape(double word) { return nearest(word / kRawFullScale * kFlapTapeLength); }
+double onTape(double word) { return nearest(flapFraction(word) * kFlapTapeLength); }
 
 int detentCount(const Cockpit& cockpit) {
     return std::clamp(cockpit.aircraft.flapCount, 0, kMaxFlapDetents);
@@ -89,7 +90,7 @@ void publishSetting(Cockpit& cockpit, int position, int detent) {
 void learnDetent(Cockpit& cockpit) {
     Settings& settings = cockpit.settings;
     const double lever = cockpit.systems.ctrlIn1;
-    const double stepsFromUp = lever / kRawFullScale * (detentCount(cockpit) - 1);
+    const double stepsFromUp = flapFraction(lever) * (detentCount(cockpit) - 1);
     const int detent = nearest(limited(stepsFromUp, 100)) + 1;
     if (!within(detent, 0, kMaxFlapDetents)) return;
 

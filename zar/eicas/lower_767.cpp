@@ -36,7 +36,7 @@ void drawPointer(Painter& paint, Point tip, double depth, double halfHeight = 4)
 void drawOilScale(Painter& paint, double y, double height, std::string_view name,
                   Several<double> redLines) {
     const auto placed = paint.translated({kScaleX, y});
-    selectWhite(paint, y == kPressureY ? 1.5 : 2);
+    paint.glWhite();
     paint.glLine({}, {0, height});
     for (const int side : kBothSides) paint.glBox({15 * side, 10}, {40 * side, 24});
     drawEicasLabels(paint, {{"OIL", {-32, -7}, 9}, {name, {18, -7}, 9}});
@@ -90,6 +90,7 @@ void drawEnginePage(Scene& scene) {
     }
     drawEicasLabels(paint, {{"N2", {45, 45}}, {"FF", {45, -50}}});
 
+    paint.Mygllinewidth(1.5);
     drawOilScale(paint, kPressureY, 60, "PRESS", {-12});
     drawOilScale(paint, kTemperatureY, 50, "TEMP", {-12, 55});
     drawOilScale(paint, kQuantityY, 50, "QTY", {});

@@ -4,6 +4,7 @@
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
 #include "zar/data/alert_list.h"
+#include "zar/eicas/engine_pages.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -13,9 +14,18 @@ constexpr double kTextSize = 10;
 constexpr double kLinePitch = 10;
 constexpr double kAdvisoryIndent = 5;
 
-constexpr Point kFirstLine{-10, 175};
-/// Beside the 737's dials the engine lights take the top of that place.
-constexpr Point kFirstLineBelowLights{-25, 103};
+constexpr double kFooterDrop = 110;
+
+/// The list begins where the style and the page leave room for it.
+Point firstLine(const Cockpit& cockpit, bool dials737) {
+    const int page = cockpit.display.lowerEicasPage;
+    if (dials737) return {page == kCompactEnginePage ? 73 : -25, 103};  // below the engine lights
+    if (cockpit.settings.engineGaugesRound && cockpit.aircraft.eicas767) {
+        if (page == kPrimaryEnginePage) return {-230, 175};
+        if (page == kSecondaryEnginePage) return {-10, -10};
+    }
+    return {-10, 175};
+}
 
 void selectColour(Painter& paint, AlertLevel level) {
     switch (level) {
@@ -37,17 +47,19 @@ void MessageDisplay(Scene& scene) {
         showAlertPage(cockpit.alerts, scene.clock.now(),
                       dials737 ? AlertListStyle::FirstNine : AlertListStyle::Paged);
 
-    Point start = dials737 ? kFirstLineBelowLights : kFirstLine;
+    const auto placed = paint.translated(firstLine(cockpit, dials737));
+    double y = 0;
     for (const MessageEntry* entry : page.lines()) {
         const double indent = entry->level == AlertLevel::Advisory ? kAdvisoryIndent : 0;
         selectColour(paint, entry->level);
-        paint.glText(entry->text, start + Point{indent, 0}, kTextSize);
-        start.y -= kLinePitch;
+        paint.glText(entry->text, {indent, y}, kTextSize);
+        y -= kLinePitch;
     }
 
     paint.glWhite();
-    if (page.recallShown) paint.glText("RECALL", {-10, 65}, kTextSize);
-    if (page.pageLabel != 0) paint.glText("PG" + numberText(page.pageLabel), {40, 65}, kTextSize);
+    if (page.recallShown) paint.glText("RECALL", {0, -kFooterDrop}, kTextSize);
+    if (page.pageLabel != 0)
+        paint.glText("PG" + numberText(page.pageLabel), {50, -kFooterDrop}, kTextSize);
 }
 
 }  // namespace zar

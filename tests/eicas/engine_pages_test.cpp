@@ -1,0 +1,163 @@
+#include "tests/eicas/eicas_fixture.h"
+#include "zar/eicas/page_selection.h"
+
+namespace zar {
+namespace {
+
+using EnginePages = EicasTest;
+
+TEST_F(EnginePages, The737sSelectionSharesTheEnginesBetweenItsTwoDisplays) {
+    struct Case {
+        MfdPage selection;
+        bool onGround;
+        int upper;
+        int lower;
+    };
+    settings.engineTab = false;
+    for (const auto& [selection, onGround, upper, lower] :
+         {Case{MfdPage::Unset, true, 0, 1}, Case{MfdPage::Blank, true, 2, 2},
+          Case{MfdPage::Blank, false, 3, 2}, Case{MfdPage::Status, false, 3, 5}}) {
+        cockpit.display.mfdPageSelect = selection;
+        cockpit.flight.apFlagBit = onGround;
+        dials();
+        EXPECT_EQ(page, upper);
+
+        cockpit.handover.lowerEngineRequest = true;
+        EXPECT_EQ(dials(EicasUnit::Lower).all().count() == 0, selection == MfdPage::Blank);
+        EXPECT_EQ(page, lower);
+        EXPECT_FALSE(cockpit.handover.lowerEngineRequest);
+    }
+}
+
+TEST_F(EnginePages, EachUnitGoesDarkWithItsOwnPowerBit) {
+    systems.cockpitPowerBits = power_off::kLowerEicas;
+    for (const bool lower : {true, false}) {
+        cockpit.handover.lowerEngineRequest = lower;
+        EXPECT_EQ(dials().texts().count() == 0, lower);
+        cockpit.handover.lowerEngineRequest = lower;
+        EXPECT_EQ(tapes().texts().count() == 0, lower);
+    }
+}
+
+TEST_F(EnginePages, SecondaryPageLeavesTheVibrationForLaterDrawers) {
+    engines.engVibration1 = 8192;
+    for (const int shown : {kSecondaryEnginePage, kDigitalEnginePage}) {
+        page = shown;
+        EXPECT_TRUE(dials().text("2.5"));
+    }
+}
+
+TEST_F(EnginePages, StatusPageGuidesTheOperatorThroughControlLoading) {
+    page = kStatusEnginePage;
+    sim.area.set<std::uint32_t>(0x08DC, 16384);
+    link.fsProgSetEx();
+    link.fsHydraulics();
+    link.fsReadData();
+    systems.fbwState = control_loading::kInstalled;
+    EXPECT_TRUE(dials().text("98"));
+    EXPECT_TRUE(dials().text("DYN CTRL LDG STANDBY"));
+    EXPECT_TRUE(dials().text("SET SWITCH TO RUN").in(Hue::Black));
+    clock.advance(0.5);
+    EXPECT_TRUE(dials().text("SET SWITCH TO RUN").in(Hue::Yellow));
+
+    systems.controlLoadStatus = 0x1200;
+    EXPECT_TRUE(dials().text("DYN CTRL LDG PWR OFF").in(Hue::Red));
+    EXPECT_TRUE(dials().text("SET SWITCH TO STANDBY"));
+    systems.controlLoadStatus = 0;
+    EXPECT_TRUE(dials().text("WAIT 10 SECONDS"));
+    clock.advance(8.75);
+    EXPECT_TRUE(dials().text("WAIT 1 SECONDS").in(Hue::Yellow));
+}
+
+TEST_F(EnginePages, OtherTwinsShowTheOutsideTemperatureWithOneSign) {
+    aircraft = {.acType = "777", .non737Type = true};
+    cockpit.flight.engineValue13 = -5;
+    EXPECT_TRUE(dials().text("-5.0"));
+}
+
+TEST_F(EnginePages, FourTapesShowEprAboveN1) {
+    engines.engineConfig = 4;
+    settings.eprDisplay = true;
+    aircraft.grossWeight = 35000;
+    for (int n = 1; n <= 4; ++n) engines.setShown(n, {.n1 = 85, .n2 = 100.5, .epr = 1 / 0.76});
+
+    const Frame frame = tapes();
+    for (const int x : {-150, -100, -30, 20}) {
+        EXPECT_TRUE(frame.text("1.32").at({x - 10, 86}).in(Hue::White));
+        EXPECT_TRUE(frame.text("85.0").at({x - 14, -6}));
+    }
+    for (const char* text : {"35.0", "LBS X", "1000"}) EXPECT_TRUE(frame.text(text));
+
+    engines.n1RefTarget = 81;
+    EXPECT_EQ(tapes().text("1.32").in(Hue::Red).count(), 4);
+    page = -1;
+    EXPECT_EQ(tapes().text("100.5").count(), 4);
+}
+
+TEST_F(EnginePages, The767sLowerPageMarksOnlyTheNegativeOilPressure) {
+    aircraft = {.acType = "767-300", .eicas767 = true};
+    page = kSecondaryEnginePage;
+    engines.oilQty1 = 16384;
+    engines.oilPressEng1 = -100;
+    const Frame frame = dials();
+    EXPECT_TRUE(frame.text("99").at({-135, -77}));
+    EXPECT_TRUE(frame.text("0").at({-140, 83}).in(Hue::Amber));
+    EXPECT_TRUE(frame.text("30").at({-85, 83}).in(Hue::White));
+}
+
+TEST_F(EnginePages, TheIndexNamesAPageOfTheFamily) {
+    struct Case {
+        int family;
+        int index;
+        std::string_view name;
+        int indexAfter;
+    };
+    const Case cases[] = {
+        {747, 0, "", 0},          {747, 1, "SYNSTAT", 1},  {747, 3, "SYNFUEL", 3},
+        {747, 8, "SYNBLANK", 8},  {747, 99, "SYNGEAR", 7}, {747, 9, "", 0},
+        {777, 3, "77SYNHYD", 3},  {777, 9, "", 0},         {777, 99, "", 0},
+        {737, 99, "73DEBUG", 99},
+    };
+    DisplayState& display = cockpit.display;
+    for (const auto& [family, index, name, indexAfter] : cases) {
+        aircraft = {.is737 = family == 737, .is747 = family == 747};
+        display.enginePageName.clear();
+        display.enginePageIndex = index;
+        const Frame frame = draw([&] { SelectEnginePages(scene); });
+        EXPECT_EQ(display.enginePageName, name);
+        EXPECT_EQ(display.enginePageIndex, indexAfter);
+        EXPECT_EQ(page == kSecondaryEnginePage, name.empty() || family == 737);
+        EXPECT_EQ(frame.text("PARKING BRAKE OFF").count(), family == 737 ? 1 : 0);
+    }
+}
+
+TEST_F(EnginePages, ControlSurfaceTestMarksEachControlThatMoves) {
+    const auto after = [&](double seconds) {
+        clock.advance(seconds);
+        return dials();
+    };
+    settings.doCst = true;
+    after(0);
+    EXPECT_FALSE(after(4.9).text("CONTROL SURFACE TEST"));
+    EXPECT_TRUE(after(0.2).text("CONTROL SURFACE TEST"));
+
+    systems.simOut12 = 2000;
+    systems.simOut13 = 2001;
+    EXPECT_THAT(after(2).text("OK").at({30, 46}).count(), 1);
+    EXPECT_EQ(dials().text("MOVE CTRL").count(), 2);
+
+    systems.simOut12 = systems.rudderInput = -2001;
+    EXPECT_TRUE(after(1).text("TEST COMPLETE").in(Hue::Green));
+    EXPECT_FALSE(after(10.1).text("CONTROL SURFACE TEST"));
+}
+
+TEST_F(EnginePages, ALateControlSurfaceTestStartsFromWhereTheControlsRest) {
+    settings.doCst = true;
+    systems.simOut12 = 5000;
+    dials();
+    clock.advance(60);
+    EXPECT_EQ(dials().text("MOVE CTRL").count(), 3);
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,122 @@
+#include "tests/eicas/eicas_fixture.h"
+#include "zar/eicas/flap_detents.h"
+#include "zar/eicas/info_787.h"
+#include "zar/eicas/thrust_reference.h"
+
+namespace zar {
+namespace {
+
+using UpperBlock = EicasTest;
+
+TEST_F(UpperBlock, ThrustReferenceFollowsTheCdu) {
+    struct Case {
+        int mode, selection, assumed;
+        bool goAround;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {1, 1, 125, false, "D-TO 1  +25\260C"},
+        {1, 0, 100, false, "D-TO  0\260C"},
+        {1, 1, 125, true, "GA"},
+        {1, 2, 50, false, "TO 2"},
+        {2, 1, 125, false, "CLB1"},
+        {6, 0, 0, false, "CLB1"},
+        {-1, 0, 0, false, "CLB1"},
+    };
+    for (const auto& [mode, selection, assumed, goAround, text] : cases) {
+        cockpit.autopilot.thrustRefMode = mode;
+        cockpit.autopilot.mcpFlagBit = goAround;
+        cockpit.cdu.cduTakeoffThrustSel = cockpit.cdu.cduTakeoffDerate = selection;
+        cockpit.cdu.cduAssumedTemp = assumed;
+        EXPECT_TRUE(block().text(text).in(Hue::Green));
+    }
+    EXPECT_EQ(thrustModeText(10, "", "some airline", "AIRLINE"), "R-TO 2");
+    EXPECT_EQ(thrustModeText(10, "", "some airline", ""), "D-TO 2");
+}
+
+TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
+    settings.showControls = true;
+    cockpit.flight = {.tas = 300, .engineValue13 = 10, .simTimeWord = 0x0509};
+    cockpit.nav.com1Freq = 0x0850;
+    cockpit.nav.xpdrCode = 0x0200;
+    systems.simOut11 = 16383;
+    systems.simOut14 = 8192;
+    setSysVar("qvautobrake", 6);
+
+    const Frame frame = block();
+    for (const char* text : {"737-800", "TAT 10.0", "OAT -1.9", "COM 108.50", "XPDR 0200", "0905Z",
+                             "TRIM 20.0", "SPL 100%", "PITOT HEAT OFF"}) {
+        EXPECT_TRUE(frame.text(text));
+    }
+    EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
+}
+
+TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
+    systems.gearShown = true;
+    systems.simOut8 = 16383;
+    EXPECT_TRUE(block().text("DOWN").in(Hue::Green));
+    systems.simOut8 = 8000;
+    EXPECT_EQ(block().lines().in(Hue::Red).count(), 7);
+
+    systems.simOut8 = 0;
+    clock.advance(7.9);
+    EXPECT_TRUE(block().text("UP"));
+    clock.advance(0.2);
+    EXPECT_FALSE(block().text("GEAR"));
+}
+
+struct Flaps : EicasTest {
+    Flaps() {
+        for (const double angle : {0, 1, 5, 15, 20, 25, 30}) {
+            aircraft.flapTable.at(static_cast<std::size_t>(++aircraft.flapCount)) = {angle, angle};
+        }
+        systems.flapsShown = true;
+    }
+
+    void restAt(int detent) {
+        systems.ctrlIn1 = 16383.0 * (detent - 1) / 6;
+        systems.simOut1 = aircraft.flapDetent(detent).flppos / 40 * 16383;
+    }
+
+    FlapReading passingTenDegrees() {
+        systems.simOut1 = 4096;
+        systems.flapsMoving = true;
+        return updateFlapReading(cockpit);
+    }
+};
+
+TEST_F(Flaps, BeforeLearningTheMarkerShowsWhereTheyAreGoing) {
+    EXPECT_THAT(passingTenDegrees(), testing::FieldsAre(18, 26, "15", false));
+    systems.flapsRetracting = true;
+    EXPECT_THAT(passingTenDegrees(), testing::FieldsAre(18, 9, "5", false));
+}
+
+TEST_F(Flaps, RestingAtEveryDetentCalibratesTheTape) {
+    for (int detent = 1; detent <= 7; ++detent) {
+        restAt(detent);
+        EXPECT_TRUE(block().text("UNCALIB"));
+    }
+    EXPECT_FALSE(block().text("UNCALIB"));
+
+    restAt(4);
+    const FlapReading reading = passingTenDegrees();
+    EXPECT_NEAR(reading.tape, 29.17, 0.01);
+    EXPECT_EQ(reading.marker, 35);
+    EXPECT_EQ(reading.markerText, "15");
+}
+
+TEST_F(UpperBlock, StartReadoutsTimeTheRunningSpools) {
+    engines.startModel[1].n2StartupTime.set(clock.now() - 12.5);
+    EXPECT_FALSE(block().text("21 12.5"));
+    cockpit.display.engineStartDebugShown = true;
+    EXPECT_TRUE(block().text("21 12.5").at({-140, 170}));
+    EXPECT_EQ(block().text("N1R  0.0   22.0").count(), 2);
+}
+
+TEST_F(UpperBlock, The787PanelShowsTimeAndDate) {
+    clock.set(2 * kSecondsPerDay + 9 * 3600 + 5 * 60 + 3);
+    EXPECT_TRUE(draw([&] { Info787(scene, {}); }).text("09:05:03   07 MAR 24    00:00"));
+}
+
+}  // namespace
+}  // namespace zar

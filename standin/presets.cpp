@@ -35,7 +35,6 @@ FlightState cruise() {
                        .flightDirector = true,
                        .headingHold = true,
                        .altitudeHold = true,
-                       .autothrottle = true,
                        .airspeedHold = true};
     setPower(state, 88);
     place(state, {-28, 6}, kRunwayCourse);
@@ -64,7 +63,6 @@ FlightState approach() {
                        .flightDirector = true,
                        .localiserHold = true,
                        .glideslopeHold = true,
-                       .autothrottle = true,
                        .airspeedHold = true};
     setPower(state, 58);
     place(state, {-kMilesOut, 0}, kRunwayCourse);

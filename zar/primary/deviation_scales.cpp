@@ -153,7 +153,7 @@ private:
     void drawGlideslope(int word) {
         const auto placed = verticalFrame();
         paint_.myglColor5f(kWhite);
-        drawDots(List::GlideslopeDots);
+        if (!cockpit_.nav.glideslopeFailed()) drawDots(List::GlideslopeDots);
         if (!inputs_.receiver.hasGlideslope) return;
 
         const bool onScale = moveVerticalPointer(glideslopeNeedle(word));

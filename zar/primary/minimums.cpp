@@ -34,7 +34,7 @@ void drawCustomerReadout(Painter& paint, std::string_view label, int feet) {
 
 /// Above the attitude indicator, unless something else has that corner.
 Point decisionHeightPlace(const Cockpit& cockpit) {
-    if (cockpit.aircraft.is747) return {60, -120};
+    if (cockpit.aircraft.is747) return {baroMinimumsWanted(cockpit.display) ? 20 : 60, -120};
     if (cockpit.settings.aoaShow || cockpit.settings.roundAGL) return {20, -120};
     return {60, 125};
 }
@@ -124,7 +124,7 @@ void drawRadioMinimums(Scene& scene, RadioMinimumsAlert& alert) {
 double readoutLift(const Cockpit& cockpit) {
     const bool lifted = cockpit.settings.customerLayout && !cockpit.aircraft.is737 &&
                         baroMinimumsWanted(cockpit.display);
-    return lifted ? kCustomerLift : 0;
+    return lifted ? 2 * kCustomerLift : 0;
 }
 
 }  // namespace zar

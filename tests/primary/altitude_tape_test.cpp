@@ -1,0 +1,106 @@
+#include "tests/primary/primary_stage.h"
+#include "zar/primary/baro_setting.h"
+#include "zar/primary/rolling_digits.h"
+
+namespace zar {
+namespace {
+
+struct AltitudeTapeTest : PrimaryStage {
+    Frame tape(int frames = 1) {
+        return after(frames, [&] { crtZARAltTape(scene, memory.altitudeTape, {}); });
+    }
+
+    Frame at(double altitude, int frames = 1) {
+        flight.altitude = altitude;
+        return tape(frames);
+    }
+};
+
+TEST_F(AltitudeTapeTest, HigherDrumsRollDuringTheLastTwentyFeet) {
+    const std::pair<double, std::string_view> cases[] = {
+        {12380, "20 00 80 60 3 2 1 "}, {9990, "20 00 80 60 0 9 0 9 1 "}, {5000, "40 20 00 80 0 5 "},
+        {0, "40 20 00 20 0 0 M "},     {-7000, "60 80 00 20 0 M "},
+    };
+    for (const auto& [altitude, expected] : cases) {
+        std::string all;
+        for (const DrumFigure& figure : altitudeFigures(altitude)) all += figure.text + " ";
+        EXPECT_EQ(all, expected) << altitude;
+    }
+    EXPECT_TRUE(at(12381).text("4").at({37, 7.92}));
+    EXPECT_TRUE(at(12381).text("3").at({37, -9.12}));
+
+    constexpr Rect kFirstPlace{18, -8, 8, 18};
+    EXPECT_TRUE(at(5000).lines().in(Hue::Green).inside(kFirstPlace));
+    EXPECT_FALSE(at(9990).lines().in(Hue::Green).inside(kFirstPlace));
+}
+
+TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {
+    EXPECT_TRUE(at(999.7).text("800").at({26, -200 / 3.4 - 5}));
+    EXPECT_EQ(flight.rawRadioAlt, 10000);
+}
+
+TEST_F(AltitudeTapeTest, TheSelectionIsBoxedWhileItIsApproached) {
+    const auto boxed = [&](double feetToGo) {
+        return at(autopilot.apAltitude - feetToGo).line({8, 123}, {49, 123}).count() > 0;
+    };
+    EXPECT_FALSE(boxed(750));
+    EXPECT_TRUE(boxed(300));
+    EXPECT_FALSE(boxed(199));
+
+    autopilot.altAlertActive = true;
+    EXPECT_TRUE(tape().line({65, -18}, {65, 18}).in(Hue::Amber));
+    EXPECT_FALSE(tape(7).lines().in(Hue::Amber));
+}
+
+TEST_F(AltitudeTapeTest, EachSideWatchesItsOwnMinimums) {
+    cockpit.display.minimumsReset = true;
+    const auto pointer = [&](bool captainSide, double altitude) {
+        cockpit.display.captainSide = captainSide;
+        return at(altitude).line({0, (200 - altitude) / 3.4}, {50, (200 - altitude) / 3.4});
+    };
+    EXPECT_TRUE(pointer(true, 205).in(Hue::Green));
+    EXPECT_TRUE(pointer(false, 150).in(Hue::Green));
+    EXPECT_TRUE(pointer(true, 195).in(Hue::Amber));
+    EXPECT_TRUE(pointer(false, 150).in(Hue::Green));
+    EXPECT_TRUE(memory.altitudeTape.baroMinimums.captain.baroMinimumsCrossed);
+}
+
+TEST_F(AltitudeTapeTest, TheSettingIsShownAndComparedWithTheOtherSide) {
+    cockpit.nav.baroInHg = cockpit.nav.copilotBaroInHg = 29.92;
+    EXPECT_TRUE(tape().text("29.92").in(Hue::Green));
+    cockpit.display.altReadoutToggle = true;
+    EXPECT_TRUE(tape().text("1013"));
+
+    cockpit.display.baroSetting = 30.10;
+    EXPECT_FALSE(tape(200).text("ALT DISAGREE"));
+    cockpit.display.baroSetting = 30.15;
+    EXPECT_FALSE(tape(120).text("ALT DISAGREE"));
+    EXPECT_TRUE(tape(10).text("ALT DISAGREE").in(Hue::Amber));
+}
+
+TEST_F(AltitudeTapeTest, TheTransitionRemindsOfStdAndOfThePreselection) {
+    settings.apElan = true;
+    cockpit.display.baroSetting = 30.12;
+    const auto preselect = [&](std::uint16_t hundredths) {
+        sim.area.set(0x5536, hundredths);
+        tape();
+        link.fsReadData();
+        return tape();
+    };
+    preselect(3012);
+    EXPECT_TRUE(at(18200).text("30.12").in(Hue::Green));
+    EXPECT_TRUE(at(18201).text("30.12").in(Hue::Amber));
+
+    autopilot.efisPanelWord = efis_panel::kCaptainStd;
+    EXPECT_TRUE(tape().text("STD").in(Hue::Green));
+    EXPECT_FALSE(tape().textContaining(" IN"));
+    EXPECT_TRUE(preselect(3010).text("30.10 IN").in(Hue::White));
+
+    flight.vs = -500;
+    cockpit.cdu.cduTransitionLevel = 20;
+    EXPECT_TRUE(at(1900).text("STD").in(Hue::Green));
+    EXPECT_TRUE(at(1799).text("STD").in(Hue::Amber));
+}
+
+}  // namespace
+}  // namespace zar

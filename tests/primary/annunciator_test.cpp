@@ -1,0 +1,123 @@
+#include "tests/primary/primary_stage.h"
+#include "zar/base/text.h"
+
+namespace zar {
+namespace {
+
+struct AnnunciatorTest : PrimaryStage {
+    Frame annunciator(int frames = 2) {
+        return after(frames, [&] { crtPFDFMA(scene, memory.annunciator, {}); });
+    }
+
+    void logLines(int count) {
+        cockpit.program.programVersion = kCustomerPanelVersion;
+        for (int line = 0; line < count; ++line) {
+            clock.advance(0.5);
+            annunciator(1);
+        }
+    }
+};
+
+TEST_F(AnnunciatorTest, TheSimulatorsFlagsBecomeModes) {
+    using namespace autopilot_flag;
+    const struct {
+        int flags;
+        double feetToGo;
+        std::string_view roll, pitch;
+    } cases[] = {
+        {kHeadingSelect | kAltitude, 1000, "HDG SEL", "V/S"},
+        {kAltitude, 100, "", "ALT ACQ"},
+        {kNav | kAltitude, 99, "VOR/LOC", "ALT"},
+        {kApproach | kHeadingSelect | kAltitude, 0, "LOC ARM", "GS ARM"},
+        {kApproach, 0, "APP LOC", "GS LOCK"},
+    };
+    for (const auto& [flags, feetToGo, roll, pitch] : cases) {
+        autopilot.simOut4 = flags;
+        autopilot.apAltitude = flight.altitude + feetToGo;
+        const AnnunciatedModes modes = annunciateModes(cockpit);
+        EXPECT_EQ(modes.roll.text, roll);
+        EXPECT_EQ(modes.pitch.text, pitch);
+    }
+}
+
+TEST_F(AnnunciatorTest, AChangeIsBoxedForTenSeconds) {
+    autopilot.simOut3 = 1;
+    autopilot.simOut4 = 3;
+    autopilot.simOut5 = 2;
+    EXPECT_EQ(annunciator().texts().in(Hue::Green).strings(),
+              (std::vector<std::string>{"CMD", "SPD", "V/S", "HDG SEL"}));
+    EXPECT_EQ(annunciator(245).lines().in(Hue::Green).count(), 4 * 4);
+    EXPECT_FALSE(annunciator(10).lines().in(Hue::Green));
+
+    flight.rawIas = 44;
+    EXPECT_TRUE(annunciator().text("CMD").in(Hue::Amber));
+}
+
+TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
+    settings.apElan = true;
+    autopilot.fmaApMode = AutopilotStatus::NoAutoland;
+    autopilot.fmaSpeedMode = SpeedMode::Thrust;
+    autopilot.fmaPitchMode = PitchMode::VnavSpeed;
+    autopilot.fmaArmedRollMode = ArmedRollMode::Localiser;
+    EXPECT_TRUE(annunciator().text("THR REF"));
+    EXPECT_TRUE(annunciator().text("VOR/LOC").in(Hue::White));
+    EXPECT_TRUE(annunciator().text("NO AUTOLAND").in(Hue::Red));
+
+    cockpit.aircraft.acType = "737-800";
+    autopilot.cduState = 1;
+    autopilot.fmaArmedPitchMode = static_cast<ArmedPitchMode>(11);
+    const Frame frame = annunciator();
+    EXPECT_TRUE(frame.text("SINGLE").in(Hue::Amber));
+    EXPECT_TRUE(frame.text("FAC"));
+    EXPECT_TRUE(frame.text("G/P"));
+    EXPECT_TRUE(memory.annunciator.singleChannelShown);
+    autopilot.fmaApMode = AutopilotStatus::Land3;
+    annunciator();
+    EXPECT_FALSE(memory.annunciator.singleChannelShown);
+}
+
+TEST_F(AnnunciatorTest, TheLogHasAHeaderAfterEveryTenLines) {
+    clock.set(14 * 3600 + 7 * 60 + 9);
+    flight.magHeading = autopilot.hdgBugVar = 90;
+    flight.groundSpeed = 280;
+    flight.tas = 290;
+    autopilot.apAltitude = 10000;
+    autopilot.simOut3 = 1;
+    autopilot.simOut4 = 0x83;
+    autopilot.simOut5 = 2;
+    annunciator();
+    EXPECT_FALSE(files.has("arinclog.txt"));
+
+    logLines(11);
+    const std::string text = files.contents("arinclog.txt");
+    EXPECT_TRUE(text.starts_with(
+        "03-05-24 14:07:09,250.0,090.0,10000.0, 0000.0,280.0,290.0,On ,On ,On ,Off       ,"
+        "SPD       ,HDG SEL  ,ALT       ,250,090,10000, 0000\r\n"))
+        << text;
+    EXPECT_TRUE(splitLines(text).at(10).starts_with("timestamp        ,ias  ,"));
+
+    flight.vs = autopilot.apVs = -500;
+    EXPECT_TRUE(contains(flightDataLine(cockpit, {}, {}), ",-0500.0,"));
+}
+
+TEST_F(AnnunciatorTest, AFailedRotationLosesNoLog) {
+    settings.arincLogSize = 10;
+    settings.arincLogN = 3;
+    files.put("arinclog-1.txt", "newer");
+    files.put("arinclog-2.txt", "older");
+    files.fails = [](MemoryFileSystem::Operation operation, std::string_view path) {
+        return operation == MemoryFileSystem::Operation::Rename && contains(path, "-1");
+    };
+    logLines(3);
+    EXPECT_TRUE(files.has("arinclog.txt"));
+
+    files.fails = nullptr;
+    logLines(1);
+    EXPECT_FALSE(files.has("arinclog.txt"));
+    EXPECT_EQ(splitLines(files.contents("arinclog-1.txt")).size(), 4U);
+    EXPECT_EQ(files.contents("arinclog-2.txt"), "newer");
+    EXPECT_EQ(files.contents("arinclog-3.txt"), "older");
+}
+
+}  // namespace
+}  // namespace zar

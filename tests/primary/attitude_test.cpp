@@ -1,0 +1,201 @@
+#include "tests/primary/primary_stage.h"
+#include "zar/primary/attitude_overlays.h"
+#include "zar/primary/receiver.h"
+
+namespace zar {
+namespace {
+
+struct AttitudeTest : PrimaryStage {
+    Frame attitude(int frames = 1) {
+        return after(frames, [&] { crtZARAttitude(scene, memory, {}); });
+    }
+
+    void tuneIls(int glideslopeByte, int localiserByte = 0) {
+        cockpit.nav.nav1Freq = 0x1110;
+        cockpit.nav.nav1Flags = nav_flag::kIls;
+        cockpit.nav.nav1GsDeviation = 1;
+        cockpit.nav.nav1Deviation = glideslopeByte << 8 | localiserByte;
+    }
+};
+
+TEST_F(AttitudeTest, HorizonPointerAndSlipFollowTheAircraft) {
+    flight.pitch = 10;
+    flight.slipBall = 64;
+    const Frame climbing = attitude(2);
+    EXPECT_TRUE(climbing.line({-150, -48}, {150, -48}));
+    EXPECT_TRUE(climbing.line({3, 75}, {17, 75}).in(Hue::White));
+
+    flight.bank = 32;
+    EXPECT_FALSE(attitude().lines().in(Hue::Red));
+    flight.bank = 32.01;
+    EXPECT_TRUE(attitude().lines().in(Hue::Red).at(compassPoint(88, -32)));
+}
+
+TEST_F(AttitudeTest, TheSquareLayoutLeavesTheOperatorsStretchAlone) {
+    settings.horizonX = 1.1;
+    cockpit.handover.zarTapeShift = 4;
+    EXPECT_TRUE(attitude().line({-138, 0}, {138, 0}));
+    EXPECT_EQ(settings.horizonX, 1.1);
+}
+
+TEST_F(AttitudeTest, WithoutAlignmentOnlyTheFlagAndTheBannerShow) {
+    cockpit.systems.irsNotAligned[0] = true;
+    cockpit.link.simState = sim_state::kPaused;
+    const Frame frame = attitude();
+    EXPECT_EQ(frame.texts().strings(), (std::vector<std::string>{"ATT", "FREEZE"}));
+    EXPECT_FALSE(frame.polygons().in(Hue::Blue));
+}
+
+TEST_F(AttitudeTest, ThePathVectorShowsPathAndDriftAcrossNorth) {
+    autopilot.fpvSwitchCapt = true;
+    flight.magHeading = 359;
+    flight.trueHeading = 1;
+    flight.pitch = 5;
+    const Frame frame = after(200, [&] {
+        memory.attitude.angleOfAttack = 5;
+        crtZARAttitude(scene, memory, {});
+    });
+    EXPECT_TRUE(frame.line({6, -9}, {6, -17}).in(Hue::White));
+}
+
+TEST_F(AttitudeTest, ThePitchLimitStaysInSight) {
+    cockpit.handover.amberLowTop = flight.ias - 20;
+    EXPECT_TRUE(attitude(150).line({-50, 64.8}, {-30, 64.8}).in(Hue::Yellow));
+    flight.pitch = 9;
+    EXPECT_TRUE(attitude().line({-50, 48}, {-30, 48}).in(Hue::Yellow));
+    flight.ias += 10;
+    EXPECT_FALSE(attitude().lines().in(Hue::Yellow));
+}
+
+TEST_F(AttitudeTest, TheGlideslopeDiamondEmptiesBeyondItsScale) {
+    constexpr Rect kScale{95, -80, 25, 160};
+    tuneIls(110);
+    EXPECT_TRUE(attitude(80).polygons().in(Hue::Magenta).centredOn({106, -60}));
+    tuneIls(111);
+    EXPECT_FALSE(attitude().polygons().in(Hue::Magenta).inside(kScale));
+    EXPECT_TRUE(attitude().lines().in(Hue::Magenta).inside(kScale));
+
+    cockpit.nav.zarStateA = cockpit.nav.zarStateB = true;
+    EXPECT_FALSE(attitude().lines().in(Hue::Magenta));
+    EXPECT_TRUE(attitude().text("LOC").in(Hue::Amber));
+
+    cockpit.nav.zarStateA = false;
+    cockpit.nav.nav1Freq = 0x1120;
+    EXPECT_FALSE(attitude().lines().in(Hue::White).inside(kScale));
+}
+
+TEST_F(AttitudeTest, EachSideKeepsItsOwnDiamondAndHoldsItOnShortFinal) {
+    tuneIls(55);
+    cockpit.nav.nav2Freq = 0x1110;
+    cockpit.nav.nav1LocFlags = 1;
+    cockpit.nav.nav1Ident = 200 << 8;
+    const auto bothSides = [&] {
+        return after(80, [&] {
+            for (const bool captain : {true, false}) {
+                cockpit.display.captainSide = captain;
+                crtZARAttitude(scene, memory, {captain ? -200 : 200, 0});
+            }
+        });
+    };
+    bothSides();
+    flight.radioAlt = 250;
+    tuneIls(0);
+    const Marks diamonds = bothSides().polygons().in(Hue::Magenta);
+    EXPECT_TRUE(diamonds.centredOn({-94, -30}));
+    EXPECT_TRUE(diamonds.centredOn({306, 30}));
+}
+
+TEST_F(AttitudeTest, TheLocaliserScaleExpandsOnFinal) {
+    tuneIls(0, 21);
+    autopilot.fmaRollMode = RollMode::ApproachLocaliser;
+    EXPECT_TRUE(attitude(80).polygons().in(Hue::Magenta).centredOn({10.4, -106}));
+    flight.radioAlt = 900;
+    EXPECT_TRUE(attitude().polygons().in(Hue::Magenta).centredOn({41.7, -106}));
+    tuneIls(0, 60);
+    EXPECT_TRUE(attitude(80).lines().in(Hue::Amber).inside({-90, -120, 180, 25}));
+}
+
+TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
+    cockpit.display.minimums = 200;
+    const auto at = [&](double feet, int frames) {
+        flight.radioAlt = feet;
+        return attitude(frames).text("DH 200");
+    };
+    EXPECT_TRUE(at(201, 1).in(Hue::Green));
+    EXPECT_TRUE(at(199, 1).in(Hue::Black));
+    EXPECT_TRUE(at(199, 15).in(Hue::Amber));
+    EXPECT_TRUE(at(275, 65).in(Hue::Amber));
+    EXPECT_TRUE(at(276, 1).in(Hue::Green));
+
+    cockpit.aircraft.is737 = true;
+    EXPECT_TRUE(attitude().text("200").in(Hue::Green));
+}
+
+TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
+    constexpr Rect kReadout{-25, -95, 50, 25};
+    for (const auto& [feet, text] : {std::pair{347, "340"}, {99, "99"}, {2499, "2480"}}) {
+        flight.radioAlt = feet;
+        EXPECT_TRUE(attitude().text(text).inside(kReadout));
+    }
+    flight.radioAlt = 2500;
+    EXPECT_FALSE(attitude().texts().inside(kReadout));
+}
+
+TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {
+    settings.roundAGL = true;
+    cockpit.systems.simOut1 = 9000;
+    cockpit.display.minimums = 200;
+    flight.radioAlt = 155;
+    EXPECT_FALSE(attitude().text("150"));
+    EXPECT_TRUE(attitude(15).text("150").in(Hue::Amber));
+}
+
+TEST_F(AttitudeTest, TheIlsIsNamedWithItsDistance) {
+    constexpr std::uint32_t kTwelveAndAHalf = '1' | '2' << 8 | '.' << 16 | '5' << 24;
+    EXPECT_EQ(dmeText('5' | '.' << 8 | '2' << 16), "5.2");
+    EXPECT_EQ(dmeText(0), "---");
+
+    tuneIls(0);
+    cockpit.aircraft.is737 = true;
+    cockpit.nav.nav1NavaidId = "IZAR";
+    cockpit.nav.dme1Dist = kTwelveAndAHalf;
+    EXPECT_TRUE(attitude().text("DME 12.5").in(Hue::White));
+    setSysVar("bkr_dme1", 1);
+    EXPECT_TRUE(attitude().text("DME ---").in(Hue::Amber));
+    EXPECT_TRUE(attitude().text("ILS").in(Hue::White));
+
+    autopilot.cduState = kCduGivesDeviations;
+    EXPECT_TRUE(attitude().text("FMC"));
+    EXPECT_FALSE(attitude().text("ILS"));
+}
+
+TEST_F(AttitudeTest, TheBannerNamesWhatHoldsTheSimulator) {
+    SimLinkState& state = cockpit.link;
+    const auto banner = [&] { return simulatorBanner(cockpit, BannerStyle::Normal); };
+    state.simState = sim_state::kFlightFreeze | sim_state::kSlewing;
+    state.simVersion = 3.4;
+    EXPECT_EQ(banner(), "SLEW");
+    state.simVersion = 3.5;
+    EXPECT_EQ(banner(), "FLIGHT FREEZE");
+    EXPECT_EQ(simulatorBanner(cockpit, BannerStyle::AttitudeFailed), "FLT FREEZE");
+    settings.hideFreeze = true;
+    EXPECT_EQ(banner(), "");
+    state.instData2 = kRepositioning;
+    EXPECT_EQ(banner(), "REPOSITIONING");
+}
+
+TEST_F(AttitudeTest, TheGyroTopplesWithoutFalsifyingTheAttitude) {
+    cockpit.handover.standbyGyroOff = true;
+    const auto sphere = [&] { CoolHorizon(scene, memory.sphere); };
+    EXPECT_TRUE(after(150, sphere).text("GYRO"));
+    EXPECT_NEAR(memory.sphere.sphereBank, -35, 0.1);
+    EXPECT_EQ(flight.bank, 0);
+
+    tuneIls(50, 50);
+    const Marks bars = after(60, sphere).polygons().in(Hue::Yellow);
+    EXPECT_TRUE(bars.centredOn({15, 0}));
+    EXPECT_TRUE(bars.centredOn({0, -15}));
+}
+
+}  // namespace
+}  // namespace zar

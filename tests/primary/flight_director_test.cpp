@@ -1,0 +1,119 @@
+#include "tests/primary/primary_stage.h"
+#include "zar/base/geodesy.h"
+#include "zar/navdata/tuned_stations.h"
+#include "zar/primary/flight_director_cues.h"
+
+namespace zar {
+namespace {
+
+struct FlightDirectorTest : PrimaryStage {
+    void steer(const GuidanceTargets& targets, int calls = 1) {
+        for (int call = 0; call < calls; ++call) {
+            clock.advance(0.3);
+            steerTo(targets, cockpit, memory.flightDirector, clock.now());
+        }
+    }
+
+    /// The antenna stands on the equator, and the approach leads east.
+    GuidanceTargets approach(double milesOut, double milesRight, double heading, double height) {
+        flight.latitude = -milesRight / 60;
+        flight.longitude = -milesOut / 60;
+        flight.magHeading = flight.trueHeading = heading;
+        flight.rawRadioAlt = height;
+        GuidanceTargets targets{.heading = heading};
+        capture.Approach(cockpit, {.course = 450, .glideSlope = 357}, targets, clock.now());
+        return targets;
+    }
+
+    ApproachCapture& capture = memory.flightDirector.capture;
+};
+
+TEST_F(FlightDirectorTest, TheBankIsRolledInADegreeAtATime) {
+    autopilot.fdOn = true;
+    steer({.heading = 4}, 5);
+    EXPECT_EQ(autopilot.fdBarRoll, 5);
+    steer({.heading = 4}, 20);
+    EXPECT_EQ(autopilot.fdBarRoll, 12);
+    steer({.heading = 330}, 40);
+    EXPECT_EQ(autopilot.fdBarRoll, -20);
+    settings.fdCross = false;
+    steer({.heading = 330}, 10);
+    EXPECT_EQ(autopilot.fdBarRoll, -settings.refBankClean);
+}
+
+TEST_F(FlightDirectorTest, PitchCapturesTheAltitudeOrFliesTheTakeoff) {
+    steer({.altitude = 10250});
+    EXPECT_NEAR(autopilot.fdBarPitch, 2.5 / 4.8, 1e-9);
+    steer({.vs = -1000, .altitude = 5000});
+    EXPECT_NEAR(autopilot.fdBarPitch, -8 * 0.768 / 4.8, 1e-9);
+
+    autopilot.togaActive = true;
+    flight.radioAlt = flight.rawIas = 0;
+    steer({});
+    EXPECT_EQ(autopilot.fdBarPitch, -10);
+    flight.rawIas = 60;
+    cockpit.engines.engineOut = true;
+    steer({});
+    EXPECT_EQ(autopilot.fdBarPitch, 12);
+}
+
+TEST_F(FlightDirectorTest, TheIlsIsCapturedAndFlownToTheRunway) {
+    EXPECT_EQ(glideSlopeAngle(3.5), 3.5);
+    EXPECT_EQ(glideSlopeAngle(360), 3);
+    flight.ias = 140;
+    cockpit.nav.nav1GsDeviation = 1;
+    cockpit.nav.nav1Deviation = 200 << 8;
+    capture.request();
+
+    EXPECT_EQ(approach(10, 3, 60, 3000).heading, 60);
+    EXPECT_EQ(capture.approachState(), ApproachState::Armed);
+    EXPECT_NEAR(approach(8, 0.3, 60, 2000).heading, 75, 2);
+    EXPECT_EQ(capture.approachState(), ApproachState::LocaliserCaptured);
+    EXPECT_FALSE(autopilot.glideslopeCaptured);
+
+    cockpit.nav.nav1Deviation = 0;
+    EXPECT_NEAR(approach(3, 0, 90, 954).vs, -740, 2);
+    EXPECT_EQ(approach(0.5, 0, 90, 35).vs, -20);
+    EXPECT_EQ(capture.approachState(), ApproachState::Final);
+    approach(0.4, 0, 90, 19);
+    EXPECT_EQ(capture.approachState(), ApproachState::Inactive);
+    EXPECT_FALSE(autopilot.glideslopeCaptured);
+}
+
+TEST_F(FlightDirectorTest, ARadialIsJoinedOnlyOnceItIsNear) {
+    cockpit.nav.nav1Course = 90;
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    flight.groundSpeed = 180;
+    flight.magHeading = flight.trueHeading = 45;
+    const auto headingAt = [&](double milesRight) {
+        flight.latitude = -milesRight / 60;
+        flight.longitude = -20.0 / 60;
+        cockpit.nav.nav1RadialSmoothed = RhumbCourse({flight.latitude, flight.longitude}, {});
+        GuidanceTargets targets{.heading = 45};
+        capture.Nav1Lock(cockpit, {}, targets, clock.now());
+        return targets.heading;
+    };
+    EXPECT_EQ(headingAt(3), 45);
+    EXPECT_NEAR(headingAt(0.5), 63, 2);
+}
+
+TEST_F(FlightDirectorTest, TheClassicBarsStayCentredUnderTheAutopilot) {
+    settings.apElan = autopilot.fdOn = true;
+    autopilot.simOut3 = 1;
+    autopilot.hdgBugCopy = 90;
+    autopilot.fdTargetVs = -6000;
+    AnnunciatedModes modes;
+    const auto bars = [&] {
+        return after(150, [&] { crtFD(scene, memory.flightDirector, modes); })
+            .lines()
+            .in(Hue::Magenta);
+    };
+    EXPECT_EQ(bars().at({-60, -2.4}).count(), bars().count());
+    modes.roll.text = "HDG SEL";
+    EXPECT_TRUE(bars().at({1, 60}));
+    modes.fdNoModes = true;
+    EXPECT_FALSE(bars());
+}
+
+}  // namespace
+}  // namespace zar

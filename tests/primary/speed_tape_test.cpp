@@ -99,7 +99,7 @@ TEST_F(SpeedTapeTest, LimitsFollowStallSpeedAltitudeAndMach) {
 
     flight.ias = 300;
     flight.mach = 0.78;
-    EXPECT_NEAR(tape(600).polygons().in(Hue::Red).box().bottom, 2 * 15.4 - 2, 0.2);
+    EXPECT_NEAR(tape().polygons().in(Hue::Red).box().bottom, 2 * 15.4 - 2, 0.2);
     link.fsRequest();
     EXPECT_EQ(sim.area.get<std::int32_t>(0x5930), 315000);
 }

@@ -142,6 +142,8 @@ std::optional<double> SpeedLimits::drawLowerBands(Scene& scene, double detentMin
 void SpeedLimits::drawUpperBands(Scene& scene, double maximum, double amberFrom) {
     const double ias = scene.cockpit.flight.ias;
     if (maximum > 0) {
+        // Rising from 0, the pole would show an overspeed for the first seconds of a run.
+        if (redHighBottom_ == 0) redHighBottom_ = amberHighTop_ = amberHighBottom_ = maximum;
         glide(redHighBottom_, maximum);
         drawBarberPole(scene.paint, redHighBottom_, 1, ias, 55);
     }

@@ -51,6 +51,15 @@ void slew(double& value, double target, double step) {
 
 }  // namespace
 
+std::vector<TurningPoint> turningPoints() {
+    std::vector<TurningPoint> points;
+    for (const Waypoint& waypoint : kRoute) {
+        if (waypoint.phase != Phase::Enroute) continue;
+        points.push_back({waypoint.point, kFieldElevation + waypoint.height});
+    }
+    return points;
+}
+
 struct ScriptedFlight::LegProgress {
     const Waypoint& from;
     const Waypoint& to;

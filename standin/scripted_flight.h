@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "standin/world.h"
 
 namespace standin {
+
+struct TurningPoint {
+    FieldPoint point;
+    double altitude;  ///< Ft.
+};
+
+/// Where the circuit turns, in the order flown.
+std::vector<TurningPoint> turningPoints();
 
 /// A circuit of some 25 minutes: take-off, climb, cruise with turns, ILS approach and landing.
 class ScriptedFlight {

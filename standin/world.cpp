@@ -8,9 +8,6 @@ namespace standin {
 namespace {
 
 constexpr double kIdleN1 = 22;
-constexpr FieldPoint kLocaliser{1.8, 0};
-constexpr FieldPoint kVor{14, -6};
-constexpr FieldPoint kOuterMarker{-4, 0};
 constexpr FieldPoint kMiddleMarker{-0.6, 0};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;

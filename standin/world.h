@@ -17,6 +17,10 @@ struct FieldPoint {
     double right = 0;
 };
 
+inline constexpr FieldPoint kLocaliser{1.8, 0};
+inline constexpr FieldPoint kVor{14, -6};
+inline constexpr FieldPoint kOuterMarker{-4, 0};
+
 Position positionOf(FieldPoint point);
 double distance(FieldPoint from, FieldPoint to);
 /// True degrees.

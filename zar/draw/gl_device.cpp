@@ -42,6 +42,7 @@ void draw(const BatchStyle& style, std::span<const Vertex> vertices) {
     } else if (isLine(style.shape)) {
         glLineWidth(static_cast<GLfloat>(style.size));
         enable(GL_LINE_STIPPLE, style.dashed);
+        enable(GL_LINE_SMOOTH, style.smoothLines);
     } else {
         enable(GL_POLYGON_SMOOTH, style.smoothPolygons);
     }
@@ -105,7 +106,6 @@ void GlDevice::beginFrame(const Rect& window, const Rect& viewport, const FrameS
     glLineStipple(1, kDashPattern);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-    enable(GL_LINE_SMOOTH, style.smoothLines);
 
     // The depth buffer is not cleared because it is never tested: order alone decides.
     glEnable(GL_SCISSOR_TEST);

@@ -24,6 +24,7 @@ struct BatchStyle {
     double size = 0;  ///< of lines and dots, pixels
     bool dashed = false;
     bool blended = false;
+    bool smoothLines = false;
     bool smoothPolygons = false;
 
     bool operator==(const BatchStyle&) const = default;

@@ -157,9 +157,10 @@ enum class List {
     Route = 99,
     TrafficChain = 1700,  ///< calls the `kTrafficLists` lists that follow it
     Traffic = 2100,
-    TemporaryRoute = 11000,
-    RouteLabels = 11001,
-    RouteLines = 11002,
+
+    // Weather
+    RadarSweep = 5020,
+    Storm = 18882,
 
     // Drawers' own: primary flight display
     SphereBankScale = 6013,
@@ -181,8 +182,6 @@ enum class List {
     // Drawers' own: classic panels and head-up display
 
     // Drawers' own: controls and menu
-
-    FirstTerrain = 100000,  ///< all numbers from here on are the terrain's
 };
 
 inline constexpr int kTrafficLists = 100;

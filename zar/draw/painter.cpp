@@ -112,6 +112,15 @@ Scope Painter::dashed() {
     return {*this, [](Painter& paint) { paint.recorder_->issue(&Renderer::setDashed, false); }};
 }
 
+bool Painter::inView(const Rect& area, double height) const {
+    return renderer_->inView(area, height);
+}
+
+Scope Painter::unsmoothed() {
+    recorder_->issue(&Renderer::barSmoothing, true);
+    return {*this, [](Painter& paint) { paint.recorder_->issue(&Renderer::barSmoothing, false); }};
+}
+
 Scope Painter::blended() {
     recorder_->issue(&Renderer::forceBlending, true);
     return {*this, [](Painter& paint) { paint.recorder_->issue(&Renderer::forceBlending, false); }};

@@ -80,6 +80,9 @@ public:
     /// Replaces the clip by `area` of the innermost clip frame.
     void ScissorSet(const Rect& area);
     void scissorreset();
+    /// False when nothing that stands on `area`, up to `height`, can be seen through the clip. It
+    /// answers for the present transform, so not for a list that is being compiled.
+    bool inView(const Rect& area, double height = 0) const;
 
     // Colours. The named ones follow the brightness, unless they say otherwise.
 
@@ -116,6 +119,8 @@ public:
     void rawLineWidth(double pixels);
     /// Lines are dashed, eight pixels on and eight off, until the scope ends.
     Scope dashed();
+    /// Lines are not smoothed until the scope ends, whatever the graphics quality.
+    Scope unsmoothed();
 
     void glLine(Point from, Point to);
     /// Separate segments, two points each.

@@ -74,6 +74,21 @@ void Renderer::closeClipFrame() {
     if (!clipFrames_.empty()) clipFrames_.pop_back();
 }
 
+bool Renderer::inView(const Rect& area, double height) const {
+    if (!watched() || !transform_.usable()) return false;
+    std::array<Point, 8> pixels;
+    auto next = pixels.begin();
+    for (const double z : {0.0, height}) {
+        for (const Point corner : area.corners()) {
+            const std::optional<Point> pixel = toPixels(transform_.place(corner, {}, z));
+            if (!pixel) return true;  // it reaches behind the eye, so there is no telling
+            *next++ = *pixel;
+        }
+    }
+    const Rect seen = overlap(bounds(pixels), ink_.clip);
+    return seen.width > 0 && seen.height > 0;
+}
+
 void Renderer::clip(const Rect& area) {
     if (!placeCorners(clipFrames_.empty() ? transform_ : clipFrames_.back(), area.corners()))
         return;
@@ -170,6 +185,7 @@ BatchStyle Renderer::styleFor(Shape shape) const {
             .size = line ? ink_.lineWidth : 1,
             .dashed = line && ink_.dashed,
             .blended = blendingForced_ || frame_.smoothLines || frame_.smoothPolygons,
+            .smoothLines = frame_.smoothLines && !smoothingBarred_,
             .smoothPolygons = frame_.smoothPolygons};
 }
 

@@ -33,6 +33,7 @@ public:
     void beginFrame(const FrameStyle& style);
     /// Returns OpenGL's error code, 0 for none.
     unsigned endFrame();
+    bool inView(const Rect& area, double height) const;
 
     // The steps.
 
@@ -52,6 +53,7 @@ public:
     void setLineWidth(double pixels);
     void setDashed(bool on) { ink_.dashed = on; }
     void forceBlending(bool on) { blendingForced_ = on; }
+    void barSmoothing(bool on) { smoothingBarred_ = on; }
 
     void shape(Shape shape, std::span<const Point> points);
     void shadedPolygon(std::span<const ShadedPoint> corners);
@@ -86,6 +88,7 @@ private:
     Ink ink_;
     Colour rememberedColour_;
     bool blendingForced_ = false;
+    bool smoothingBarred_ = false;
 
     std::vector<Vertex> corners_;  ///< the shape in hand, in the eye's coordinates
 };

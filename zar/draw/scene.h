@@ -10,6 +10,7 @@ class Log;
 class SimLink;
 class SystemVariables;
 struct Cockpit;
+struct NavigationData;
 
 /// Everything a drawer may use: the one argument that each of them takes.
 struct Scene {
@@ -17,6 +18,7 @@ struct Scene {
     Painter& paint;
     SimLink& link;
     SystemVariables& sysVars;
+    NavigationData& navData;
     const Clock& clock;
     FileSystem& files;
     Log& log;

@@ -10,6 +10,9 @@ namespace zar {
 /// Where `position` lies on a map, in drawing units.
 Point mapPoint(const MapProjection& projection, GeoPoint position);
 
+/// The true direction that the map's labels take for up, degrees.
+double labelledMapAngle(const Cockpit& cockpit);
+
 // Keeping them up to date
 
 /// To be called before each navigation display is drawn. Builds that side's navaids and route again

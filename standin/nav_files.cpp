@@ -21,8 +21,12 @@ std::string planRecord(const zar::PlanLeg& leg) {
     const auto text = [&](std::size_t at, std::size_t width, std::string_view value) {
         bytes.replace(at, width, textField(value, width));
     };
-    const auto word = [&](std::size_t at, int value) { storeField(bytes, at, static_cast<std::int16_t>(value)); };
-    const auto single = [&](std::size_t at, double value) { storeField(bytes, at, static_cast<float>(value)); };
+    const auto word = [&](std::size_t at, int value) {
+        storeField(bytes, at, static_cast<std::int16_t>(value));
+    };
+    const auto single = [&](std::size_t at, double value) {
+        storeField(bytes, at, static_cast<float>(value));
+    };
 
     text(0, 3, leg.legType);
     text(3, 22, leg.legName);

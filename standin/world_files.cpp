@@ -62,7 +62,9 @@ void appendPath(std::vector<zar::PlanLeg>& legs) {
     constexpr double kTurnPerPoint = 3;
     ScriptedFlight flight;
     const FlightState& state = flight.state();
-    const auto addPoint = [&] { legs.push_back({.ident = "", .position = onEarth(state.position)}); };
+    const auto addPoint = [&] {
+        legs.push_back({.ident = "", .position = onEarth(state.position)});
+    };
 
     addPoint();
     for (double heading = state.heading; !flight.finished(); flight.advance(kStepSeconds)) {
@@ -98,7 +100,8 @@ double groundAt(double east, double north) {
     constexpr double kValleyHalfWidth = 3;  // NM
     const double outOfValley = std::max(std::fabs(north) - kValleyHalfWidth, 0.0);
     const double relief = (north < 0 ? 2700 : 900) * outOfValley / (outOfValley + 14);
-    const double ridges = std::sin(east / 4.3 + 2 * std::sin(north / 7)) * std::cos(north / 3.1 + east / 11);
+    const double ridges =
+        std::sin(east / 4.3 + 2 * std::sin(north / 7)) * std::cos(north / 3.1 + east / 11);
     return kValleyFloor + relief * (0.65 + 0.35 * ridges);
 }
 
@@ -119,7 +122,8 @@ std::string fieldTile() {
 
     for (int row = 0; row < trailer.tileRows; ++row) {
         for (int column = 0; column < trailer.tileCols; ++column) {
-            const double metres = groundAt((column - fieldColumn) * kMilesPerColumn, (fieldRow - row) * kMilesPerRow);
+            const double metres =
+                groundAt((column - fieldColumn) * kMilesPerColumn, (fieldRow - row) * kMilesPerRow);
             const double share = (metres - trailer.tileElevMin) / trailer.tileElevMax;
             tile.samples += static_cast<char>(static_cast<int>(255 * std::min(share, 1.0)));
         }
@@ -145,15 +149,17 @@ std::string radarPicture() {
     for (const auto& [right, down, radius] : kShowers) {
         for (int y = -radius; y <= radius; ++y) {
             for (int x = -radius; x <= radius; ++x) {
-                const double fromCore = std::hypot(x, y) / radius + 0.15 * std::sin(x * 0.9 + y * 0.6);
+                const double fromCore =
+                    std::hypot(x, y) / radius + 0.15 * std::sin(x * 0.9 + y * 0.6);
                 const auto pixel = static_cast<std::size_t>(
                     3 * ((kSide / 2 + down + y) * kSide + kSide / 2 + right + x));
-                if (fromCore < 0.55) raster[pixel] = '\xC0';                       // red
+                if (fromCore < 0.55) raster[pixel] = '\xC0';                        // red
                 if (fromCore > 0.25 && fromCore < 0.9) raster[pixel + 1] = '\xC0';  // green
             }
         }
     }
-    return weatherFile({.wxrRef = onEarth(kThreshold), .wxrCode = kTiltedUpTwoDegrees, .raster = raster});
+    return weatherFile(
+        {.wxrRef = onEarth(kThreshold), .wxrCode = kTiltedUpTwoDegrees, .raster = raster});
 }
 
 }  // namespace

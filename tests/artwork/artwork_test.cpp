@@ -23,7 +23,7 @@ struct ArtworkTest : testing::Test, Easel {
     std::vector<List> allArtwork() {
         Relist(paint, cockpit);
         std::vector<List> lists;
-        for (List list{}; list != List::FirstTerrain; list = list + 1) {
+        for (List list{}; list != List{100000}; list = list + 1) {
             const bool chain =
                 list == List::TrafficChain || list == sideList(List::TrafficChain, false);
             if (paint.hasList(list) && !chain) lists.push_back(list);

@@ -8,7 +8,7 @@ namespace {
 struct SymbolsTest : testing::Test, Stage {};
 
 TEST_F(SymbolsTest, ACompiledMapLabelStaysUprightAsTheMapTurns) {
-    paint.compile(List::RouteLabels, [&] {
+    paint.compile(List::Route, [&] {
         glMapText(scene, "  ALPHA ", {100, 0}, MapSymbol::Waypoint, 10);
         glMapText(scene, "  FL100", {100, 0}, MapSymbol::SecondLineBelow, 10);
         glMapText(scene, "  ", {-100, 0}, MapSymbol::Airport, 10);
@@ -16,7 +16,7 @@ TEST_F(SymbolsTest, ACompiledMapLabelStaysUprightAsTheMapTurns) {
     paint.compile(List::MapUpright, [&] { paint.rotate(-90); });
     const Frame frame = draw([&] {
         const auto turned = paint.rotated(90);
-        paint.call(List::RouteLabels);
+        paint.call(List::Route);
     });
     EXPECT_NEAR(frame.text("ALPHA").at({0, 100}).first().direction(), 0, 0.01);
     EXPECT_TRUE(frame.text("FL100").at({0, 76}));

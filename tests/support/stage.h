@@ -9,6 +9,7 @@
 #include "zar/data/system_variables.h"
 #include "zar/draw/scene.h"
 #include "zar/link/sim_link.h"
+#include "zar/navdata/navigation_data.h"
 
 namespace zar {
 
@@ -28,7 +29,8 @@ public:
     standin::InProcessLink transport{sim};
     SimLink link;
     SystemVariables sysVars{link, log};
-    Scene scene{cockpit, paint, link, sysVars, clock, files, log};
+    NavigationData navData;
+    Scene scene{cockpit, paint, link, sysVars, navData, clock, files, log};
 
 private:
     int offsetOf(std::string_view name);

@@ -237,7 +237,7 @@ void Renderer::drawCorners(Shape shape) {
 
 void Renderer::drawSolidLines(Shape shape) {
     // Polygon smoothing would show the seams between a smoothed line's triangles.
-    const bool asTriangles = frame_.smoothLines && !frame_.smoothPolygons;
+    const bool asTriangles = frame_.smoothLines && !smoothingBarred_ && !frame_.smoothPolygons;
     std::vector<Vertex>& batch =
         device_.batch(styleFor(asTriangles ? Shape::Triangles : Shape::Lines));
     forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {

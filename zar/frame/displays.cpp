@@ -1,10 +1,11 @@
 #include "zar/frame/displays.h"
 
+#include "zar/nd/map_layers.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
 
-void Displays::LoadNavaids() {}
+void Displays::LoadNavaids() { zar::LoadNavaids(scene); }
 
 void Displays::crtNDMain(Point, bool) {}
 

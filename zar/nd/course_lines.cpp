@@ -40,7 +40,8 @@ void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station)
     paint.glGreen();
     {
         const auto dashes = paint.dashed();
-        paint.lines({centre, pointOn(reciprocal, kLineLength), centre, pointOn(course, kLineLength)});
+        paint.lines(
+            {centre, pointOn(reciprocal, kLineLength), centre, pointOn(course, kLineLength)});
     }
     for (const double direction : {reciprocal, course}) {
         paint.glText(HeadingText(direction, "000", cockpit.settings.north360),

@@ -25,7 +25,8 @@ struct NavaidLayer {
 
 constexpr std::array<NavaidLayer, 4> kLayers{{
     {NavaidType::Vor, List::Vors, efis_switch::kVorStations, MapSymbol::Vor, std::nullopt},
-    {NavaidType::Ndb, List::Ndbs, efis_switch::kNdbStations, MapSymbol::Triangle, Colour{0, 0.7, 1}},
+    {NavaidType::Ndb, List::Ndbs, efis_switch::kNdbStations, MapSymbol::Triangle,
+     Colour{0, 0.7, 1}},
     {NavaidType::Fix, List::Fixes, efis_switch::kFixes, MapSymbol::Triangle, Colour{0.6, 0.6, 0}},
     {NavaidType::Airport, List::Airports, efis_switch::kAirports, MapSymbol::Airport, kMapCyan},
 }};
@@ -36,7 +37,9 @@ void selectColour(Scene& scene, const NavaidLayer& layer) {
 }
 
 bool isTunedVor(const NavaidRecord& navaid, const SimNavData& nav) {
-    const auto tunedOn = [&](int word) { return navaid.freq == static_cast<float>(navFrequency(word)); };
+    const auto tunedOn = [&](int word) {
+        return navaid.freq == static_cast<float>(navFrequency(word));
+    };
     return navaid.navType == NavaidType::Vor && (tunedOn(nav.nav1Freq) || tunedOn(nav.nav2Freq));
 }
 

@@ -76,7 +76,8 @@ void drawStroke(Painter& paint, RouteStroke stroke, Shape shape, Points points) 
     const StrokeStyle style = styleOf(stroke);
     select(paint, style.colour);
     // A runway's edges lie so close together that they must not grow with the zoom.
-    stroke == RouteStroke::Runway ? paint.rawLineWidth(style.width) : paint.Mygllinewidth(style.width);
+    stroke == RouteStroke::Runway ? paint.rawLineWidth(style.width)
+                                  : paint.Mygllinewidth(style.width);
 
     std::optional<Scope> dashes;
     if (style.dashed) dashes.emplace(paint.dashed());
@@ -108,7 +109,9 @@ void draw(Scene& scene, const RouteRing& ring, const MapProjection& projection) 
     drawStroke(scene.paint, ring.stroke, Shape::Lines, ends);
 }
 
-List routeList(const Cockpit& cockpit) { return sideList(List::Route, cockpit.display.captainSide); }
+List routeList(const Cockpit& cockpit) {
+    return sideList(List::Route, cockpit.display.captainSide);
+}
 
 }  // namespace
 

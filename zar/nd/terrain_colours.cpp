@@ -61,7 +61,8 @@ TerrainColours::TerrainColours(TerrainScheme scheme, const TerrainTrailer& trail
 
 Colour TerrainColours::of(int sample, double elevation) const {
     if (scheme_ == TerrainScheme::ByClearance) return byClearance(sample);
-    return scheme_ == TerrainScheme::Green ? greenByHeight(elevation, trailer_) : byElevation(elevation);
+    return scheme_ == TerrainScheme::Green ? greenByHeight(elevation, trailer_)
+                                           : byElevation(elevation);
 }
 
 Colour TerrainColours::byClearance(int sample) const {

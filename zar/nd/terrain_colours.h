@@ -13,7 +13,8 @@ enum class TerrainScheme { ByElevation = 0, Green = 1, ByClearance = 2 };
 /// The colours of a tile's ground, as seen from the aircraft's present altitude.
 class TerrainColours {
 public:
-    TerrainColours(TerrainScheme scheme, const TerrainTrailer& trailer, const SimFlightData& flight);
+    TerrainColours(TerrainScheme scheme, const TerrainTrailer& trailer,
+                   const SimFlightData& flight);
 
     /// Of a cell whose first sample is `sample` and whose corners average `elevation` metres.
     Colour of(int sample, double elevation) const;

@@ -94,7 +94,9 @@ private:
     }
 
     Rgba colourAt(int row, int column) const {
-        const auto edge = [&](int r) { return (elevation(r, column) + elevation(r, column + sampling_.step)) / 2; };
+        const auto edge = [&](int r) {
+            return (elevation(r, column) + elevation(r, column + sampling_.step)) / 2;
+        };
         const double average =
             style_ == CellStyle::Lines ? edge(row) : (edge(row) + edge(row + sampling_.step)) / 2;
         return toRgba(colours_.of(tile_.sample(row, column), average));
@@ -162,7 +164,8 @@ void drawCells(Painter& paint, const TerrainTile& tile, const Cockpit& cockpit) 
         const Run rows{first, std::min(first + kBlockSize - 1, sampling.rows.last)};
         const Run columns = columnsInView(paint, rows, sampling.columns, depth);
         if (columns.last < 0) continue;
-        for (int row = rows.first; row <= rows.last; row += sampling.step) mesh.addRow(row, columns);
+        for (int row = rows.first; row <= rows.last; row += sampling.step)
+            mesh.addRow(row, columns);
         mesh.drawAndClear(paint);
     }
 }
@@ -176,8 +179,8 @@ void placeGrid(Painter& paint, const TerrainTrailer& trailer, const Cockpit& coc
 
     paint.scale(degree.east * projection.unitsPerMile(), degree.north * projection.unitsPerMile(),
                 cockpit.settings.terr3D ? 1 : 0);
-    paint.translate({AngleDiff(grid.centre().lon, aircraft.lon) - grid.width() / 2,
-                     grid.north - aircraft.lat});
+    paint.translate(
+        {AngleDiff(grid.centre().lon, aircraft.lon) - grid.width() / 2, grid.north - aircraft.lat});
     paint.scale(trailer.spacingDegrees());
 }
 

@@ -41,14 +41,16 @@ Rect glStormCell(const CellCluster& cluster, std::minstd_rand& random) {
     const Point direction = compassPoint(cluster.spread, 360 * share(random));
     const double across = share(random);
     const double up = share(random);
-    return Rect::around(cluster.centre + Point{direction.x * across, direction.y * up}, 6 * up, 6 * up);
+    return Rect::around(cluster.centre + Point{direction.x * across, direction.y * up}, 6 * up,
+                        6 * up);
 }
 
 void paintStorm(Painter& paint, std::minstd_rand random) {
     for (const CellCluster& cluster : kStorm) {
         std::vector<Point> corners;
         for (int cell = 0; cell < cluster.cells; ++cell) {
-            for (const Point corner : glStormCell(cluster, random).corners()) corners.push_back(corner);
+            for (const Point corner : glStormCell(cluster, random).corners())
+                corners.push_back(corner);
         }
         paint.plainColour(cluster.colour);
         paint.quads(corners);
@@ -93,9 +95,7 @@ void drawPicture(Scene& scene, WeatherRadar& radar) {
     Painter& paint = scene.paint;
     const WeatherPicture& picture = radar.picture;
     if (!radar.textureCurrent) {
-        const std::span bytes(reinterpret_cast<const std::uint8_t*>(picture.raster.data()),
-                              picture.raster.size());
-        paint.loadTexture(Texture::Weather, {picture.width(), picture.height(), bytes});
+        paint.loadTexture(Texture::Weather, {picture.width(), picture.height(), picture.raster});
         radar.textureCurrent = true;
     }
 
@@ -106,10 +106,9 @@ void drawPicture(Scene& scene, WeatherRadar& radar) {
     const auto [lowerLeft, lowerRight, upperRight, upperLeft] =
         pictureArea(picture, projection.reference).corners();
     paint.plainColour(kWhite);
-    paint.texturedQuad(Texture::Weather, {{{lowerLeft, {0, 1}},
-                                           {lowerRight, {1, 1}},
-                                           {upperRight, {1, 0}},
-                                           {upperLeft, {0, 0}}}});
+    paint.texturedQuad(
+        Texture::Weather,
+        {{{lowerLeft, {0, 1}}, {lowerRight, {1, 1}}, {upperRight, {1, 0}}, {upperLeft, {0, 0}}}});
 }
 
 /// The echoes fade to black behind the beam.
@@ -128,7 +127,8 @@ void paintAfterglow(Painter& paint) {
 void drawSweep(Painter& paint, WeatherRadar& radar, double now) {
     constexpr double kDegreesPerSecond = 45;
     if (!radar.wxrSweepTime.isSet()) return;
-    radar.wxrSweepAngle = FixAngle(radar.wxrSweepAngle + radar.wxrSweepTime.age(now) * kDegreesPerSecond);
+    radar.wxrSweepAngle =
+        FixAngle(radar.wxrSweepAngle + radar.wxrSweepTime.age(now) * kDegreesPerSecond);
     const auto placed = paint.rotated(-radar.wxrSweepAngle);
     paint.cached(List::RadarSweep, [&] { paintAfterglow(paint); });
 }

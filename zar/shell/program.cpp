@@ -4,6 +4,7 @@
 
 #include "zar/artwork/artwork.h"
 #include "zar/frame/layout_defaults.h"
+#include "zar/nd/map_layers.h"
 #include "zar/platform/folder_lock.h"
 
 namespace zar {
@@ -31,6 +32,7 @@ Program::Program(Host host)
              .paint = paint_,
              .link = link_,
              .sysVars = sysVars_,
+             .navData = navData_,
              .clock = host_.clock,
              .files = host_.files,
              .log = log_},
@@ -152,6 +154,11 @@ void Program::rebuildWhatIsStale() {
     Requests& requests = cockpit_.requests;
     if (std::exchange(requests.rebuildFont, false)) CheckFont();
     if (std::exchange(requests.relist, false)) Relist(paint_, cockpit_);
+    if (std::exchange(requests.loadNavaids, false)) LoadNavaids(scene_);
+    if (std::exchange(requests.loadPlan, false)) LoadPlan(scene_);
+    if (std::exchange(requests.loadWeatherPicture, false)) {
+        LoadWeatherPicture(navData_.weather, config());
+    }
 }
 
 void Program::updateWindow() {

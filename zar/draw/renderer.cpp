@@ -125,12 +125,7 @@ void Renderer::shadedPolygon(std::span<const ShadedPoint> corners) {
 
 void Renderer::mesh(Shape shape, std::span<const Vertex> vertices, double dotPixels) {
     if (!transform_.usable()) return;
-    if (observer_) {
-        corners_.clear();
-        for (const Vertex& v : vertices)
-            corners_.push_back(transform_.place({v.x, v.y}, v.rgba, v.z));
-        reportCorners(shape);
-    }
+    if (observer_) reportMesh(shape, vertices);
     if (!rasterising_) return;
     BatchStyle style = styleFor(shape);
     if (shape == Shape::Dots) style.size = dotPixels;
@@ -214,6 +209,21 @@ bool Renderer::placeCorners(const Matrix& transform, std::span<const Point> poin
     corners_.clear();
     for (const Point point : points) corners_.push_back(transform.place(point, rgba));
     return true;
+}
+
+/// Each dot, line or triangle is reported in the colour of its first corner.
+void Renderer::reportMesh(Shape shape, std::span<const Vertex> vertices) {
+    const std::size_t count = shape == Shape::Dots ? 1 : shape == Shape::Lines ? 2 : 3;
+    Ink ink = ink_;
+    for (; vertices.size() >= count; vertices = vertices.subspan(count)) {
+        corners_.clear();
+        for (const Vertex& v : vertices.first(count)) {
+            corners_.push_back(transform_.place({v.x, v.y}, v.rgba, v.z));
+        }
+        const Rgba& rgba = vertices.front().rgba;
+        ink.colour = Colour::bytes(rgba[0], rgba[1], rgba[2]);
+        observer_->shapeDrawn(shape, cornersInPixels(), ink);
+    }
 }
 
 void Renderer::reportCorners(Shape shape) const {

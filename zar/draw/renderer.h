@@ -69,6 +69,7 @@ private:
     std::optional<Point> toPixels(const Vertex& vertex) const;
     std::vector<Point> cornersInPixels() const;
     bool placeCorners(const Matrix& transform, std::span<const Point> points);
+    void reportMesh(Shape shape, std::span<const Vertex> vertices);
     void reportCorners(Shape shape) const;
     void drawCorners(Shape shape);
     void drawSolidLines(Shape shape);

@@ -1,0 +1,216 @@
+#include "zar/nd/map_layers.h"
+
+#include "standin/nav_files.h"
+#include "tests/support/stage.h"
+#include "zar/base/angles.h"
+#include "zar/config/config_context.h"
+
+namespace zar {
+namespace {
+
+using standin::navaidRecord;
+
+constexpr Point kAlpha{0, 94.5};
+constexpr Point kBravo{128.9, 189.0};
+
+/// The layers on an expanded map of 40 NM around 47 N 8 E, north up.
+struct MapLayersTest : testing::Test, Stage {
+    MapLayersTest() {
+        cockpit.settings.benchmarkOff = true;
+        cockpit.display.brightnessExt.requested = false;
+        cockpit.flight.latitude = 47;
+        cockpit.flight.longitude = 8;
+        cockpit.link.netDir = "net\\";
+        efis = {.ndModeName = "MA", .ndRange = 40, .efisSwitchBits = 0xF, .wxrOn = true};
+    }
+
+    void publish(std::string_view name, const std::vector<PlanLeg>& legs) {
+        files.put(join("net\\", name), standin::planFile(legs));
+    }
+    void publishAlphaAndBravo() {
+        publish("zar.pln", {{.ident = "ALPHA", .position = {47.25, 8}, .legAltitude = 12000, .legMark = 1, .legEta = 4530},
+                            {.ident = "BRAVO", .position = {47.5, 8.5}, .legAltitude = 10000}});
+    }
+
+    void drawLayers() {
+        LoadNavaids(scene);
+        DrawTerrain(scene);
+        DrawWeatherRadar(scene);
+        DoNavs(scene);
+        drawRoute(scene);
+    }
+    Frame map() {
+        return draw([&] { drawLayers(); });
+    }
+
+    EfisState& efis = cockpit.display.efis;
+};
+
+TEST_F(MapLayersTest, LabelsTheRouteWithItsDataOnRequest) {
+    publishAlphaAndBravo();
+    Frame frame = map();
+    EXPECT_TRUE(frame.text("ALPHA").at(kAlpha).in(Hue::Magenta));
+    EXPECT_TRUE(frame.text("BRAVO").at(kBravo).in(Hue::White));
+    EXPECT_FALSE(frame.text("FL120"));
+
+    efis.efisSwitchBits = efis_switch::kRouteData;
+    LoadPlan(scene);
+    frame = map();
+    EXPECT_TRUE(frame.text("1235.0Z").at(kAlpha - Point{0, 12}));
+    EXPECT_TRUE(frame.text("FL120").at(kAlpha - Point{0, 24}));
+    EXPECT_TRUE(frame.text("10000").at(kBravo - Point{0, 24}));
+}
+
+TEST_F(MapLayersTest, DrawsAPlainPlanAndAFixAcrossTheDateLine) {
+    cockpit.flight.latitude = 10;
+    cockpit.flight.longitude = 179.9;
+    files.put("a.sbp", "1:HERE:10:179.9:\n2:THERE:10:-179.9:\n");
+    navData.navaidList = NavaidDatabase(navaidRecord("FIX", "OVER", {10, -179.9}));
+    const Frame frame = map();
+    EXPECT_TRUE(frame.text("THERE").at({74.5, 0}));
+    EXPECT_TRUE(frame.text("OVER").at({74.5, 0}));
+    EXPECT_TRUE(frame.line({0, 0}, {74.5, 0}).in(Hue::Magenta));
+}
+
+TEST_F(MapLayersTest, DashesAModifiedRouteForAsLongAsItIsPublished) {
+    const auto dashedLine = [&] {
+        LoadPlan(scene);
+        return map().line(kAlpha, kBravo).dashed();
+    };
+    std::vector<PlanLeg> legs{{.ident = "ALPHA", .position = {47.25, 8}}, {.ident = "BRAVO", .position = {47.5, 8.5}}};
+    publish("tmp.pln", legs);
+    EXPECT_TRUE(dashedLine().in(Hue::White));
+
+    legs.push_back({.legType = "CYA"});
+    publish("tmp.pln", legs);
+    EXPECT_FALSE(dashedLine().in(Hue::White));
+    EXPECT_TRUE(dashedLine());
+
+    files.remove("net\\tmp.pln");
+    EXPECT_FALSE(dashedLine());
+}
+
+TEST_F(MapLayersTest, RebuildsAfterTenMilesAndKeepsLabelsUprightMeanwhile) {
+    navData.navaidList = NavaidDatabase(navaidRecord("VOR", "ABC", {47.5, 8.5}, 113.9, 203));
+    map();
+    cockpit.flight.latitude = 47 + 9.9 / 60;
+    cockpit.flight.mapHeading = 30;
+    const Frame frame = map();
+    ASSERT_TRUE(frame.text("ABC").at(kBravo));
+    EXPECT_NEAR(MySin(frame.text("ABC").first().direction()), -0.5, 0.001);
+
+    cockpit.flight.latitude = 47 + 10.1 / 60;
+    EXPECT_TRUE(map().text("ABC").at({128.5, 125.4}));
+}
+
+TEST_F(MapLayersTest, EachSideKeepsItsOwnScaleAndFollowsANewPlan) {
+    const auto side = [&](bool captain) {
+        cockpit.display.captainSide = captain;
+        efis.ndRange = captain ? 40 : 80;
+        return map();
+    };
+    side(true);
+    side(false);
+    publishAlphaAndBravo();
+    LoadPlan(scene);
+    EXPECT_TRUE(side(true).text("BRAVO").at(kBravo));
+    EXPECT_TRUE(side(false).text("BRAVO").at(kBravo * 0.5));
+
+    files.fails = [](auto, std::string_view path) {
+        ADD_FAILURE() << "an ordinary frame touched " << path;
+        return false;
+    };
+    side(true);
+    side(false);
+}
+
+TEST_F(MapLayersTest, ThePlanViewCentresOnTheCdusWaypoint) {
+    publishAlphaAndBravo();
+    map();
+    efis.ndModeName = "PC";
+    cockpit.map.simPathPart1 = "BRAVO   ";
+    EXPECT_TRUE(map().text("BRAVO").at({0, 0}));
+    EXPECT_EQ(routeProjection(scene), (MapProjection{{47.5, 8.5}, 136, 40}));
+    EXPECT_EQ(cockpit.map.mapRefLat, 47);
+}
+
+TEST_F(MapLayersTest, DrawsTheSelectedCourseThroughItsStation) {
+    map();
+    cockpit.nav.ilsLat = 47.25;
+    cockpit.nav.ilsLon = 8;
+    cockpit.nav.nav1NavaidId = "ABC";
+    const Frame frame = draw([&] { MakeList70(scene); });
+    EXPECT_TRUE(frame.text("ABC").at(kAlpha));
+    EXPECT_TRUE(frame.line(kAlpha, kAlpha + Point{0, 378}).dashed().in(Hue::Green));
+    EXPECT_TRUE(frame.text("000").at(kAlpha + Point{0, 126}));
+    EXPECT_TRUE(frame.text("180").at(kAlpha - Point{0, 126}));
+}
+
+TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopLeft) {
+    efis.ndRange = 160;
+    cockpit.settings.showSweep = false;
+    const auto show = [&](WeatherPicture picture) {
+        for (int row = 0; row < picture.height(); ++row) {
+            for (int column = 0; column < picture.width(); ++column) {
+                const bool topLeft = row < picture.height() / 2 && column < picture.width() / 2;
+                picture.raster.append(topLeft ? "\xFF\0\0" : "\0\xFF\0", 3);
+            }
+        }
+        files.put("qvwx.dat", standin::weatherFile(picture));
+        LoadWeatherPicture(navData.weather, {cockpit, files, log});
+        return render([&] { drawLayers(); });
+    };
+
+    Frame frame = show({.wxrRef = {47, 8}, .wxrCode = 250});
+    EXPECT_TRUE(frame.filled({-193.9, -193.9}, {193.9, 193.9}));
+    EXPECT_EQ(frame.hueAt({-90, 90}), Hue::Red);
+    EXPECT_EQ(frame.hueAt({90, 90}), Hue::Green);
+
+    frame = show({.wxrRef = {47, 8}, .wxrCode = 10005});
+    EXPECT_TRUE(frame.filled({-93.8, 0}, {93.8, 93.8}));
+    EXPECT_EQ(frame.hueAt({-45, 70}), Hue::Red);
+    EXPECT_EQ(frame.hueAt({-45, 20}), Hue::Green);
+}
+
+TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
+    cockpit.flight.magHeading = 90;
+    const GeoPoint storm = ProjectPoint({47, 8}, 90, 32);
+    cockpit.map.stormSimOn = true;
+    cockpit.map.stormRefLat = storm.lat;
+    cockpit.map.stormRefLon = storm.lon;
+    EXPECT_EQ(map().polygons().in(Hue::Red).inside(Rect::around({211, -9.5}, 52, 52)).count(), 20);
+}
+
+TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
+    // 1103 m, or 3619 ft, with a peak of 2100 m due north-east of the aircraft.
+    TerrainTile tile{{.grid = {46, 48, 7, 9}, .cover = {46, 48, 7, 9}, .tileCols = 240, .tileRows = 240,
+                      .tileElevMax = 2000, .tileElevMin = 100, .tileSpacing = 1},
+                     std::string(240 * 240, '\x80')};
+    tile.samples[114 * 240 + 126] = '\xFF';
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 2;
+    const auto dotsAt = [&](double altitude) {
+        cockpit.flight.simOut2 = altitude;
+        return draw([&] {
+            paint.ScissorSet({-30, -30, 60, 60});
+            drawLayers();
+        }).dots();
+    };
+
+    const Marks dots = dotsAt(4000);
+    EXPECT_TRUE(dots.in(Colour{0.7, 0, 0}).at({12.9, 18.9}));
+    EXPECT_EQ(dots.in(Colour{0, 0.7, 0}).visible().count(), 27 * 19 - 1);
+    EXPECT_LT(dots.count(), 2000);
+
+    cockpit.flight.vs = -1500;
+    EXPECT_TRUE(dotsAt(4000).in(Colour{0.7, 0.7, 0}));
+    EXPECT_TRUE(dotsAt(8880));
+    EXPECT_FALSE(dotsAt(8900));
+    efis.ndRange = 160;
+    EXPECT_FALSE(dotsAt(4000));
+}
+
+}  // namespace
+}  // namespace zar

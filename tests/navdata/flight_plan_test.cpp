@@ -45,7 +45,8 @@ TEST(PlanText, ReadsTheSimulatorsLayoutsAndPassesOverBrokenWaypoints) {
 
 TEST(HoldingPattern, LiesOnTheSideOfItsTurnsAndComesBackOntoTheInboundCourse) {
     for (const bool left : {false, true}) {
-        const auto track = flyHold({.fix = {47, 8}, .leftTurns = left, .tas = 240, .outboundSeconds = 60});
+        const auto track =
+            flyHold({.fix = {47, 8}, .leftTurns = left, .tas = 240, .outboundSeconds = 60});
         ASSERT_NEAR(static_cast<double>(track.size()), 85 + 60 + 85, 2);
         EXPECT_NEAR(offsetFrom({47, 8}, track[110]).east, left ? -3.6 : 3.6, 0.1);
         EXPECT_NEAR(offsetFrom({47, 8}, track.back()).east, 0, 0.1);
@@ -69,7 +70,8 @@ struct FlightPlanTest : NavDataTest {
     std::vector<std::string> labels() const {
         std::vector<std::string> texts;
         for (const auto& item : drawing.items()) {
-            if (const auto* label = std::get_if<RouteLabel>(&item)) texts.emplace_back(trimmed(label->text));
+            if (const auto* label = std::get_if<RouteLabel>(&item))
+                texts.emplace_back(trimmed(label->text));
         }
         return texts;
     }
@@ -78,7 +80,8 @@ struct FlightPlanTest : NavDataTest {
         std::vector<std::vector<GeoPoint>> found;
         for (const auto& item : drawing.items()) {
             const auto* line = std::get_if<RouteLine>(&item);
-            if (line && line->stroke == stroke && line->points.size() > 1) found.push_back(line->points);
+            if (line && line->stroke == stroke && line->points.size() > 1)
+                found.push_back(line->points);
         }
         return found;
     }
@@ -147,7 +150,8 @@ TEST_F(FlightPlanTest, SortsTheRecordsIntoLabelsLegsAndProfile) {
                         {.ident = " RWY28L", .runwayHeading = 280, .legAltitude = -1416},
                         {.ident = " RWY", .airportIdent = "XZAR"}});
     load();
-    EXPECT_THAT(labels(), ElementsAre("28L", "XZAR", "ALPHA", "T/C", "ABCD05", "DECEL", "ZUR", "FAF-28"));
+    EXPECT_THAT(labels(),
+                ElementsAre("28L", "XZAR", "ALPHA", "T/C", "ABCD05", "DECEL", "ZUR", "FAF-28"));
     EXPECT_THAT(namesOf(plan.planLegs),
                 ElementsAre("BEHIND", "ALPHA", "ABCD12", "ABCD05", "FAF-28", " RWY28L", " RWY"));
     EXPECT_THAT(namesOf(plan.tempPlanLegs), ElementsAre("T/C", "ALPHA", "T/C", "ABCD12", "ABCD05",
@@ -160,11 +164,14 @@ TEST_F(FlightPlanTest, SortsTheRecordsIntoLabelsLegsAndProfile) {
 
 TEST_F(FlightPlanTest, BreaksThePathAtAVectorAndDashesHoldsAndTheApproach) {
     const auto point = [](double lat) { return PlanLeg{.ident = "", .position = {lat, 8}}; };
-    publish("zar.pln", {point(47.0), point(std::numeric_limits<double>::infinity()), point(47.1),
+    publish("zar.pln", {point(47.0),
+                        point(std::numeric_limits<double>::infinity()),
+                        point(47.1),
                         {.ident = "(VECTOR)", .position = {47.1, 8}, .legCourse = 360},
                         point(47.2),
                         {.legName = "#HLD/1/L/90/220", .ident = "HOLD", .position = {47.3, 8}},
-                        point(47.4), point(47.5),
+                        point(47.4),
+                        point(47.5),
                         {.legType = "APP", .ident = "FINAL", .position = {47.6, 8}},
                         point(47.7)});
     load();
@@ -201,7 +208,8 @@ TEST_F(FlightPlanTest, NumbersTheTelegramRouteByItsLinesBesideAModifiedRoute) {
     load();
     EXPECT_THAT(namesOf(plan.planLegsAux), ElementsAre("ALPHA", "BRAVO"));
     EXPECT_EQ(cockpit.map.markedWaypointIndex, 2);
-    EXPECT_THAT(lines(RouteStroke::PlainRoute), ElementsAre(ElementsAre(GeoPoint{47.25, 8}, GeoPoint{47.5, 8.5})));
+    EXPECT_THAT(lines(RouteStroke::PlainRoute),
+                ElementsAre(ElementsAre(GeoPoint{47.25, 8}, GeoPoint{47.5, 8.5})));
 }
 
 TEST_F(FlightPlanTest, ScrambledPlansGiveOnlyFinitePositions) {

@@ -24,7 +24,8 @@ TEST(NavaidDatabase, SelectsAcrossTheDateLineAndThePoleAndSkipsWhatIsBroken) {
     const std::string file =
         navaidRecord("FIX", "EAST", {10, -179.9}) + navaidRecord("FIX", "WEST", {10, 179.5}) +
         navaidRecord("FIX", "FAR", {10, 178.5}) + navaidRecord("FIX", "NAN", {10, kNan}) +
-        navaidRecord("FIX", "POLE", {89.8, -100}) + navaidRecord("FIX", "CUT", {10, 179.9}).substr(0, 31);
+        navaidRecord("FIX", "POLE", {89.8, -100}) +
+        navaidRecord("FIX", "CUT", {10, 179.9}).substr(0, 31);
     EXPECT_THAT(selected(file, {10, 179.9}, {.range = 40}), ElementsAre("EAST", "WEST"));
     EXPECT_THAT(selected(file, {89.5, 80}, {.range = 40}), ElementsAre("POLE"));
     EXPECT_THAT(selected(file, {kNan, 0}, {.range = 40}), IsEmpty());
@@ -104,7 +105,8 @@ TEST_F(TunedStationsTest, OnlyNav2HearsAnIlsBeyond28Miles) {
 }
 
 TEST_F(TunedStationsTest, ANearerStationTakesOverAtTheNextCheck) {
-    stations(navaidRecord("VOR", "SOUTH", {46.5, 8}, 113.9) + navaidRecord("VOR", "NORTH", {48, 8}, 113.9));
+    stations(navaidRecord("VOR", "SOUTH", {46.5, 8}, 113.9) +
+             navaidRecord("VOR", "NORTH", {48, 8}, 113.9));
     nav.nav1Freq = 0x1390;
     receive();
     cockpit.flight.latitude = 47.8;

@@ -11,8 +11,13 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 struct TerrainTest : NavDataTest {
     static TerrainTile plateau(GeoBox box = {46, 48, 7, 9}, int side = 240) {
-        return {{.grid = box, .cover = box, .tileCols = side, .tileRows = side,
-                 .tileElevMax = 2000, .tileElevMin = 100, .tileSpacing = 1},
+        return {{.grid = box,
+                 .cover = box,
+                 .tileCols = side,
+                 .tileRows = side,
+                 .tileElevMax = 2000,
+                 .tileElevMin = 100,
+                 .tileSpacing = 1},
                 std::string(static_cast<std::size_t>(side * side), '\x80')};
     }
 

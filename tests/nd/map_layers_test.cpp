@@ -28,7 +28,11 @@ struct MapLayersTest : testing::Test, Stage {
         files.put(join("net\\", name), standin::planFile(legs));
     }
     void publishAlphaAndBravo() {
-        publish("zar.pln", {{.ident = "ALPHA", .position = {47.25, 8}, .legAltitude = 12000, .legMark = 1, .legEta = 4530},
+        publish("zar.pln", {{.ident = "ALPHA",
+                             .position = {47.25, 8},
+                             .legAltitude = 12000,
+                             .legMark = 1,
+                             .legEta = 4530},
                             {.ident = "BRAVO", .position = {47.5, 8.5}, .legAltitude = 10000}});
     }
 
@@ -77,7 +81,8 @@ TEST_F(MapLayersTest, DashesAModifiedRouteForAsLongAsItIsPublished) {
         LoadPlan(scene);
         return map().line(kAlpha, kBravo).dashed();
     };
-    std::vector<PlanLeg> legs{{.ident = "ALPHA", .position = {47.25, 8}}, {.ident = "BRAVO", .position = {47.5, 8.5}}};
+    std::vector<PlanLeg> legs{{.ident = "ALPHA", .position = {47.25, 8}},
+                              {.ident = "BRAVO", .position = {47.5, 8.5}}};
     publish("tmp.pln", legs);
     EXPECT_TRUE(dashedLine().in(Hue::White));
 
@@ -183,8 +188,13 @@ TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
 
 TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     // 1103 m, or 3619 ft, with a peak of 2100 m due north-east of the aircraft.
-    TerrainTile tile{{.grid = {46, 48, 7, 9}, .cover = {46, 48, 7, 9}, .tileCols = 240, .tileRows = 240,
-                      .tileElevMax = 2000, .tileElevMin = 100, .tileSpacing = 1},
+    TerrainTile tile{{.grid = {46, 48, 7, 9},
+                      .cover = {46, 48, 7, 9},
+                      .tileCols = 240,
+                      .tileRows = 240,
+                      .tileElevMax = 2000,
+                      .tileElevMin = 100,
+                      .tileSpacing = 1},
                      std::string(240 * 240, '\x80')};
     tile.samples[114 * 240 + 126] = '\xFF';
     files.put("a.de1", standin::terrainFile(tile));
@@ -194,9 +204,10 @@ TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     const auto dotsAt = [&](double altitude) {
         cockpit.flight.simOut2 = altitude;
         return draw([&] {
-            paint.ScissorSet({-30, -30, 60, 60});
-            drawLayers();
-        }).dots();
+                   paint.ScissorSet({-30, -30, 60, 60});
+                   drawLayers();
+               })
+            .dots();
     };
 
     const Marks dots = dotsAt(4000);

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "zar/platform/folder_lock.h"
 
 #ifdef _WIN32

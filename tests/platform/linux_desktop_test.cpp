@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "tests/platform/desktop_fixture.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "zar/platform/disk.h"
 #include "zar/platform/linux/child_processes.h"
 #include "zar/platform/linux/sdl_keys.h"

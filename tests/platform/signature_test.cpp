@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "tests/support/signed_sample.h"
 
 namespace zar {
 namespace {
 
-constexpr std::string_view kContent = "an update";
-
-constexpr std::string_view kKey =
-    "-----BEGIN PUBLIC KEY-----\n"
-    "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEB7ZNaorXeFY91u4ubEjr6sQAEyKR\n"
-    "1xNv64h+sE8Hw6EoU1FLyMJWcg7wMlQqHnUYXqOA/JxH0Xnr8LTe3DwCTA==\n"
-    "-----END PUBLIC KEY-----\n";
+using namespace signed_sample;
 
 constexpr std::string_view kOtherKey =
     "-----BEGIN PUBLIC KEY-----\n"
@@ -25,17 +19,6 @@ constexpr std::string_view kOtherKey =
 constexpr std::string_view kShortSignature =
     "304302203b0f7cfd1c9daad669d5bf7b1a6a74339b94d6367c91b70c0cb9f576f1c362d2021f4af5"
     "0de88fa9ee7d0769b5ad9124654e193c688f8770ba1770786c138f193a";
-constexpr std::string_view kLongSignature =
-    "3046022100c187aab7401af25e051b06261550e32787a7e68223a9d45c2f0d2367b403239f022100"
-    "b347469e896fe96102b28ad4267ad9a679144d9953b534398d9503508b67db7f";
-
-std::string fromHex(std::string_view hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-    }
-    return bytes;
-}
 
 TEST(Signature, AcceptsWhatTheKeySigned) {
     EXPECT_TRUE(verifySignature(kContent, fromHex(kShortSignature), kKey));

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/test_cockpit.h"
+#include "zar/draw/scene.h"
+#include "zar/frame/layout_commands.h"
+#include "zar/frame/layout_view.h"
+#include "zar/frame/lower_engine_page.h"
+
+namespace zar {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Frames : testing::Test, TestCockpit {
+    /// Counts the rebuilds of the artwork by a list that only a rebuild puts back.
+    int relistsIn(double seconds) {
+        int count = 0;
+        for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
+            scene().paint.deleteList(List::SecondaryEnginePage);
+            skip(1.0 / kFramesPerSecond, Look::Away);
+            count += scene().paint.hasList(List::SecondaryEnginePage);
+        }
+        return count;
+    }
+};
+
+TEST_F(Frames, FadeInToTheSavedBrightnessAndThenCompileNothing) {
+    start();
+    DisplayState& display = cockpit().display;
+    display.savedBrightness = 0.6;
+    EXPECT_EQ(display.brightness, 0.1);
+    run(5);
+    EXPECT_NEAR(display.brightness, 0.25, 0.01);
+    run(8);
+    EXPECT_EQ(display.brightness, 0.6);
+    EXPECT_EQ(relistsIn(9), 0);
+    EXPECT_TRUE(display.brightnessExt.over());
+}
+
+TEST_F(Frames, AFadeInThatWasMissedStillEndsBright) {
+    run(1);
+    skip(60);
+    EXPECT_EQ(cockpit().display.brightness, 1);
+}
+
+TEST_F(Frames, QuickZoomStepsCostOneRebuild) {
+    skip(21);
+    run(1);
+    for (int step = 0; step < 3; ++step) {
+        cockpit().layout.view(kLayoutZar).modeTransZ -= 10;
+        EXPECT_EQ(relistsIn(0.3), 0);
+    }
+    EXPECT_EQ(relistsIn(2), 1);
+}
+
+TEST_F(Frames, TheWarningTestRunsItsSequence) {
+    constexpr int kAuralWord = 0x5564;
+    run(1);
+    AlertState& alerts = cockpit().alerts;
+    alerts.warningTestRequest = true;
+
+    const struct {
+        double until;
+        int word;
+        bool pullUp;
+        bool windshear;
+    } stages[] = {{0.5, 0, false, false},    {3.5, 1001, false, false}, {4.5, 1001, true, false},
+                  {7.5, 1001, false, true},  {16.5, 1001, true, false}, {17.5, 1001, false, false},
+                  {68.5, 1099, false, false}};
+    double elapsed = 0;
+    for (const auto& [until, word, pullUp, windshear] : stages) {
+        run(until - std::exchange(elapsed, until), Look::Away);
+        EXPECT_EQ(sim.area.get<std::int16_t>(kAuralWord), word) << until;
+        EXPECT_EQ(alerts.pullUpShown, pullUp) << until;
+        EXPECT_EQ(alerts.windshearShown, windshear) << until;
+    }
+    EXPECT_FALSE(alerts.warningTestRequest);
+}
+
+TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
+    ini("Benchmark=On");
+    run(6);
+    close();
+    sim.behaviour = standin::Behaviour::Gone;
+    run(2);
+    sim.behaviour = standin::Behaviour::Normal;
+    run(4);
+    EXPECT_TRUE(cockpit().settings.benchmarkOff);
+    close();
+    EXPECT_THAT(platform.record.notices, IsEmpty());
+
+    sim.behaviour = standin::Behaviour::Gone;
+    run(2);
+    skip(9);  // 62 frames in all, and the last one very late
+    EXPECT_THAT(platform.record.notices,
+                ElementsAre(AllOf(StartsWith("System OpenGL Benchmark Value is 87\r\n"),
+                                  EndsWith("Any value above 150 is good."))));
+}
+
+TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {
+    ini("CoPilot=On");
+    ini("ExpandedF6=On");
+    start();
+    cockpit().display.displayMode = kLayoutOverview;
+    run(0.1);
+    EXPECT_TRUE(cockpit().display.captainSide);
+    cockpit().display.displayMode = kLayoutZar;
+    run(0.1);
+    EXPECT_FALSE(cockpit().display.captainSide);
+}
+
+TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
+    HeadlessPlatform platform;
+    const auto window = platform.createWindow(WindowRole::Main);
+    WindowPixels& bounds = platform.record.mainWindow.normalBounds;
+    const WindowPixels first = bounds;
+    Cockpit cockpit;
+    cockpit.display.displayMode = kLayoutStandby;
+
+    BNext_Click(cockpit, *window);
+    EXPECT_EQ(cockpit.display.displayMode, kLayoutZar);
+    EXPECT_EQ(bounds, first);
+
+    bounds = {10, 20, 300, 200};
+    switchLayout(cockpit, *window, kLayoutStandby);
+    EXPECT_EQ(bounds, first);
+}
+
+TEST(LowerEnginePage, ANewAlertCallsUpTheEnginesOnce) {
+    Cockpit cockpit;
+    DisplayState& display = cockpit.display;
+    LowerEnginePage page;
+    const auto shown = [&] {
+        page.choose(cockpit);
+        return display.lowerEicasPage;
+    };
+
+    display.enginePageIndex = 1;
+    cockpit.systems.failureCode = 7000170;
+    EXPECT_EQ(shown(), kStatusEnginePage);
+
+    cockpit.systems.failureCode = 7000160;
+    EXPECT_EQ(shown(), kSecondaryEnginePage);
+
+    display.mfdPageSelect = MfdPage::Blank;
+    EXPECT_EQ(shown(), kBlankEnginePage);
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/test_cockpit.h"
+#include "zar/base/bytes.h"
+#include "zar/shell/program.h"
+
+namespace zar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Exit : testing::Test, TestCockpit {
+    WindowRecord& window = platform.record.mainWindow;
+};
+
+TEST_F(Exit, TheNextStartFindsLayoutRangeAndWindow) {
+    constexpr WindowPixels kBounds = {40, 30, 800, 600};
+    start();
+    cockpit().display.displayMode = 4;
+    cockpit().display.efis.ndRange = 20;
+    window.state = WindowState::Normal;
+    window.normalBounds = kBounds;
+    close();
+    EXPECT_EQ(fieldAt<std::int16_t>(files.contents("zar.set"), 0), 4);
+
+    window = {};
+    start();
+    EXPECT_EQ(cockpit().display.displayMode, 4);
+    EXPECT_EQ(cockpit().display.efis.ndRange, 20);
+    EXPECT_EQ(window.state, WindowState::Normal);
+    EXPECT_EQ(window.normalBounds, kBounds);
+}
+
+TEST_F(Exit, DuringTheBenchmarkKeepsTheOperatorsArrangement) {
+    start();
+    cockpit().display.displayMode = 7;
+    window.state = WindowState::Normal;
+    close();
+
+    ini("Benchmark=On");
+    sim.behaviour = standin::Behaviour::Gone;
+    run(1);
+    ASSERT_EQ(cockpit().display.displayMode, 1);
+    close();
+
+    ini("Benchmark=Off");
+    start();
+    EXPECT_EQ(cockpit().display.displayMode, 7);
+    EXPECT_EQ(window.state, WindowState::Normal);
+}
+
+TEST_F(Exit, AMinimisedWindowSavesNoStateRecord) {
+    start();
+    window.state = WindowState::Minimised;
+    close();
+    EXPECT_TRUE(files.has("jxset.txt"));
+    EXPECT_FALSE(files.has("zar.set"));
+}
+
+TEST_F(Exit, BeforeTheSetUpSavesNothing) {
+    Program program(host());
+    program.step();
+    platform.post(CloseEvent{});
+    program.step();
+    EXPECT_EQ(program.phase(), Program::Phase::Ended);
+    EXPECT_FALSE(files.has("test.thr"));
+}
+
+TEST_F(Exit, TellsTheCockpitToEndOnlyWhenACompanionWasStarted) {
+    constexpr int kRemoteCommandWord = 0x5552;
+    files.put("zarfm", "a program");
+    run(7);
+    close();
+    EXPECT_THAT(platform.record.started, IsEmpty());
+    EXPECT_EQ(sim.area.get<std::int16_t>(kRemoteCommandWord), 0);
+
+    files.put("zarsrv", "a program");
+    run(7);
+    close();
+    EXPECT_THAT(platform.record.started,
+                ElementsAre(StartedProgram{"zarfm", {}, StartStyle::Hidden}));
+    EXPECT_EQ(sim.area.get<std::int16_t>(kRemoteCommandWord), 99);
+}
+
+TEST_F(Exit, ClosingTheMcduHolderEndsTheCustomersPrograms) {
+    ini("Code=custom1");
+    run(1);
+    platform.record.stopped.clear();
+    platform.post(CloseEvent{WindowRole::McduHolder});
+    run(1);
+    EXPECT_FALSE(running());
+    EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcdu.exe", StopStyle::Force}));
+    EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcp", StopStyle::Force}));
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_cockpit.h"
+#include "zar/base/bytes.h"
+#include "zar/base/text.h"
+#include "zar/platform/file_names.h"
+#include "zar/platform/folder_lock.h"
+#include "zar/shell/program.h"
+
+namespace zar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
+    TestCockpit rig;
+    rig.files.put("zar.log", "the last run");
+    rig.ini("Title=Off");
+    rig.ini("WindowName=Left Seat");
+    rig.start();
+
+    const std::string log = rig.logText();
+    EXPECT_THAT(log.substr(20), StartsWith("Program Start #####"));
+    std::size_t at = 0;
+    for (const char* marker :
+         {"Loading Main", "Main Loaded", "Load Done", "setting up OpenGL", "oglsu", "oglcurr",
+          "oglview", "oglenable", "doini", "first buffer", "starting mainproc"}) {
+        at = log.find(marker, at);
+        ASSERT_NE(at, std::string::npos) << marker;
+    }
+
+    const PlatformRecord& record = rig.platform.record;
+    EXPECT_FALSE(record.splash.open);
+    EXPECT_TRUE(record.mainWindow.visible);
+    EXPECT_FALSE(record.mainWindow.titleBar);
+    EXPECT_EQ(record.mainWindow.state, WindowState::Maximised);
+    EXPECT_THAT(upperCase(record.mainWindow.caption), HasSubstr("LEFT SEAT"));
+}
+
+TEST(Start, TheSplashNamesTheNavigationDataUnlessSilent) {
+    std::string navaids(32, '\0');
+    navaids += "CYC";
+    storeField(navaids, 32 + 24, 2413.0F);
+    storeField(navaids, 32 + 28, 1.0F);
+    {
+        TestCockpit rig;
+        rig.files.put("zar.nav", navaids);
+        rig.start();
+        EXPECT_THAT(rig.platform.record.splash.lines,
+                    ElementsAre(StartsWith("Vistaframe - Build"), "Navdata 002413 000001"));
+    }
+    TestCockpit rig({.commandLine = "first /SILENT"});
+    rig.start();
+    EXPECT_THAT(rig.platform.record.splash.lines, IsEmpty());
+}
+
+TEST(Start, RefusesAnInstallationThatCannotRun) {
+    const std::pair<std::function<void(TestCockpit&)>, const char*> cases[] = {
+        {[](TestCockpit& rig) { rig.files.put("zar.nav", ""); }, "Some Files are Missing"},
+        {[](TestCockpit& rig) {
+             rig.files.rename("zar.ini", "_zar.ini");
+             rig.files.remove("zar.bni");
+         },
+         "INI Files are Missing"},
+        {[](TestCockpit& rig) { rig.files.attributes(libraryFileName("zar")).modified = 0; },
+         "ZAR.DLL file is out of date"},
+        {[](TestCockpit& rig) { rig.platform.desktop.glFailure = GlFailure::NoPixelFormat; },
+         "Fatal Error: Could not retrieve pixel format!"},
+        {[](TestCockpit& rig) { rig.platform.desktop.glFailure = GlFailure::NoContext; },
+         "Fatal Error: "},
+    };
+    for (const auto& [damage, message] : cases) {
+        TestCockpit rig;
+        rig.files.remove("sysvar.txt");
+        damage(rig);
+        rig.start();
+
+        EXPECT_FALSE(rig.running()) << message;
+        ASSERT_EQ(rig.platform.record.errors.size(), 1) << message;
+        EXPECT_THAT(rig.platform.record.errors[0].text, StartsWith(message));
+        EXPECT_EQ(splitLines(rig.files.contents("sysvar.txt")).size(), 17);
+        EXPECT_FALSE(rig.files.has("zar.set"));
+    }
+}
+
+TEST(Start, InstallsNewSettingsAndKeepsTheirSourceWhenThatFails) {
+    for (const bool diskFull : {false, true}) {
+        TestCockpit rig;
+        rig.files.remove("zar.ini");
+        rig.files.put("_zar.ini", "TCASRange=15\r\n");
+        rig.files.fails = [=](auto, std::string_view path) {
+            return diskFull && path.starts_with("zar.bni.");
+        };
+        rig.start();
+        EXPECT_EQ(rig.cockpit().settings.tcasRange, diskFull ? 40 : 15);
+        EXPECT_EQ(rig.files.has("_zar.ini"), diskFull);
+    }
+}
+
+TEST(Start, ASecondCopyInTheFolderTouchesNothing) {
+    const ScratchFolder folder;
+    const auto firstCopy = lockFolder(folder.path());
+    TestCockpit rig({.folder = folder.path()});
+    runProgram(rig.host());
+    EXPECT_FALSE(rig.files.has("zar.log"));
+    EXPECT_THAT(rig.platform.record.errors, IsEmpty());
+}
+
+TEST(MainLoop, TheFrameTimerPacesAndAMinimisedWindowRests) {
+    TestCockpit rig;
+    rig.ini("UseTimer=On");
+    rig.ini("UseTimerFPS=5");
+    rig.start();
+    WindowRecord& window = rig.platform.record.mainWindow;
+
+    window.framesShown = 0;
+    rig.run(10, Look::Away);
+    EXPECT_NEAR(window.framesShown, 50, 8);
+
+    window.framesShown = 0;
+    window.state = WindowState::Minimised;
+    int waits = 0;
+    rig.platform.onWait = [&](int) { ++waits; };
+    rig.run(1);
+    EXPECT_EQ(window.framesShown, 0);
+    EXPECT_EQ(waits, TestCockpit::kFramesPerSecond);
+}
+
+}  // namespace
+}  // namespace zar

@@ -280,6 +280,7 @@ void publishSetup(const FlightState& state, InterfaceArea& area) {
     out.u16(0x3308, kSimulatorType);
     out.text(0x3C00, "aircraft\\standin\\standin.air");
     out.text(0x3D00, state.title);
+    out.text(0x3E00, "C:\\Sim");
 }
 
 }  // namespace standin

@@ -20,10 +20,12 @@
 #endif
 
 #ifdef _WIN32
-#define SIMTAP_EXPORT SIMTAP_LINKAGE int32_t __stdcall
+#define SIMTAP_CALL __stdcall
 #else
-#define SIMTAP_EXPORT SIMTAP_LINKAGE int32_t
+#define SIMTAP_CALL
 #endif
+
+#define SIMTAP_EXPORT SIMTAP_LINKAGE int32_t SIMTAP_CALL
 
 /// What an export returns, unless its comment says otherwise.
 enum SimtapStatus {

@@ -1,6 +1,6 @@
 #include "standin/presets.h"
 
-#include "standin/world.h"
+#include "standin/airfield.h"
 
 namespace standin {
 

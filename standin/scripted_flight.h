@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "standin/world.h"
+#include "standin/airfield.h"
 
 namespace standin {
 

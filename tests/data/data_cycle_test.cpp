@@ -1,4 +1,4 @@
-#include "standin/world.h"
+#include "standin/airfield.h"
 #include "tests/data/data_fixture.h"
 #include "zar/base/version.h"
 

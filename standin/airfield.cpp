@@ -1,4 +1,4 @@
-#include "standin/world.h"
+#include "standin/airfield.h"
 
 #include <algorithm>
 #include <cmath>

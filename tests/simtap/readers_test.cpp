@@ -1,0 +1,184 @@
+#include "tests/simtap/bench.h"
+
+namespace simtap {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+using Readers = Bench;
+
+TEST_F(Readers, NavigationValuesComeOnePollLate) {
+    std::array<double, 14> out{};
+    const auto readNavs = [&out] {
+        std::int32_t unused = 0;
+        fsNavs(&out[0], &out[1], &unused, &unused, &out[2], &out[3], &out[4], &out[5], &out[6],
+               &out[7], &unused, &unused, &out[8], &out[9], &out[10], &out[11], &out[12], &out[13]);
+    };
+    setWord(0x3300, 0x1046);
+    setWord(0x0356, 0x0105);
+    setWord(0x034C, 0x0034);
+    setWord(0x0BAC, 1);
+    setWord(0x0BAE, 1);
+
+    readNavs();
+    EXPECT_THAT(out, Each(0));
+    poll();
+    readNavs();
+    EXPECT_THAT((std::array{out[0], out[6], out[10], out[12]}), ElementsAre(129, 129, 66373, 2));
+}
+
+TEST_F(Readers, StationsLieOnTheRightSideOfEquatorAndDateLine) {
+    const std::tuple<std::uint32_t, double, std::uint32_t, double> cases[] = {
+        {5000875, 45.00000035, 0x80000000, 179.9999956},
+        {4294967196, -0.00089984, 0x81000000, -178.5937545},
+        {4294967295, -0.000009, 0, 0},
+    };
+    for (const auto& [latitudeWord, latitude, longitudeWord, longitude] : cases) {
+        sim.area.set(0x085C, latitudeWord);
+        sim.area.set(0x0864, longitudeWord);
+        const auto station = fetched<5>(fsILS);
+        EXPECT_NEAR(station[0], latitude, 1e-7);
+        EXPECT_NEAR(station[1], longitude, 1e-6);
+    }
+}
+
+TEST_F(Readers, WordsTurnNegativeAtTheirOwnThresholds) {
+    setGroups(1);
+    const auto reading = [this](std::size_t offset, int word, auto read) {
+        setWord(offset, word);
+        return read();
+    };
+    const auto temperature = [this] { return fetched<13>(fsEngines)[12]; };
+    const auto oil = [this] { return fetched<8>(fsOils)[0]; };
+    const auto wind = [this] { return fetched<2>(fsWind)[1]; };
+    const auto climb = [this] { return fetched<8>(fsAutoPilotRead)[4]; };
+
+    EXPECT_EQ(reading(0x11D0, 32768, temperature), 128);
+    EXPECT_EQ(reading(0x11D0, 33024, temperature), -127);
+    EXPECT_EQ(reading(0x08B8, 32768, oil), 32768);
+    EXPECT_EQ(reading(0x08B8, 32769, oil), -32767);
+    EXPECT_EQ(reading(0x0E90, 60000, wind), 60000);
+    EXPECT_EQ(reading(0x0E90, 60001, wind), 5534);
+    EXPECT_EQ(reading(0x07F2, 32000, climb), 32000);
+    EXPECT_EQ(reading(0x07F2, 32001, climb), -33535);
+}
+
+TEST_F(Readers, WordsOfOtherProgramsOverrideTheSimulators) {
+    setGroups(1);
+    setWord(0x08BA, 100);
+    setWord(0x5852, 500);
+    EXPECT_EQ(fetched<8>(fsOils)[1], 100);
+    outputs<11>(fsOverrides);
+    EXPECT_EQ(fetched<8>(fsOils)[1], 500);
+
+    setWord(0x08D8, 3000);
+    EXPECT_EQ(fetched<8>(fsHydraulics)[0], 3000);
+    setWord(0x55E6, 7);
+    EXPECT_THAT(fetched<8>(fsHydraulics), ElementsAre(0, 0, 0, 7, 0, 0, 0, 0));
+}
+
+TEST_F(Readers, EngineFlagsHaveABitAnEngine) {
+    EXPECT_EQ(outputs<3>(fsEnginesFlags)[0], 3840);
+    setWord(0x088C, 16384);
+    setWord(0x0924, 16385);
+    setWord(0x09E2, 1);
+    setWord(0x0A58, 1);
+    EXPECT_EQ(fetched<3>(fsEnginesFlags)[0], 2 + 64 + 256 + 512 + 1024);
+
+    setWord(0x0892, 2);
+    setWord(0x092A, 1);
+    setWord(0x09C4, 1);
+    EXPECT_THAT((fetched<3, std::int16_t>(fsStarterFlags)), ElementsAre(8, 2, 4));
+}
+
+TEST_F(Readers, TheWeatherLayerIsTheFirstAboveTheAircraft) {
+    sim.area.set(0x0020, 256);
+    sim.area.set(0x0574, 23782);  // a height word of 1000
+    for (const auto& [offset, value] : {Seen{0x0EE2, 1000},
+                                        {0x0ED6, 1001},
+                                        {0x0EDC, 11},
+                                        {0x0EDA, 12},
+                                        {0x0ECA, 5000},
+                                        {0x0ED0, 21}}) {
+        setWord(offset, static_cast<int>(value));
+    }
+    EXPECT_THAT(fetched<2>(fsWX), ElementsAre(11, 12));
+
+    std::array<double, 3> out{};
+    std::int32_t index = 3;
+    for (int call = 0; call < 2; ++call) {
+        fsWXCheck(&out[0], &out[1], &out[2], &index);
+        EXPECT_THAT(out, ElementsAre(21, 0, 5000));
+        EXPECT_EQ(index, 4);
+    }
+
+    setWord(0x5BC2, 1);
+    sim.area.set(0x5BCC, 4'000'000);  // the extension's height wins: above all layers
+    fetched<3>(fsExtendXP);
+    fsWXLayer(&out[0], &out[1], &out[2], &index);
+    EXPECT_THAT(out, Each(0));
+    EXPECT_EQ(index, 4);
+}
+
+TEST_F(Readers, SomeStatusesCarryValues) {
+    setWord(0x3308, 1);
+    setWord(0x0888, 7);
+    EXPECT_THAT(fetched<4>(fsAccel), Each(-1));
+    EXPECT_EQ(status, 1);
+    outputs<3>(qvVersions);
+    EXPECT_EQ(status, 101);
+    fetched<4>(fsRealThrottles);
+    EXPECT_EQ(status, 7);
+}
+
+TEST_F(Readers, SomeOutputsAreAlsoInputs) {
+    setWord(0x0AEC, 2);
+    sim.area.set<std::uint8_t>(0x0609, 1);
+    poll();
+    for (const auto& [given, engines] : {std::pair{10, 2}, {11, 12}}) {
+        std::int32_t unused = 0;
+        std::int32_t word = given;
+        fsCheck(&unused, &word, &unused);
+        EXPECT_EQ(word, engines);
+    }
+
+    for (const auto& [request, steering, wanted] :
+         {std::tuple{0.9, 0, false}, {1.0, 0, true}, {0.0, 1, true}}) {
+        double unused = 0;
+        sim.area.set(0x132C, steering);
+        poll();
+        fsGPSData(&unused, &unused, &unused, &request, &unused, &unused, &unused);
+        poll();
+        EXPECT_EQ(wasRead(0x60AC, 8), wanted);
+    }
+}
+
+TEST_F(Readers, TrafficRecordsComeOneCallBehind) {
+    std::array<std::byte, 22> record{};
+    pack(record.data(), 77, 47.5F, -8.25F, 9000.0F, std::uint16_t{100}, std::uint16_t{65535},
+         std::int16_t{-1});
+    sim.area.set(0xF0A8, record);
+    sim.area.setText(0xF0A8 + 22, "EIGHTEEN-CHARACTERS");
+
+    std::array<std::int32_t, 4> words{};
+    std::array<double, 3> place{};
+    const auto ask = [&](auto* function, int offset) {
+        function(&offset, &words[0], &place[0], &place[1], &place[2], &words[1], &words[2],
+                 &words[3]);
+    };
+    ask(getTCAS, 40);
+    EXPECT_THAT(words, Each(0));
+    ask(getTCASclose, 80);
+    poll();
+
+    ask(getTCAS, 0);
+    EXPECT_THAT(words, ElementsAre(77, 100, 65535, -1));
+    EXPECT_THAT(place, ElementsAre(47.5, -8.25, 9000));
+    std::string label(20, '#');
+    getTCASLabel(label.data());
+    EXPECT_EQ(label, std::string("EIGHTEEN-CHARACTER\0#", 20));
+}
+
+}  // namespace
+}  // namespace simtap

@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "simtap/export_table.h"
+#include "simtap/simtap.h"
+#include "tests/support/memory_file_system.h"
+#include "zar/link/sim_link.h"
+#include "zar/platform/file_names.h"
+#include "zar/platform/library.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace zar {
+namespace {
+
+using namespace std::chrono_literals;
+using reading::PollStatus;
+
+/// Ends a stand-in that a crashed test has left behind.
+constexpr const char* kLifetime = "--seconds=60";
+
+#ifdef _WIN32
+
+std::string besideThisProgram(const std::string& name) {
+    std::array<char, MAX_PATH> path{};
+    GetModuleFileNameA(nullptr, path.data(), MAX_PATH);
+    return std::filesystem::path(path.data()).replace_filename(name).string();
+}
+
+class StandInProcess {
+public:
+    explicit StandInProcess(const std::string& argument) {
+        std::string line = "zar-standin " + argument + " " + kLifetime;
+        STARTUPINFOA startup{.cb = sizeof startup};
+        EXPECT_TRUE(CreateProcessA(besideThisProgram("zar-standin.exe").c_str(), line.data(),
+                                   nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                                   &startup, &process_));
+        CloseHandle(process_.hThread);
+    }
+    ~StandInProcess() {
+        TerminateProcess(process_.hProcess, 0);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        CloseHandle(process_.hProcess);
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+#else
+
+std::string besideThisProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+void meetAt(const std::string& place) {
+    setenv("SIMTAP_PLACE", (place + std::to_string(getpid())).c_str(), 1);
+}
+
+class StandInProcess {
+public:
+    explicit StandInProcess(const std::string& argument) {
+        const std::string program = besideThisProgram("zar-standin");
+        const char* arguments[] = {program.c_str(), argument.c_str(), kLifetime, nullptr};
+        EXPECT_EQ(posix_spawn(&process_, arguments[0], nullptr, nullptr,
+                              const_cast<char**>(arguments), environ),
+                  0);
+    }
+    ~StandInProcess() {
+        if (process_ > 0 && kill(process_, SIGKILL) == 0) waitpid(process_, nullptr, 0);
+    }
+
+    /// Stops the process where it is, or lets it go on.
+    void freeze(bool frozen) const {
+        kill(process_, frozen ? SIGSTOP : SIGCONT);
+        waitpid(process_, nullptr, frozen ? WUNTRACED : WCONTINUED);
+    }
+
+private:
+    pid_t process_ = 0;
+};
+
+#endif
+
+class TwoProcesses : public testing::Test, protected TestDisk {
+protected:
+    static constexpr int kPatientMs = 20000;
+
+    void SetUp() override {
+#ifndef _WIN32
+        meetAt("test");
+#endif
+        ASSERT_TRUE(library);
+    }
+
+    /// Connects afresh, waiting for a stand-in that is still starting.
+    bool connect(int timeoutMs = kPatientMs) {
+        link.disconnect();
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            if (link.fsInitializeEx(timeoutMs)) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    std::unique_ptr<Library> library = loadSharedLibrary(besideThisProgram(libraryFileName("zar")));
+    SimLink link{[this](const char* name) { return library->find(name); }, clock, log};
+};
+
+TEST_F(TwoProcesses, TheLibraryReadsAndWritesAndSurvivesTheSimulatorsEnd) {
+    for (const auto& [name, address] : simtap::exportTable())
+        EXPECT_TRUE(library->find(name)) << name;
+    EXPECT_FALSE(link.fsInitialize());
+    {
+        const StandInProcess simulator("cruise");
+        ASSERT_TRUE(connect());
+        link.fsNavIDs();
+        link.WriteSimInt(0x6000, 4711);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NEAR(link.fsReadData().ias, 265, 0.01);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 9ms);
+        EXPECT_EQ(identText(link.fsNavIDs().nav2), "ZAR");
+        EXPECT_EQ(link.fsReadI(0x6000), 4711);
+    }
+    EXPECT_EQ(link.fsReadData().status, PollStatus::Failed);
+    EXPECT_EQ(link.fsReadData().status, PollStatus::Closed);
+
+    const StandInProcess networkClient("--network");
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(link.fsReadData().status, PollStatus::Done);
+
+    // The title is read at a connect, and a busy machine may have missed it.
+    const auto whichFS = reinterpret_cast<decltype(&::whichFS)>(library->find("whichFS"));
+    const std::int32_t ignored = 0;
+    for (int attempt = 0; attempt < 100 && whichFS(&ignored) == 0; ++attempt) connect();
+    EXPECT_EQ(whichFS(&ignored), 1);
+}
+
+TEST_F(TwoProcesses, AStalledSimulatorCostsOneTimeOut) {
+    const StandInProcess simulator("--stall");
+    ASSERT_TRUE(connect(100));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.fsReadData().status, PollStatus::Failed);
+    EXPECT_THAT(std::chrono::steady_clock::now() - start,
+                testing::AllOf(testing::Ge(90ms), testing::Lt(3s)));
+}
+
+TEST_F(TwoProcesses, GarbageIsRefused) {
+    const StandInProcess simulator("--garbage");
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(link.fsReadI(0x0330), std::nullopt);
+    EXPECT_EQ(link.fsReadData().status, PollStatus::Failed);
+}
+
+#ifndef _WIN32
+
+TEST_F(TwoProcesses, ALateAnswerIsNotTakenForTheNextOne) {
+    const StandInProcess simulator("parked");
+    ASSERT_TRUE(connect(200));
+    simulator.freeze(true);
+    EXPECT_FALSE(link.fsRequest());
+    simulator.freeze(false);
+    std::this_thread::sleep_for(100ms);
+
+    simulator.freeze(true);
+    EXPECT_EQ(link.fsReadI(0x0AEC), std::nullopt);
+}
+
+TEST_F(TwoProcesses, CockpitsAtDifferentPlacesDoNotMeet) {
+    const StandInProcess simulator("parked");
+    ASSERT_TRUE(connect());
+    link.disconnect();
+    meetAt("elsewhere");
+    EXPECT_FALSE(link.fsInitialize());
+}
+
+#endif
+
+}  // namespace
+}  // namespace zar

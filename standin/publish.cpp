@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "standin/traffic.h"
+
 namespace standin {
 namespace {
 
@@ -258,6 +260,7 @@ void publishFlight(const FlightState& state, InterfaceArea& area) {
     publishAutopilot(state.autopilot, out);
     publishWeather(state.weather, out);
     publishTime(state.utcSeconds, out);
+    publishTraffic(trafficAt(state.utcSeconds), area);
 }
 
 void publishSetup(const FlightState& state, InterfaceArea& area) {

@@ -7,8 +7,6 @@ namespace zar {
 
 void Displays::LoadNavaids() { zar::LoadNavaids(scene); }
 
-void Displays::crtNDMain(Point, bool) {}
-
 void Displays::engines(Point origin, EicasUnit unit) {
     if (scene.cockpit.settings.engineGaugesRound) return crtEngine(origin, unit);
     const auto saved = scene.paint.saved();

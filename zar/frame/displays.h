@@ -5,6 +5,7 @@
 #include "zar/eicas/engine_pages.h"
 #include "zar/frame/lower_engine_page.h"
 #include "zar/primary/primary_memory.h"
+#include "zar/nd/nd_memory.h"
 
 namespace zar {
 
@@ -13,6 +14,7 @@ struct DisplayMemory {
     PrimaryMemory primary;
     LowerEnginePage lowerEnginePage;
     EicasMemory eicas;
+    NdMemory nd;
 };
 
 /// The displays that a layout can place, each with its origin at the given point.
@@ -27,6 +29,8 @@ public:
     void LoadNavaids();
     /// The navigation display, or what the display selector puts in its place.
     void crtNDMain(Point origin, bool onLowerDisplay = false);
+    /// The same inside the 767 panel, whose clip frame it uses.
+    void ndInClassicPanel(Point origin);
 
     /// The engine display with round dials.
     void crtEngine(Point origin, EicasUnit unit);

@@ -103,6 +103,7 @@ void FrameComposer::prepare() {
 void FrameComposer::myForm_Paint() {
     Scene& scene = displays_.scene;
 
+    displays_.memory.nd.traffic.scanned = false;
     scene.paint.beginFrame();
     if (const auto saved = scene.paint.saved(); scene.cockpit.settings.benchmarkOff) {
         drawDisplays();

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/stage.h"
+#include "zar/navdata/navigation_data.h"
+#include "zar/nd/map_layers.h"
+#include "zar/nd/navigation_display.h"
+#include "zar/nd/nd_memory.h"
+#include "zar/nd/radio_symbols.h"
+#include "zar/nd/vertical_situation.h"
+#include "zar/nd/wind_block.h"
+
+namespace zar {
+namespace {
+
+/// At 47 N 8 E, heading north. The expanded forms have their aircraft at the origin.
+struct NdTest : testing::Test, Stage {
+    static constexpr Point kCentre{0, 100};
+
+    NdTest() {
+        cockpit.link.connected = true;
+        cockpit.settings.arc45 = false;
+        flight.latitude = 47;
+        flight.longitude = 8;
+        efis = {.ndModeName = "MA", .ndRange = 40};
+        cockpit.map.invalidateLists();
+    }
+
+    void drawNd() {
+        const Scope clipFrame = paint.clipFrame();
+        crtNDMainProc(scene, memory, kCentre);
+    }
+
+    Frame shown(std::string_view mode, int frames = 1) {
+        efis.ndModeName = mode;
+        while (--frames > 0) draw([&] { drawNd(); });
+        return draw([&] { drawNd(); });
+    }
+
+    SimFlightData& flight = cockpit.flight;
+    SimNavData& nav = cockpit.nav;
+    EfisState& efis = cockpit.display.efis;
+    NdMemory memory;
+};
+
+TEST_F(NdTest, HeaderShowsSpeedsDirectionAndWind) {
+    flight.groundSpeed = 250;
+    flight.tas = 260;
+    flight.trueHeading = 90;
+    flight.magHeading = 359.6;
+    flight.windDir = 270;
+    flight.windSpeed = 15;
+
+    const Frame map = shown("MA");
+    for (const char* text : {"250", "260", "TRK", "090", "MAG", "270\xB0/15", "20"}) {
+        EXPECT_TRUE(map.text(text));
+    }
+    EXPECT_FALSE(map.text("NO POS"));
+    EXPECT_TRUE(shown("VA").text("000"));
+    EXPECT_FALSE(shown("PC").text("TRK"));
+
+    efis.ndRange = 5;
+    cockpit.link.connected = false;
+    EXPECT_TRUE(shown("MA").text("2.5"));
+    EXPECT_TRUE(shown("MA").text("NO POS").in(Hue::Amber));
+}
+
+TEST_F(NdTest, UnalignedReferenceLeavesOnlyTheBareCompass) {
+    cockpit.systems.irsNotAligned[0] = true;
+    for (const char* mode : {"MA", "MC", "AA", "VC"}) {
+        const Frame frame = shown(mode);
+        EXPECT_TRUE(frame.text("MAP").in(Hue::Amber)) << mode;
+        EXPECT_FALSE(frame.lines().in(Hue::Magenta)) << mode;
+        EXPECT_FALSE(frame.text("VOR 1")) << mode;
+    }
+}
+
+TEST_F(NdTest, RadioBlocksNameTheStationAndFlagWhatIsWrong) {
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.vorAdfSel2 = NeedleSource::Adf;
+    nav.nav1Freq = 0x1030;
+    nav.nav1Flags = nav_flag::kIls;
+    nav.dme1Dist = 0x352E3231;
+
+    const Frame map = shown("MA");
+    for (const char* text : {"ILS 1", "110.30", "DME", "12.5"}) {
+        EXPECT_TRUE(map.text(text).in(Hue::Green));
+    }
+    EXPECT_TRUE(map.text("ADF 2"));
+
+    constexpr std::string_view kDisagree = "EFIS MODE/NAV FREQ DISAGREE";
+    for (const char* mode : {"VA", "VC"}) EXPECT_TRUE(shown(mode).text(kDisagree).in(Hue::Amber));
+    for (const char* mode : {"AA", "AC"}) EXPECT_FALSE(shown(mode).text(kDisagree));
+
+    setSysVar("bkr_dme1", 1);
+    EXPECT_TRUE(shown("MA").text("---").in(Hue::Amber));
+    nav.nav1Freq = 0x1300;
+    EXPECT_TRUE(shown("MA").text("DME1").in(Hue::Amber));
+}
+
+TEST(VorDeviation, IsTakenTheShortWayRoundToAndFromTheStation) {
+    EXPECT_DOUBLE_EQ(vorDeviation(358, 2), -4);
+    EXPECT_DOUBLE_EQ(vorDeviation(90, 272), 2);
+    EXPECT_DOUBLE_EQ(vorDeviation(170, 0), 10);
+    EXPECT_DOUBLE_EQ(vorDeviation(0, 100), -10);
+}
+
+TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 4;  // outbound on course 000, right of it
+    EXPECT_TRUE(shown("VA", 80).line({-27, -19}, {-27, 19}).in(Hue::Magenta));
+    EXPECT_TRUE(shown("VC", 80).line({-28, 52}, {-28, 148}).in(Hue::Magenta));
+
+    cockpit.aircraft.steamGauges = true;
+    EXPECT_TRUE(shown("VC", 80).line({-24, 50}, {-24, 150}));
+    nav.nav1Flags = 0;
+    EXPECT_TRUE(shown("VC", 80).line({60, 50}, {60, 150}));
+}
+
+TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
+    const auto pointerAt = [&](double y) {
+        return shown("AA", 80).lines().at({141, y}).in(Hue::Magenta);
+    };
+    nav.nav1GsDeviation = 1;
+    nav.nav1Deviation = 55 << 8;
+    flight.radioAlt = 300;
+    EXPECT_TRUE(pointerAt(25));
+
+    flight.radioAlt = 200;
+    nav.nav1Deviation = 200 << 8;
+    cockpit.autopilot.simOut3 = 1;
+    EXPECT_TRUE(pointerAt(25));
+    cockpit.autopilot.simOut3 = 0;
+    EXPECT_TRUE(pointerAt(65));
+}
+
+TEST_F(NdTest, PredictionsFollowClimbAndTurn) {
+    flight.vs = 1000;
+    flight.altitude = cockpit.autopilot.apAltitude - 5000;
+    flight.tas = 240;
+    flight.groundSpeed = 120;
+    EXPECT_TRUE(shown("MC").lines().at({0, 168}).in(Hue::Green));
+    EXPECT_TRUE(shown("MA").lines().at({0, 63}).in(Hue::Green));
+
+    efis.ndRange = 5;
+    flight.bank = -30;  // 2.6 degrees a second: 79 degrees round a circle of 73 units in 30 s
+    EXPECT_TRUE(shown("MA").lines().at({-59, 72}, 1.5).in(Hue::White));
+}
+
+TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
+    const auto line = [&] { return shown("MA").line({0, 0}, {12.5, 0}).in(Hue::Magenta); };
+    cockpit.autopilot.lnavActive = true;
+    cockpit.autopilot.hdgBugVar = 90;
+    EXPECT_TRUE(line());
+    clock.advance(10.5);
+    EXPECT_FALSE(line());
+}
+
+TEST_F(NdTest, RouteEndsAtTheArc) {
+    cockpit.autopilot.hdgBugVar = 180;
+    paint.compile(List::Route, [&] {
+        paint.glMagenta();
+        paint.rawLineWidth(5);
+        paint.glLine({}, compassPoint(60 * 252 / 40, 30));
+    });
+    const Frame frame = render([&] { drawNd(); });
+    EXPECT_EQ(frame.hueAt(compassPoint(200, 30)), Hue::Magenta);
+    EXPECT_EQ(frame.hueAt(compassPoint(280, 30)), Hue::Black);
+}
+
+TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
+    cockpit.autopilot.cduExtrasFlags = 0x100;
+    cockpit.autopilot.cduPath = 10050;
+    EXPECT_TRUE(shown("MA").text("500").at({157, 75}));
+    cockpit.autopilot.cduPath = 20030;
+    const Frame frame = shown("MA", 60);
+    EXPECT_TRUE(frame.lines().at({151, 10}).in(Hue::Magenta));
+    EXPECT_FALSE(frame.text("300"));
+}
+
+TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
+    for (const char* name : {"ALPHA", "BRAVO", "CHARLIE"}) {
+        scene.navData.plan.planLegs.append(waypoint(name, {47, 8}));
+    }
+    const auto stepAfterFrame = [&](int step) {
+        cockpit.map.routeListState = step;
+        shown("PC");
+        return cockpit.map.routeListState;
+    };
+    EXPECT_EQ(stepAfterFrame(3), 3);
+    EXPECT_EQ(stepAfterFrame(7), 3);
+    cockpit.autopilot.cduPresent = 1;
+    EXPECT_EQ(stepAfterFrame(3), 1);
+    cockpit.map.simPathPart1 = "BRAVO";
+    EXPECT_EQ(stepAfterFrame(1), 2);
+    cockpit.map.simPathPart1 = "RW09";
+    EXPECT_EQ(stepAfterFrame(1), 3);
+}
+
+TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
+    flight.simOut2 = flight.altitude = flight.radioAlt = 3000;
+    cockpit.autopilot.apAltitude = 10000;
+    EXPECT_EQ(profileTop(cockpit, {}), 18000);
+    flight.radioAlt = 2999;
+    EXPECT_EQ(profileTop(cockpit, {}), 6000);
+
+    scene.navData.terrain.terrainProfile[51] = 2500;
+    scene.navData.terrain.terrainProfile[71] = 3500;
+    efis.terrainShown = true;
+    const Frame frame = shown("MC");
+    EXPECT_TRUE(frame.lines().at({9, -9}).in(Hue::Amber));
+    EXPECT_TRUE(frame.lines().at({47.4, -9}).in(Hue::Red));
+    EXPECT_FALSE(shown("VA").lines().in(Hue::Red));
+}
+
+TEST(AlignmentText, CountsMinutesThenSeconds) {
+    EXPECT_EQ(alignmentText(61), " 1+ MN");
+    EXPECT_EQ(alignmentText(60), " 60 S");
+    EXPECT_EQ(alignmentText(4), " 0 S");
+    EXPECT_EQ(alignmentText(1.9), " ALIGNED");
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "standin/nav_files.h"
+#include "tests/support/stage.h"
+#include "zar/navdata/navigation_data.h"
+#include "zar/nd/traffic_layer.h"
+
+namespace zar {
+namespace {
+
+constexpr GeoPoint kHere{47, 8};
+
+Assessment headOn(double course, double miles, double feetAbove = 0, double verticalRate = 0) {
+    return assess({kHere, 10000, course, 250, 0}, {ProjectPoint(kHere, course, miles),
+                                                   10000 + feetAbove, course + 180, 250, verticalRate});
+}
+
+TEST(TrafficThreat, GrowsAsAircraftCloseInOnAnyCourse) {
+    for (const double course : {0, 90}) {
+        EXPECT_EQ(headOn(course, 20).threat, Threat::Other);
+        EXPECT_EQ(headOn(course, 2, 8000).threat, Threat::Other);
+        EXPECT_EQ(headOn(course, 10).threat, Threat::Proximate);
+        EXPECT_EQ(headOn(course, 2, 600).threat, Threat::TrafficAdvisory);
+        EXPECT_EQ(headOn(course, 2).threat, Threat::ResolutionAdvisory);
+        EXPECT_EQ(headOn(course, 2).resolution.verticalSpeed, 2700);
+        EXPECT_EQ(headOn(course, 2, 200).resolution.verticalSpeed, -1200);
+    }
+}
+
+TEST(TrafficAdvisories, AreSpokenOnceAndEndAfterFiveSeconds) {
+    Cockpit cockpit;
+    cockpit.flight.radioAlt = 5000;
+    TrafficAdvisories advisories;
+    const auto spokenAfter = [&](const Assessment& assessment, double now) {
+        advisories.raise(cockpit, assessment, now);
+        return advisories.takeAuralCodes(cockpit);
+    };
+    using Codes = std::vector<int>;
+
+    EXPECT_EQ(spokenAfter(headOn(0, 2), 0), (Codes{31, 32, 33}));
+    EXPECT_EQ(spokenAfter(headOn(0, 2), 1), Codes{});
+    EXPECT_EQ(cockpit.alerts.vsiState, traffic_advisory::kResolution | traffic_advisory::kLowerZone);
+    EXPECT_EQ(spokenAfter({}, 6), Codes{});
+    EXPECT_EQ(spokenAfter({}, 6.1), Codes{11});
+    EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7), Codes{10});
+}
+
+struct ExtensionTrafficTest : testing::Test, Stage {
+    void setAircraft(std::size_t place, double milesNorth, int feetAbove) {
+        const std::size_t at = 0x7010 + 16 * place;
+        sim.area.set<std::int32_t>(at, nearest((kHere.lat + milesNorth / 60) * 1e5));
+        sim.area.set<std::int32_t>(at + 4, nearest(kHere.lon * 1e5));
+        sim.area.set<std::int32_t>(at + 8, feetAbove);
+    }
+
+    Frame nextFrame() {
+        link.fsReadData();
+        traffic.scanned = false;
+        crtTCAS(scene, traffic);
+        return draw([&] { drawTraffic(scene, traffic); });
+    }
+
+    TrafficMemory traffic;
+};
+
+TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSource) {
+    scene.navData.navaidList = NavaidDatabase(standin::navaidRecord("FIX", "ALPHA", kHere));
+    cockpit.flight.latitude = kHere.lat;
+    cockpit.flight.longitude = kHere.lon;
+    cockpit.display.efis = {.ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
+    cockpit.link.xpValue1 = 1;
+    setAircraft(0, 5, -500);
+    setAircraft(2, 2, -400);
+    setAircraft(3, 2, 1000);
+
+    nextFrame();
+    const Frame frame = nextFrame();
+    EXPECT_TRUE(frame.text("-5").in(Colour{1, 0.5, 0}));
+    EXPECT_TRUE(frame.text("-4").in(Hue::Red));
+    EXPECT_TRUE(frame.text("+10").in(Hue::White));
+    EXPECT_EQ(frame.texts().count(), 3);
+
+    cockpit.link.xpValue1 = 0;
+    EXPECT_FALSE(nextFrame().texts());
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,215 @@
+#include "zar/nd/traffic_layer.h"
+
+#include <algorithm>
+
+#include "zar/base/clock.h"
+#include "zar/base/number_text.h"
+#include "zar/link/sim_link.h"
+#include "zar/navdata/navigation_data.h"
+#include "zar/nd/map_layers.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+constexpr int kAuralCodeWord = 0x5564;
+/// The `distance` of a parked or lost target, NM.
+constexpr int kFarAway = 1000;
+/// A target this near in height has its label beside it, ft.
+constexpr int kLevelBand = 300;
+constexpr double kLeastTrend = 500;  // ft/min
+
+void defaultTo(int& setting, int value) {
+    if (setting == 0) setting = value;
+}
+
+int labelSide(int relAlt, int bandFeet) {
+    return std::abs(relAlt) > bandFeet / 100.0 ? sign(relAlt) : 0;
+}
+
+std::string altitudeLabel(int relAlt) { return join(relAlt >= 0 ? "+" : "", plainText(relAlt)); }
+
+ExtensionTarget judge(const Cockpit& cockpit, const reading::ExtensionTraffic& aircraft) {
+    const Settings& settings = cockpit.settings;
+    const GeoPoint position{aircraft.latitudeE5 / 1e5, aircraft.longitudeE5 / 1e5};
+    const int relAlt = relativeAltitude(aircraft.altitude, cockpit.flight.trueAltitude());
+    const int side = labelSide(relAlt, settings.tcasAlertAltDiff);
+    if (side != 0) return {position, relAlt, side, 0};
+
+    const double miles = GreatCircle(aircraftPosition(cockpit), position);
+    return {position, relAlt, side,
+            (miles < settings.tcasWarnNM ? traffic_alert::kWarning : 0) |
+                (miles < settings.tcasAlertNM ? traffic_alert::kAlert : 0)};
+}
+
+void makexpTCAS(Scene& scene, TrafficMemory& traffic) {
+    const auto places = scene.link.xpAI();
+    if (!places) return;
+
+    Settings& settings = scene.cockpit.settings;
+    traffic.xpTraffic.clear();
+    traffic.xpTrafficTime.set(scene.clock.now());
+    for (const reading::ExtensionTraffic& aircraft : *places) {
+        if (aircraft.latitudeE5 == 0) continue;
+        defaultTo(settings.tcasAlertAltDiff, 800);
+        defaultTo(settings.tcasWarnNM, 8);
+        defaultTo(settings.tcasAlertNM, 3);
+        traffic.xpTraffic.push_back(judge(scene.cockpit, aircraft));
+    }
+}
+
+Motion ownMotion(const Cockpit& cockpit) {
+    const SimFlightData& flight = cockpit.flight;
+    return {aircraftPosition(cockpit), flight.trueAltitude(), flight.trueTrack(),
+            flight.groundSpeed, flight.vs};
+}
+
+void judge(Cockpit& cockpit, TcasTarget& target, TrafficAdvisories& advisories, double now) {
+    Settings& settings = cockpit.settings;
+    if (target.lastUpdate.expired(settings.tcasTimeout, now)) target.targetId = 0;
+    target.sighting.reset();
+    target.distance = kFarAway;
+    if (target.targetId == 0 || target.motion.speedKt == 0) return;
+
+    const Motion own = ownMotion(cockpit);
+    const double miles = GreatCircle(own.position, target.motion.position);
+    const double feet = std::abs(own.altitudeFt - target.motion.altitudeFt);
+    target.distance = nearest(miles);
+    if (!(miles <= settings.tcasRange)) return;
+    if (settings.tcasAltRange != 0 && feet > settings.tcasAltRange) return;
+
+    defaultTo(settings.tcasWarnNM, 5);
+    defaultTo(settings.tcasAlertNM, 3);
+    const Assessment assessment = assess(own, target.motion);
+    advisories.raise(cockpit, assessment, now);
+    target.sighting = {assessment.threat,
+                       relativeAltitude(target.motion.altitudeFt, own.altitudeFt)};
+}
+
+void followTrafficTable(Scene& scene, TrafficMemory& traffic) {
+    Cockpit& cockpit = scene.cockpit;
+    if (!cockpit.link.connected || cockpit.display.efis.tcasMode == TcasMode::Off) return;
+    const int lastSlot = scene.link.getTCASHeader().value_or(0);
+    if (lastSlot == 0) return;
+
+    const double now = scene.clock.now();
+    traffic.table.scan(scene.link, lastSlot, now);
+    cockpit.settings.tcasWarnNM = std::min(cockpit.settings.tcasWarnNM, 5);
+    if (TcasTarget* target = traffic.table.nextTarget()) {
+        judge(cockpit, *target, traffic.advisories, now);
+    }
+}
+
+void selectThreatColour(Painter& paint, Threat threat) {
+    if (threat == Threat::ResolutionAdvisory) return paint.glRed();
+    if (threat == Threat::TrafficAdvisory) return paint.glAmber();
+    paint.glWhite();
+}
+
+/// Like every symbol of the map, it needs a navaid database.
+void drawSymbol(Scene& scene, TrafficSymbol symbol) {
+    symbol.onTurningMap = false;
+    if (scene.navData.navaidList.size() > 0) glTCASSymbol(scene, symbol);
+}
+
+void drawOnMap(Scene& scene, GeoPoint position, const TrafficSymbol& symbol) {
+    const auto upright = scene.paint.translated(mapPoint(listProjection(scene.cockpit), position))
+                             .rotated(-scene.cockpit.map.mapRotation);
+    scene.paint.Mygllinewidth(2);
+    drawSymbol(scene, symbol);
+}
+
+void drawTarget(Scene& scene, const TcasTarget& target) {
+    const EfisState& efis = scene.cockpit.display.efis;
+    const Motion& motion = target.motion;
+    if (GreatCircle(aircraftPosition(scene.cockpit), motion.position) >= efis.ndRange) return;
+
+    const auto [threat, relAlt] = *target.sighting;
+    const bool named = efis.tcasMode == TcasMode::CallSigns;
+    const std::string label = named ? target.label : altitudeLabel(relAlt);
+    selectThreatColour(scene.paint, threat);
+    drawOnMap(scene, motion.position,
+              {.label = label,
+               .at = {},
+               .labelSide = named ? 0 : labelSide(relAlt, kLevelBand),
+               .trend = std::abs(motion.verticalRate) > kLeastTrend ? sign(motion.verticalRate) : 0,
+               .threat = threat});
+}
+
+void drawTarget(Scene& scene, const ExtensionTarget& target) {
+    Painter& paint = scene.paint;
+    paint.glWhite();
+    if (hasAny(target.tcasAlertBits, traffic_alert::kWarning)) paint.myglColor5f({1, 0.5, 0});
+    if (hasAny(target.tcasAlertBits, traffic_alert::kAlert)) paint.myglColor5f({1, 0, 0});
+    const std::string label = altitudeLabel(target.relAlt);
+    drawOnMap(scene, target.position, {.label = label, .at = {}, .labelSide = target.labelSide});
+}
+
+bool trafficWanted(const Cockpit& cockpit) {
+    const EfisState& efis = cockpit.display.efis;
+    if (efis.tcasAlerting()) return efis.tcasTrafficShown;
+    return efis.tcasMode == TcasMode::CallSigns && cockpit.settings.tcasCallSign;
+}
+
+constexpr std::array<TrafficSymbol, 4> kTestTraffic{{
+    {"40", {-20, 20}, 10, 1, 1, Threat::Proximate},
+    {"30", {20, 20}, 10, 1, -1, Threat::Proximate},
+    {"20", {-20, -20}, 10, 1, -1, Threat::TrafficAdvisory},
+    {"10", {20, -20}, 10, 1, -1, Threat::ResolutionAdvisory},
+}};
+
+}  // namespace
+
+void crtTCAS(Scene& scene, TrafficMemory& traffic) {
+    Cockpit& cockpit = scene.cockpit;
+    if (std::exchange(traffic.scanned, true)) return;
+    if (cockpit.link.xpValue1 != 0) return makexpTCAS(scene, traffic);
+    traffic.xpTrafficTime.clear();
+
+    TcasMode& mode = cockpit.display.efis.tcasMode;
+    if (cockpit.settings.tcasOnOffOnly && mode != TcasMode::Standby) mode = TcasMode::Off;
+    followTrafficTable(scene, traffic);
+
+    traffic.advisories.expire(cockpit, scene.clock.now());
+    for (const int code : traffic.advisories.takeAuralCodes(cockpit)) {
+        scene.link.WriteSimInt(kAuralCodeWord, code);
+    }
+}
+
+void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
+    if (!trafficWanted(scene.cockpit)) return;
+    const auto current = [&](const Stamp& update) {
+        return update.age(scene.clock.now()) <= std::max(scene.cockpit.settings.tcasTimeout, 1);
+    };
+
+    if (current(traffic.xpTrafficTime)) {
+        for (const ExtensionTarget& target : traffic.xpTraffic) drawTarget(scene, target);
+        return;
+    }
+    for (const TcasTarget& target : traffic.table.targets()) {
+        if (target.sighting && current(target.lastUpdate)) drawTarget(scene, target);
+    }
+}
+
+bool testTrafficShown(const Scene& scene) {
+    return scene.cockpit.alerts.tcasTestTime.expired(3, scene.clock.now());
+}
+
+void drawTrafficRing(Scene& scene) {
+    const Cockpit& cockpit = scene.cockpit;
+    Painter& paint = scene.paint;
+    const bool wanted = cockpit.display.efis.tcasTrafficShown && cockpit.settings.tcasRing;
+    if (!wanted && !cockpit.alerts.tcasTestTime.isSet()) return;
+
+    paint.glWhite();
+    for (int hour = 0; hour < 12; ++hour) {
+        paint.glCircleFill(compassPoint(40, 30 * hour), hour % 3 == 0 ? 2 : 1);
+    }
+    if (!testTrafficShown(scene)) return;
+    for (const TrafficSymbol& symbol : kTestTraffic) {
+        selectThreatColour(paint, symbol.threat);
+        drawSymbol(scene, symbol);
+    }
+}
+
+}  // namespace zar

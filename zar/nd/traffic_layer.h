@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "zar/draw/scene.h"
+#include "zar/nd/traffic_table.h"
+
+namespace zar {
+
+/// Bits of `tcasAlertBits`.
+namespace traffic_alert {
+inline constexpr int kWarning = 1;
+inline constexpr int kAlert = 2;
+}  // namespace traffic_alert
+
+/// One of X-Plane's aircraft, of which only the position is known.
+struct ExtensionTarget {
+    GeoPoint position;
+    int relAlt = 0;         ///< Hundreds of feet above the own aircraft.
+    int labelSide = 0;      ///< 0 inside the band of heights that raises alerts.
+    int tcasAlertBits = 0;  ///< See `traffic_alert`.
+};
+
+/// The traffic round the aircraft. Both sides show the same.
+struct TrafficMemory {
+    TrafficTable table;
+    TrafficAdvisories advisories;
+    std::vector<ExtensionTarget> xpTraffic;
+    Stamp xpTrafficTime;
+
+    /// The link answers one question a frame, so clear this as each frame begins.
+    bool scanned = false;
+};
+
+/// Reads some more of the traffic, judges one target and sounds the advisories; once a frame.
+void crtTCAS(Scene& scene, TrafficMemory& traffic);
+
+/// The targets, with the origin at the map's reference position.
+void drawTraffic(Scene& scene, const TrafficMemory& traffic);
+
+/// Whether the self-test has come to the point where it shows its made-up targets.
+bool testTrafficShown(const Scene& scene);
+
+/// The ring of dots round the aircraft at the origin, and the self-test's targets.
+void drawTrafficRing(Scene& scene);
+
+}  // namespace zar

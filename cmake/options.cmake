@@ -14,6 +14,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 # Tables name only the fields that differ from their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# When it optimises, GCC 12 raises these two inside std::optional and std::string for sound code.
+add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 
 if(ZAR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "standin/world.h"
+#include "standin/airfield.h"
 
 namespace standin {
 namespace {

@@ -67,7 +67,8 @@ struct NdInFlight : testing::Test, TestCockpit {
 double distanceToSegment(Point point, const Mark& line) {
     const Point along = line.points[1] - line.points[0];
     const Point from = point - line.points[0];
-    const double share = (from.x * along.x + from.y * along.y) / std::pow(std::hypot(along.x, along.y), 2);
+    const double share =
+        (from.x * along.x + from.y * along.y) / std::pow(std::hypot(along.x, along.y), 2);
     const Point off = from - along * limited(share, 0, 1);
     return std::hypot(off.x, off.y);
 }
@@ -88,9 +89,15 @@ TEST_F(NdInFlight, AircraftStaysOnTheRouteInEveryMapMode) {
             run(1.5);
             // The heading line starts at the aircraft whatever the route does.
             const Point aircraft = aircraftSymbol();
-            EXPECT_TRUE(frame().lines().in(Hue::Magenta).where("through the aircraft", [&](const Mark& line) {
-                return distanceToSegment(aircraft, line) < 1.5 && line.start() != aircraft;
-            })) << mode << " at look " << look;
+            EXPECT_TRUE(frame()
+                            .lines()
+                            .in(Hue::Magenta)
+                            .where("through the aircraft",
+                                   [&](const Mark& line) {
+                                       return distanceToSegment(aircraft, line) < 1.5 &&
+                                              line.start() != aircraft;
+                                   }))
+                << mode << " at look " << look;
         }
     }
 }

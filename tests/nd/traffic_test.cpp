@@ -11,8 +11,9 @@ namespace {
 constexpr GeoPoint kHere{47, 8};
 
 Assessment headOn(double course, double miles, double feetAbove = 0, double verticalRate = 0) {
-    return assess({kHere, 10000, course, 250, 0}, {ProjectPoint(kHere, course, miles),
-                                                   10000 + feetAbove, course + 180, 250, verticalRate});
+    return assess(
+        {kHere, 10000, course, 250, 0},
+        {ProjectPoint(kHere, course, miles), 10000 + feetAbove, course + 180, 250, verticalRate});
 }
 
 TEST(TrafficThreat, GrowsAsAircraftCloseInOnAnyCourse) {
@@ -39,7 +40,8 @@ TEST(TrafficAdvisories, AreSpokenOnceAndEndAfterFiveSeconds) {
 
     EXPECT_EQ(spokenAfter(headOn(0, 2), 0), (Codes{31, 32, 33}));
     EXPECT_EQ(spokenAfter(headOn(0, 2), 1), Codes{});
-    EXPECT_EQ(cockpit.alerts.vsiState, traffic_advisory::kResolution | traffic_advisory::kLowerZone);
+    EXPECT_EQ(cockpit.alerts.vsiState,
+              traffic_advisory::kResolution | traffic_advisory::kLowerZone);
     EXPECT_EQ(spokenAfter({}, 6), Codes{});
     EXPECT_EQ(spokenAfter({}, 6.1), Codes{11});
     EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7), Codes{10});

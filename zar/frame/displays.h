@@ -4,8 +4,8 @@
 #include "zar/eicas/eicas_memory.h"
 #include "zar/eicas/engine_pages.h"
 #include "zar/frame/lower_engine_page.h"
-#include "zar/primary/primary_memory.h"
 #include "zar/nd/nd_memory.h"
+#include "zar/primary/primary_memory.h"
 
 namespace zar {
 

@@ -85,6 +85,7 @@ void drawUpperEicasInstead(Displays& displays, Point place) {
     } else {
         cockpit.handover.lowerEngineRequest = true;
         cockpit.display.lowerEicasPage = kSecondaryEnginePage;
+        cockpit.display.enginePageName.clear();
         displays.SelectEnginePages();
         displays.crtEngineV(origin);
         cockpit.handover.lowerEngineRequest = false;
@@ -108,16 +109,11 @@ void Displays::crtNDMain(Point origin, bool onLowerDisplay) {
     const DisplayState& display = scene.cockpit.display;
     if (!display.expandedF6Active || onLowerDisplay) return drawNd(*this, origin);
     switch (display.displaySelector()) {
-        case display_selector::kBlank:
-            return;
-        case display_selector::kPrimary:
-            return crtZAR(origin + Point{-15, 10});
-        case display_selector::kUpperEicas:
-            return drawUpperEicasInstead(*this, origin);
-        case display_selector::kLowerEicas:
-            return drawLowerPageInstead(*this, origin);
-        default:
-            return drawNd(*this, origin);
+        case display_selector::kBlank: return;
+        case display_selector::kPrimary: return crtZAR(origin + Point{-15, 10}, true);
+        case display_selector::kUpperEicas: return drawUpperEicasInstead(*this, origin);
+        case display_selector::kLowerEicas: return drawLowerPageInstead(*this, origin);
+        default: return drawNd(*this, origin);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "zar/eicas/info_787.h"
 #include "zar/frame/displays.h"
+#include "zar/nd/centred_map.h"
+#include "zar/nd/expanded_map.h"
+#include "zar/nd/information_layer.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -43,6 +46,26 @@ void drawDividers(Painter& paint, Points ends) {
     paint.lines(ends);
 }
 
+/// From the centre of a map's arc to that of the texts around it.
+constexpr Point kToInformation{0, 100};
+
+void drawExpandedMap(Displays& displays, double scale, Point arcCentre, InfoForm form) {
+    const auto enlarged = displays.scene.paint.scaled(scale);
+    const Scope clipFrame = displays.scene.paint.clipFrame();
+    crtNDMapArc(displays.scene, displays.memory.nd, arcCentre);
+    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, form);
+}
+
+/// Only the map on the right has its texts.
+void drawCentredMap(Displays& displays, int side) {
+    const Point arcCentre{110 * side, -320};
+    const auto enlarged = displays.scene.paint.scaled(1.2);
+    const Scope clipFrame = displays.scene.paint.clipFrame();
+    crtNDMapCtr(displays.scene, displays.memory.nd, arcCentre);
+    if (side < 0) return;
+    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, InfoForm::Compact);
+}
+
 /// `side` is 1 for the primary display on the right, -1 on the left.
 void drawPrimaryAboveMap(Displays& displays, int side) {
     Painter& paint = displays.scene.paint;
@@ -53,6 +76,7 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
     coverSurroundings(paint);
     paint.fillRect({-farSide, kScreen.bottom}, {edge, kScreen.top()});
     paint.fillRect({edge, kScreen.bottom}, {farSide, kPrimaryBottom});
+    drawCentredMap(displays, side);
 
     drawDividers(paint, {{edge, kPrimaryBottom},
                          {farSide, kPrimaryBottom},
@@ -63,6 +87,7 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
 
 void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
+    drawExpandedMap(displays, 1.3, {-160, -50}, InfoForm::Compact);
     {
         const auto enlarged = paint.scaled(1.3);
         displays.crtEngine({155, 90}, EicasUnit::Upper);
@@ -75,6 +100,7 @@ void drawMapAndEngines(Displays& displays) {
 
 void drawMapOnly(Displays& displays) {
     Painter& paint = displays.scene.paint;
+    drawExpandedMap(displays, 1.2, {0, -50}, InfoForm::Whole);
     coverSurroundings(paint);
     drawDividers(paint, {{kScreen.left, kMapBottom}, {kScreen.right(), kMapBottom}});
 }

@@ -41,7 +41,8 @@ Rect arcClip(const Cockpit& cockpit, Point arcCentre) {
     if (cockpit.display.efis.mode() == NdMode::Unnamed) return unnamedArcClip(cockpit) + arcCentre;
     if (!cockpit.aircraft.efis767) return inGroup(cockpit, namedArcClip(cockpit) + arcCentre);
 
-    const Rect area = cockpit.program.customerPanelStarted() ? kPanel767 : Rect{-110, 140, 149, 142};
+    const Rect area =
+        cockpit.program.customerPanelStarted() ? kPanel767 : Rect{-110, 140, 149, 142};
     return movedInPanel(cockpit, area + arcCentre);
 }
 

@@ -22,6 +22,15 @@ double labelAngle(const Cockpit& cockpit, int course) {
 }
 
 void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station) {
+    if (!isFinite(station)) return;
+    glMapText(scene, join(receiver.ident, "  "), mapPoint(listProjection(scene.cockpit), station),
+              MapSymbol::Vor, kTextSize);
+    drawSelectedCourse(scene, receiver.course, station);
+}
+
+}  // namespace
+
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     if (!isFinite(station)) return;
@@ -32,10 +41,9 @@ void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station)
         return mapPoint(projection, ProjectPoint(station, trueCourse, ranges * projection.range));
     };
     const Point centre = mapPoint(projection, station);
-    const double course = receiver.course;
+    const double course = selected;
     const double reciprocal = FixAngle(course + 180);
 
-    glMapText(scene, join(receiver.ident, "  "), centre, MapSymbol::Vor, kTextSize);
     paint.Mygllinewidth(2);
     paint.glGreen();
     {
@@ -45,12 +53,9 @@ void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station)
     }
     for (const double direction : {reciprocal, course}) {
         paint.glText(HeadingText(direction, "000", cockpit.settings.north360),
-                     pointOn(direction, kLabelDistance), kTextSize,
-                     labelAngle(cockpit, receiver.course));
+                     pointOn(direction, kLabelDistance), kTextSize, labelAngle(cockpit, selected));
     }
 }
-
-}  // namespace
 
 void MakeList70(Scene& scene) {
     SimNavData& nav = scene.cockpit.nav;

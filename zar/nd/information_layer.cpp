@@ -152,7 +152,8 @@ void drawHeadingLabels(Scene& scene, bool headingUp) {
     const std::string_view north = cockpit.display.trueNorthReference() ? "TRU" : "MAG";
     paint.glGreen();
     paint.glText(headingUp ? "HDG" : "TRK", {-38, 170}, size);
-    paint.glText(embedded || cockpit.aircraft.efis737 ? north.substr(0, 1) : north, {18, 170}, size);
+    paint.glText(embedded || cockpit.aircraft.efis737 ? north.substr(0, 1) : north, {18, 170},
+                 size);
 }
 
 void drawHeading(Scene& scene, const Arrangement& arrangement) {

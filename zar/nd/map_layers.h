@@ -30,6 +30,9 @@ void DoNavs(Scene& scene);
 /// The selected courses through the stations on NAV1 and NAV2. The caller has read NAV1's position.
 void MakeList70(Scene& scene);
 
+/// One such course, magnetic: a dashed line through the station, labelled both ways.
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station);
+
 // With the origin at the reference of `routeProjection`
 
 void drawRoute(Scene& scene);

@@ -16,8 +16,6 @@ struct MapState {
     // The lists
     double mapRefLat = 0;  ///< The position that they were built around, degrees.
     double mapRefLon = 0;
-    bool navListsRebuilt = false;  ///< One-shot: the navaid lists were just rebuilt.
-    int routeListBase = 0;         ///< First list of the side being drawn: 0, or 800 for the F/O.
     int mapRadius = 0;             ///< Drawing units that stand for `ndRange`.
     double mapRotation = 0;        ///< Of this frame, degrees.
     std::string navDataCycleText;  ///< Edition of the navaid database.

@@ -27,7 +27,6 @@ struct ProgramState {
     int benchmarkSavedLayout = 0;  ///< The layout to return to.
 
     // Statistics
-    int frameMilliseconds = 0;     ///< Duration of the last frame; 0 unknown.
     double measuredFrameRate = 0;  ///< Frames a second.
     double dataRateShown = 0;      ///< Frames a second that brought new data.
 

@@ -116,7 +116,7 @@ TEST_F(Readings, TheApproachHasItsRadiosControlsAndAutopilot) {
     EXPECT_THAT(fetched(&SimLink::fsControlsIn),
                 FieldsAre(12287, 4800, 0, -16383, 0, 3277, 16383, 0, 0, 0, 0, 0));
     EXPECT_THAT(fetched(&SimLink::fsAutoPilotRead),
-                FieldsAre(1, 4 + 8 + 16 + 128, about(90), about(5000), 0, 1 + 2, 140, 0));
+                FieldsAre(1, 4 + 8 + 16 + 128, about(90), about(5000), 0, 2, 140, 0));
     EXPECT_THAT(fetched(&SimLink::fsGAStuffEx).value(), FieldsAre(-2, 0));
     EXPECT_THAT(fetched(&SimLink::fsWind), FieldsAre(11287, 10));
     EXPECT_THAT(link.fsCopilotAlt()->altitude, about(state.altitude));

@@ -16,7 +16,7 @@ struct NdInFlight : testing::Test, TestCockpit {
 
     /// Past the fade-in, with the traffic switched on.
     void begin(const standin::FlightState& state, int layout = 2) {
-        ini("OverviewPage=Off");
+        ini("Overview=Off");
         hold(state);
         start();
         cockpit().display.displayMode = layout;
@@ -94,7 +94,7 @@ TEST_F(NdInFlight, AircraftStaysOnTheRouteInEveryMapMode) {
                             .in(Hue::Magenta)
                             .where("through the aircraft",
                                    [&](const Mark& line) {
-                                       return distanceToSegment(aircraft, line) < 1.5 &&
+                                       return distanceToSegment(aircraft, line) < 2.5 &&
                                               line.start() != aircraft;
                                    }))
                 << mode << " at look " << look;

@@ -56,6 +56,7 @@ struct ExtensionTrafficTest : testing::Test, Stage {
     }
 
     Frame nextFrame() {
+        link.fsExtendXP();
         link.fsReadData();
         traffic.scanned = false;
         crtTCAS(scene, traffic);
@@ -71,6 +72,8 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     cockpit.flight.longitude = kHere.lon;
     cockpit.display.efis = {.ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
     cockpit.link.xpValue1 = 1;
+    sim.area.set<std::uint16_t>(0x5BC2, 1);  // the extension runs
+    nextFrame();
     setAircraft(0, 5, -500);
     setAircraft(2, 2, -400);
     setAircraft(3, 2, 1000);

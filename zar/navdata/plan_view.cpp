@@ -11,10 +11,17 @@ namespace {
 /// The steps count from the active leg.
 int steppedLeg(const MapState& map) { return map.routeListState - 1 + map.planReloadCount; }
 
+/// The leg on which the CDU wants this side's view centred; 0 for none.
+int namedLeg(const PlanLegs& legs, const Cockpit& cockpit) {
+    const MapState& map = cockpit.map;
+    return legs.find(cockpit.display.captainSide ? map.simPathPart1 : map.simPathPart2);
+}
+
 /// Nothing when the view has been stepped beyond the route.
 std::optional<GeoPoint> planModeCentre(const PlanLegs& legs, const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
-    const int stepped = steppedLeg(map);
+    const int named = namedLeg(legs, cockpit);
+    const int stepped = named != 0 ? named : steppedLeg(map);
     if (stepped > legs.count()) return std::nullopt;
 
     const int number = map.planReloadCount == 0 ? map.routeListState : stepped == 0 ? 1 : stepped;
@@ -38,8 +45,7 @@ void followNdMode(Cockpit& cockpit) {
 void followCduCentre(const PlanLegs& legs, Cockpit& cockpit) {
     MapState& map = cockpit.map;
     if (map.routeListState == 0) return;
-    const int leg = legs.find(cockpit.display.captainSide ? map.simPathPart1 : map.simPathPart2);
-    if (leg != 0) map.routeListState = leg;
+    if (const int leg = namedLeg(legs, cockpit)) map.routeListState = leg;
 }
 
 MapProjection settleRouteView(const FlightPlan& plan, Cockpit& cockpit) {

@@ -1,0 +1,61 @@
+#include "zar/standby/cluster.h"
+
+#include "zar/link/sim_link.h"
+#include "zar/standby/standby_dials.h"
+#include "zar/standby/standby_memory.h"
+#include "zar/standby/trim_gauges.h"
+#include "zar/state/cockpit.h"
+
+namespace zar {
+namespace {
+
+bool horizonIsAnalog(const Cockpit& cockpit, const StandbyMemory& memory) {
+    const bool follows767 = cockpit.aircraft.efis767 && memory.horizon767Drawn;
+    return follows767 ? cockpit.settings.analogHorizon767 : cockpit.settings.analogHorizon;
+}
+
+void drawDials(Scene& scene, StandbyMemory& memory, double stbyBaroInHg) {
+    const Settings& settings = scene.cockpit.settings;
+    const Mount upper = standbyMount(scene.cockpit, elStandbyAltimeter);
+    const Mount lower = standbyMount(scene.cockpit, elStandbySpeed);
+    if (settings.isis || settings.standbySpdAltRMI) {
+        if (!settings.isis) crtStbySpdAlt(scene, upper, stbyBaroInHg);
+        crtStbyRMI(scene, memory.standbyRmi, lower);
+    } else {
+        crtStbyAltimeter(scene, upper, stbyBaroInHg);
+        crtStbySpeed(scene, lower);
+    }
+}
+
+void recordCentres(Cockpit& cockpit, Point horizon) {
+    for (int element = elStandbyAltimeter; element <= elTrimGauge; ++element) {
+        recordCentre(cockpit, element, horizon + standbyMount(cockpit, element).centre);
+    }
+    const StandbyPlacement& trim = cockpit.layout.standbyOf(elTrimGauge);
+    recordCentre(cockpit, kGearLightsElement, horizon + Point{trim.standbyX, trim.standbyY});
+}
+
+}  // namespace
+
+void crtStandby(Scene& scene, StandbyMemory& memory, SphereMemory& sphere) {
+    Cockpit& cockpit = scene.cockpit;
+    const double stbyBaroInHg = scene.link.fsStbyGauges();
+    cockpit.handover.standbyGyroOff = !cockpit.flight.avionicsOn();
+
+    const Mount horizon = standbyMount(cockpit, elStandbyHorizon);
+    if (!cockpit.settings.isis) {
+        crtStbyHorizon(scene, sphere, horizon, horizonIsAnalog(cockpit, memory));
+        recordCentre(cockpit, elStandbyHorizon, horizon.centre);
+    } else if (standbyPowered(cockpit)) {
+        crtISIS(scene, memory.isis, horizon, stbyBaroInHg);
+    }
+
+    const auto placed = scene.paint.translated(horizon.centre);
+    drawDials(scene, memory, stbyBaroInHg);
+    crtFlapsGauge(scene, memory.gauges, standbyMount(cockpit, elStandbyFlapsGauge),
+                  GaugePlacement::Direct);
+    crtTrimGauge(scene, memory.gauges, standbyMount(cockpit, elTrimGauge), GaugePlacement::Direct);
+    recordCentres(cockpit, horizon.centre);
+}
+
+}  // namespace zar

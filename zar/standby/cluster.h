@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zar {
+
+struct Scene;
+struct SphereMemory;
+struct StandbyMemory;
+
+/// The standby instruments, each where the operator has put it. Moving the horizon moves them all.
+void crtStandby(Scene& scene, StandbyMemory& memory, SphereMemory& sphere);
+
+}  // namespace zar

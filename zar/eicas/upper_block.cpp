@@ -11,6 +11,7 @@
 #include "zar/eicas/message_display.h"
 #include "zar/eicas/start_readouts.h"
 #include "zar/eicas/thrust_reference.h"
+#include "zar/standby/trim_gauges.h"
 #include "zar/state/cockpit.h"
 
 #include <cmath>
@@ -104,6 +105,7 @@ void drawConfiguration(Scene& scene, Stamp& gearChangeTime) {
     if (!pageHasSidePanel(cockpit.display)) return;
 
     if (!ownGauges && cockpit.systems.gearShown) drawGearIndication(scene, gearChangeTime);
+    if (settings.alternateTrim) crtStabTrim(scene);
     if (!ownGauges && (cockpit.systems.flapsShown || settings.flapGaugeHide)) {
         cockpit.handover.flapIndicationShown = true;
         drawFlapIndication(scene);

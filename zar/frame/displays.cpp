@@ -1,6 +1,7 @@
 #include "zar/frame/displays.h"
 
 #include "zar/nd/map_layers.h"
+#include "zar/standby/cluster.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -34,9 +35,11 @@ void Displays::DoLowerEngine(Point origin, bool alwaysDials) {
     engines(origin, EicasUnit::Lower);
 }
 
-void Displays::crtStandby() {}
+void Displays::crtStandby() { zar::crtStandby(scene, memory.standby, memory.primary.sphere); }
 
-void Displays::crt767Chrono(Point, double) {}
+void Displays::crt767Chrono(Point centre, double scale) {
+    zar::crt767Chrono(scene, memory.standby.clock, {centre, scale});
+}
 
 void Displays::AutoPilot(Point, double) {}
 

@@ -6,12 +6,14 @@
 #include "zar/frame/lower_engine_page.h"
 #include "zar/nd/nd_memory.h"
 #include "zar/primary/primary_memory.h"
+#include "zar/standby/standby_memory.h"
 
 namespace zar {
 
 /// What the drawers remember from frame to frame.
 struct DisplayMemory {
     PrimaryMemory primary;
+    StandbyMemory standby;
     LowerEnginePage lowerEnginePage;
     EicasMemory eicas;
     NdMemory nd;

@@ -1,6 +1,7 @@
 // What a navigation display's place shows: that display, or the one that its selector names.
 
 #include "zar/base/rounding.h"
+#include "zar/frame/classic_panels.h"
 #include "zar/frame/displays.h"
 #include "zar/frame/overview_page.h"
 #include "zar/navdata/navigation_data.h"
@@ -39,6 +40,7 @@ void drawClassicGroup(Displays& displays, Point centre) {
     const int inboard = cockpit.display.captainSide ? 1 : -1;
 
     paint.scissorreset();
+    draw737BesideNd(displays, centre);
     paint.Mygllinewidth(1);
     paint.glWhite();
     paint.glLine(centre + Point{-31 * inboard, 170}, centre + Point{-31 * inboard, -150});

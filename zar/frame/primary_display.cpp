@@ -2,10 +2,13 @@
 #include "zar/data/system_variables.h"
 #include "zar/draw/overlays.h"
 #include "zar/draw/painter.h"
+#include "zar/frame/classic_panels.h"
 #include "zar/frame/displays.h"
+#include "zar/frame/layout_view.h"
 #include "zar/primary/baro_setting.h"
 #include "zar/primary/heading_scale.h"
 #include "zar/primary/vertical_speed.h"
+#include "zar/standby/head_up_display.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -118,7 +121,16 @@ void Displays::crtZAR(Point origin, bool inNavDisplay) {
         if (!primaryPowered(cockpit)) return;
         if (cockpit.display.expandedF6Active) cockpit.autopilot.fdOn = ownDirectorSwitch(cockpit);
     }
-    drawGlass(*this, origin);
+    if (cockpit.settings.hudMode && cockpit.display.displayMode == kLayoutZar) {
+        crtHUD(scene, origin);
+    } else if (cockpit.aircraft.efis737) {
+        crt737Main(*this, origin);
+        dim(scene, origin);
+    } else if (cockpit.aircraft.efis767) {
+        crt767Main(*this, origin);
+    } else {
+        drawGlass(*this, origin);
+    }
 }
 
 }  // namespace zar

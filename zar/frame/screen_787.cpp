@@ -91,6 +91,8 @@ void drawMapAndEngines(Displays& displays) {
     {
         const auto enlarged = paint.scaled(1.3);
         displays.crtEngine({155, 90}, EicasUnit::Upper);
+        crtFlapsGauge(displays.scene, displays.memory.standby.gauges, {{210, -70}, 0.4},
+                      GaugePlacement::Adjusted, GaugeSwitch::ForcedOn);
     }
     coverSurroundings(paint);
     drawDividers(

@@ -151,7 +151,10 @@ void acceptSpeedEntries(Cockpit& cockpit) {
          {&autopilot.v1Speed, &autopilot.vrSpeed, &autopilot.v2Speed, &autopilot.vrefSpeed}) {
         if (*knots > kFastestReference) *knots = 0;
     }
+    takeCduSpeeds(autopilot);
+}
 
+void takeCduSpeeds(SimAutopilotData& autopilot) {
     const SpeedEntry page = speedEntry(autopilot);
     if (page == SpeedEntry::Automatic || page == SpeedEntry::Reset) return;
     const auto take = [&autopilot](SpeedEntry entry, double& knots) {

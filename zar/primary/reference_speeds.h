@@ -9,6 +9,7 @@ namespace zar {
 class FlapTracker;
 struct Cockpit;
 struct Scene;
+struct SimAutopilotData;
 
 /// The time on the ground and the first ten seconds after lift-off.
 class TakeoffWindow {
@@ -22,6 +23,9 @@ private:
 
 /// Takes over the speeds entered on the CDU or the on-screen knob, and drops impossible ones.
 void acceptSpeedEntries(Cockpit& cockpit);
+
+/// Only those of the CDU.
+void takeCduSpeeds(SimAutopilotData& autopilot);
 
 /// V1, VR, V2 and VREF on the airspeed tape, whose origin is the current one.
 class ReferenceSpeeds {

@@ -69,7 +69,9 @@ void drawBezel(Scene& scene, int piece, Point centre, double scale) {
     if (scene.cockpit.settings.framedVar) doBitmap767(scene, piece, centre, scale);
 }
 
-double turnAngle(double feet, int feetPerTurn) { return 360.0 * mod(feet, feetPerTurn) / feetPerTurn; }
+double turnAngle(double feet, int feetPerTurn) {
+    return 360.0 * mod(feet, feetPerTurn) / feetPerTurn;
+}
 
 PressureSetting::PressureSetting(double inHg) : inHg_(nearest(inHg * 100) / 100.0) {}
 

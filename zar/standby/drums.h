@@ -18,7 +18,7 @@ struct AltitudeDrumStyle {
     double highRow = -6;
     double highLeavingRow = -20;
     bool secondRowAbove = true;
-    bool rowBelowAlways = true;     ///< Else only in the lower half of a step.
+    bool rowBelowAlways = true;    ///< Else only in the lower half of a step.
     bool blankBeforeZero = false;  ///< The rows above the centre show 0 as " 0".
 };
 

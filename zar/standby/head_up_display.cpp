@@ -64,8 +64,16 @@ void drawAircraftSymbol(Painter& paint) {
     paint.glQuad({16.5, 8}, {44, 8}, {44, 4}, {17, 4});
     paint.fillRect({-17, 4}, {10, 8});
     paint.glHUDGreen();
-    paint.loop({{9.5, 4}, {13.5, 0}, {17, 4}, {44, 4}, {44, 8}, {16.5, 8}, {13.5, 4.5}, {10, 8},
-                {-17, 8}, {-17, 4}});
+    paint.loop({{9.5, 4},
+                {13.5, 0},
+                {17, 4},
+                {44, 4},
+                {44, 8},
+                {16.5, 8},
+                {13.5, 4.5},
+                {10, 8},
+                {-17, 8},
+                {-17, 4}});
 }
 
 void drawAttitude(Painter& paint, const SimFlightData& flight, bool north360) {
@@ -114,7 +122,12 @@ void drawAltitude(Painter& paint, const SimFlightData& flight) {
     paint.glDefaultColor();
     paint.fillRect({10, -12}, {95, 12});
     paint.glHUDGreen();
-    paint.loop({{50, -11.2}, {12.4, -11.2}, {12.4, -3.2}, {8.4, 0}, {12.4, 3.2}, {12.4, 11.2},
+    paint.loop({{50, -11.2},
+                {12.4, -11.2},
+                {12.4, -3.2},
+                {8.4, 0},
+                {12.4, 3.2},
+                {12.4, 11.2},
                 {50, 11.2}});
     paint.ScissorSet({150, -10, 100, 20});
     const auto counter = paint.scaled(0.8);

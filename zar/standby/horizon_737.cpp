@@ -91,7 +91,8 @@ void drawRadioAltitude(Painter& paint, const Cockpit& cockpit) {
                                    cockpit.settings.minRadioAlt);
     if (feet > 100) feet = 20 * std::floor(feet / 20);
     paint.glWhite();
-    paint.glTextCenter(PadFormat(feet, "   0"), {cockpit.display.captainSide ? 65 : -102, -107}, 24);
+    paint.glTextCenter(PadFormat(feet, "   0"), {cockpit.display.captainSide ? 65 : -102, -107},
+                       24);
 }
 
 /// Hollow at the end of its scale.

@@ -25,7 +25,8 @@ constexpr double kFeetPerInch = 285 / 0.2992;
 double measureAltitude(Scene& scene, double& qnhEstimate, double stbyBaroInHg) {
     const SimFlightData& flight = scene.cockpit.flight;
     if (stbyBaroInHg == 0) return flight.altitude;
-    if (stbyBaroInHg < kLowestSetting) scene.link.WriteSimInt(kStandbySettingWord, kStandardSetting);
+    if (stbyBaroInHg < kLowestSetting)
+        scene.link.WriteSimInt(kStandbySettingWord, kStandardSetting);
 
     const double qnh =
         scene.cockpit.nav.baroInHg + (flight.trueAltitude() - flight.altitude) / kFeetPerInch;

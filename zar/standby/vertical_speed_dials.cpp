@@ -42,7 +42,8 @@ void drawGraduations(Painter& paint, double radius, double longTick) {
 
 void drawNumeral(Painter& paint, const Numeral& numeral, double radius) {
     for (const int side : kBothSides) {
-        paint.glTextCenter(numeral.text, compassPoint(radius, kLevel + side * numeral.deflection), 6);
+        paint.glTextCenter(numeral.text, compassPoint(radius, kLevel + side * numeral.deflection),
+                           6);
     }
 }
 

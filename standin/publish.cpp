@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "standin/systems.h"
 #include "standin/traffic.h"
 
 namespace standin {
@@ -260,6 +261,7 @@ void publishFlight(const FlightState& state, InterfaceArea& area) {
     publishAutopilot(state.autopilot, out);
     publishWeather(state.weather, out);
     publishTime(state.utcSeconds, out);
+    publishSystems(state, area);
     publishTraffic(trafficAt(state.utcSeconds), area);
 }
 

@@ -6,6 +6,7 @@
 
 #include "standin/nav_files.h"
 #include "standin/scripted_flight.h"
+#include "standin/systems.h"
 
 namespace standin {
 namespace {
@@ -167,6 +168,7 @@ std::string radarPicture() {
 std::vector<WorldFile> worldFiles() {
     return {{"zar.nav", navaidFile()},
             {"zar.pln", routeFile()},
+{"sysvar.txt", systemVariableFile()},
             {"field.de1", fieldTile()},
             {"qvwx.dat", radarPicture()}};
 }

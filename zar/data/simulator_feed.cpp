@@ -24,7 +24,7 @@ void readSimulator(SimLink& link, SimLinkState& state) {
 
 void readSiblings(SimLink& link, SimLinkState& state) {
     const reading::Systems systems = link.qvSystemsData();
-    state.systemsPresent = systems.present != 0;
+    state.systemsPresent = systems.present;
     state.messageFileVersion = systems.messageFileVersion;
 
     if (const auto versions = link.qvVersions()) state.suiteVersion2 = versions->mcp;

@@ -5,6 +5,7 @@
 #include "zar/eicas/engine_lights.h"
 #include "zar/eicas/status_page.h"
 #include "zar/eicas/surface_check.h"
+#include "zar/eicas/synoptic/synoptic_pages.h"
 #include "zar/eicas/tape_column.h"
 #include "zar/eicas/upper_block.h"
 
@@ -19,6 +20,7 @@ struct EicasMemory {
     EngineTapeMemory tapes;
     UpperBlockMemory upperBlock;
     ControlTest controlTest;
+    SynopticMemory synoptics;
 };
 
 }  // namespace zar

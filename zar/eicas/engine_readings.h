@@ -11,6 +11,8 @@ inline constexpr std::array kTwinEngines{1, 2};
 
 /// The simulator's hydraulic pressure words count this much for 1 psi.
 inline constexpr double kRawPerPsi = 3.674;
+/// And those of the systems program.
+inline constexpr double kReportedPerPsi = 3.5;
 
 /// One engine's values in the units that the crew reads. All are finite.
 struct EngineReadings {

@@ -50,7 +50,7 @@ double deflection(double word) { return word / kRawFullScale * kFullDeflection; 
 double hydraulicPressure(const Cockpit& cockpit, std::size_t index, double simulated) {
     const bool shown = index < 2;
     const double reported = cockpit.systems.systemsValues[index];
-    if (cockpit.link.systemsPresent && shown) return reported / 3.5;
+    if (cockpit.link.systemsPresent && shown) return reported / kReportedPerPsi;
 
     const double own = shown ? simulated / kRawPerPsi : simulated;
     const double pressure = cockpit.link.systemsPresent ? reported : own;
@@ -197,6 +197,13 @@ void drawPage(Scene& scene, StatusPageMemory& memory) {
 
 }  // namespace
 
+double pressureLoss(int failureCode, int system) {
+    for (const PressureLoss& loss : kPressureLosses) {
+        if (loss.failureCode == failureCode && loss.system == system) return loss.psi;
+    }
+    return 0;
+}
+
 void readHydraulics(Scene& scene, StatusPageMemory& memory) {
     SimSystemsData& systems = scene.cockpit.systems;
     const reading::Hydraulics simulated = scene.link.fsHydraulics();
@@ -204,10 +211,8 @@ void readHydraulics(Scene& scene, StatusPageMemory& memory) {
     for (std::size_t i = 0; i < simulated.pressure.size(); ++i) {
         systems.hydPress.items[i] = hydraulicPressure(scene.cockpit, i, simulated.pressure[i]);
     }
-    for (const auto& [failureCode, system, psi] : kPressureLosses) {
-        if (systems.failureCode == failureCode) systems.hydPress[system] -= psi;
-    }
     for (const int system : {1, 2}) {
+        systems.hydPress[system] -= pressureLoss(systems.failureCode, system);
         double& shown = memory.hydPressShown[system];
         shown = std::min(eased(shown, systems.hydPress[system], 10), kHighestShownPsi);
     }

@@ -12,6 +12,9 @@ struct StatusPageMemory {
     Stamp controlLoadWaitStart;
 };
 
+/// What an instructor's failure takes off the pressure of hydraulic system 1 or 2, psi.
+double pressureLoss(int failureCode, int system);
+
 /// Refreshes `hydPress` and `hydQty`, and eases the pressures that the status page shows.
 void readHydraulics(Scene& scene, StatusPageMemory& memory);
 

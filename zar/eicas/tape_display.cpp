@@ -139,7 +139,7 @@ void crtEngineV(Scene& scene, EicasMemory& memory, Point origin) {
     const auto placed = scene.paint.translated(origin);
     {
         const auto scaled = scene.paint.scaled(eicasScale(cockpit));
-        if (!cockpit.display.enginePageName.empty()) return;
+        if (!cockpit.display.enginePageName.empty()) return crtEngineSyn(scene, memory.synoptics);
         drawTapes(scene, memory.tapes);
     }
     crtCertTest(scene, memory.controlTest);

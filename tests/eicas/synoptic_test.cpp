@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/stage.h"
+#include "zar/eicas/synoptic/synoptic_pages.h"
+
+namespace zar {
+namespace {
+
+using synoptic::TwinBuses;
+using Tie = TwinBuses::Tie;
+
+struct Synoptics : testing::Test, Stage {
+    Frame page(const char* name) {
+        cockpit.display.enginePageName = name;
+        return draw([&] { crtEngineSyn(scene, memory); });
+    }
+
+    void setHydraulics(int system, std::uint32_t pressure, std::uint32_t quantity) {
+        const std::size_t at = 0x08D8 + 0x98 * (system - 1);
+        sim.area.set(at, pressure);
+        sim.area.set(at + 4, quantity);
+        link.fsProgSetEx();
+        link.fsHydraulics();
+        link.fsReadData();
+    }
+
+    SynopticMemory memory;
+};
+
+TEST(TwinBuses, TheTiesBringPowerFromWhereItIs) {
+    const struct {
+        TwinBuses::Sources sources;
+        bool powered;
+        Tie left;
+        Tie right;
+    } story[] = {
+        {{}, false, Tie::Open, Tie::Open},
+        {{.apuGenerator = true}, true, Tie::Closed, Tie::Closed},
+        {{.generator = {{false, true}}, .apuGenerator = true}, true, Tie::Closed, Tie::Open},
+        {{.generator = {{true, true}}}, true, Tie::Open, Tie::Open},
+        {{.generator = {{true, false}}}, true, Tie::Closed, Tie::Closed},
+        {{.tieSwitchOn = {{true, false}}}, false, Tie::Closed, Tie::Isolated},
+        {{}, false, Tie::Closed, Tie::Open},
+    };
+    TwinBuses buses;
+    for (const auto& [sources, powered, left, right] : story) {
+        buses.update(sources);
+        EXPECT_EQ(buses.mainBusPowered.items, (std::array{powered, powered}));
+        EXPECT_EQ(buses.busTieState.items, (std::array{left, right}));
+    }
+}
+
+TEST(SynchronousBus, PowerCrossesTheBreakerOnlyToAClosedTie) {
+    synoptic::SynchronousBus bus{.genOnline = {{false, false, true, false}}, .ssbClosed = true};
+    EXPECT_FALSE(bus.ssbLive());
+    bus.busTieClosed[2] = true;
+    EXPECT_TRUE(bus.ssbLive());
+    EXPECT_EQ(bus.liveSegments().items, (std::array{false, false, false, false, true, false}));
+}
+
+TEST_F(Synoptics, EveryPageScalesTheHydraulicPressures) {
+    setHydraulics(1, 11022, 16384);
+    setHydraulics(2, 3000, 8192);
+    setHydraulics(3, 11022, 0);
+    setHydraulics(4, 7348, 0);
+
+    const Frame status = page("77SYNSTAT");
+    EXPECT_TRUE(status.text("3000").at({-67, 52}));
+    for (const auto& [x, quantity] : {std::pair{-67, "1.00"}, {-2, "0.75"}, {63, "0.50"}}) {
+        EXPECT_TRUE(status.text(quantity).at({x, 66}));
+    }
+    EXPECT_EQ(page("77SYNHYD").text("3000").count(), 2);
+    EXPECT_TRUE(page("SYNHYD").text("817"));
+
+    cockpit.link.systemsPresent = 1;
+    cockpit.systems.systemsValues[0] = 7000;
+    EXPECT_EQ(page("SYNSTAT").text("2000").count(), 2) << "the fourth stays the simulator's";
+}
+
+TEST_F(Synoptics, TheTwinsLiveItems) {
+    setSysVar("extpwron1", 1);
+    const Frame electrics = page("77SYNELEC");
+    EXPECT_TRUE(electrics.line({17, 48}, {40, 48}).in(Hue::Green));
+    EXPECT_TRUE(electrics.line({-67, 49}, {-44, 49}).in(Hue::White));
+
+    cockpit.settings.kgs = true;
+    EXPECT_TRUE(page("77SYNFUEL").text("KGS X 1000"));
+
+    setSysVar("bleed1val", 9.9);
+    setSysVar("bleed2val", 10);
+    const Frame air = page("77SYNAIR");
+    EXPECT_TRUE(air.text("10").centredOn({-125, -56}).in(Hue::Amber));
+    EXPECT_TRUE(air.text("10").centredOn({103, -56}).in(Hue::White));
+
+    cockpit.systems.simOut13 = 16384;
+    cockpit.systems.rudderInput = -16384;
+    cockpit.systems.simOut11 = 16383;
+    const Frame controls = page("77SYNFCTL");
+    for (const Point apex : {Point{-141.5, -28}, {120.5, 12}, {-50, -141.5}}) {
+        EXPECT_TRUE(controls.polygons().at(apex));
+    }
+    EXPECT_TRUE(controls.text("7.0"));
+    EXPECT_TRUE(controls.filled({96, 23}, {105, 46}).in(Colour{0.8, 0.8, 0.8}));
+}
+
+TEST_F(Synoptics, GearDoorsHaveTheirOwnLimits) {
+    cockpit.systems.simOut8 = 16000;
+    cockpit.flight.rawRadioAlt = 41;
+    const Frame twin = page("77SYNGEAR");
+    EXPECT_EQ(twin.text("OPEN").count(), 2);
+    EXPECT_FALSE(twin.texts().inside({-110, -175, 50, 25}));
+    EXPECT_EQ(twin.text("TILT").count(), 4);
+    EXPECT_EQ(page("SYNGEAR").text("OPEN").count(), 3);
+
+    cockpit.systems.simOut8 = 550;
+    EXPECT_EQ(page("77SYNGEAR").text("CLOSED").count(), 2);
+    EXPECT_FALSE(page("SYNGEAR").text("TILT"));
+}
+
+TEST_F(Synoptics, ADeadAircraftIsAmberAndAnOpenDoorToo) {
+    setSysVar("BusTieOff2", 1);
+    const Frame electrics = page("SYNELEC");
+    for (const char* text : {"OFF", "TEMP", "GALLEY"}) {
+        EXPECT_EQ(electrics.text(text).in(Hue::Amber).count(), 4) << text;
+    }
+    EXPECT_TRUE(electrics.text("ISLN").centredOn({-69, 27}));
+    EXPECT_TRUE(electrics.line({-21, 74}, {0, 74}));
+
+    EXPECT_FALSE(page("SYNDRS").all().in(Hue::Amber));
+    setSysVar("sdoor3", 1);
+    EXPECT_EQ(page("SYNDRS").lines().in(Hue::Amber).count(), 8);
+}
+
+TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
+    setSysVar("FuelCrossFeed", 1);
+    setSysVar("CrossFeedOpen", 1);
+    setSysVar("Fwd2Pump", 1);
+    cockpit.engines.fuelQtyLeft = 1999;
+    for (int step = 1; step < 100; ++step) page("SYNFUEL");
+    EXPECT_EQ(sentSysVar("crossfeedopen"), 1);
+
+    const Frame fuel = page("SYNFUEL");
+    EXPECT_EQ(sentSysVar("crossfeedopen"), 0);
+    EXPECT_TRUE(fuel.text("1.9"));
+    EXPECT_TRUE(fuel.lines().at({-71.8, -0.6}).in(Hue::Green)) << "with the centre tank empty";
+}
+
+TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
+    cockpit.engines.n1Eng2Disp = 30;
+    for (const char* name : {"Eng1Bleed", "Eng2Bleed", "bleedisolation1"}) setSysVar(name, 1);
+    setSysVar("pack2", 2);
+    setSysVar("BleedPSI1", 11);
+
+    const Frame air = page("SYNECS");
+    const Marks flow = air.lines().in(Hue::Green);
+    for (const Point end : {Point{-55, -182}, {-127, -74}, {-10, -54}}) EXPECT_TRUE(flow.at(end));
+    EXPECT_FALSE(flow.at({-127, -182}));
+    EXPECT_TRUE(air.text("11").in(Hue::Amber));
+}
+
+TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {
+    setSysVar("hydeng1sel", 1);
+    EXPECT_TRUE(page("SYNHYD").text("AUTO"));
+    cockpit.systems.simOut8 = 100;
+    EXPECT_FALSE(page("SYNHYD").text("AUTO"));
+    clock.advance(1.9);
+    EXPECT_FALSE(page("SYNHYD").text("AUTO"));
+    clock.advance(0.2);
+    EXPECT_TRUE(page("SYNHYD").text("AUTO"));
+}
+
+}  // namespace
+}  // namespace zar

@@ -17,11 +17,11 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"Gen{}", 4, 1, 0},      {"BusTie{}", 4, 1, 1},   {"SSBus", 1, 1, 1},
-    {"UtilityL", 1, 1, 1},   {"UtilityR", 1, 1, 1},   {"Fwd{}Pump", 4, 1, 0},
-    {"Aft{}Pump", 4, 1, 0},  {"Eng{}Bleed", 4, 1, 0}, {"BleedIsolation{}", 2, 1, 1},
-    {"Pack{}", 3, 1, 0},     {"BleedPSI{}", 2, 34, 0}, {"Bleed{}Val", 2, 34, 0},
-    {"HydEng{}", 4, 1, 1},   {"HydEng{}Sel", 4, 1, 1},
+    {"Gen{}", 4, 1, 0},     {"BusTie{}", 4, 1, 1},    {"SSBus", 1, 1, 1},
+    {"UtilityL", 1, 1, 1},  {"UtilityR", 1, 1, 1},    {"Fwd{}Pump", 4, 1, 0},
+    {"Aft{}Pump", 4, 1, 0}, {"Eng{}Bleed", 4, 1, 0},  {"BleedIsolation{}", 2, 1, 1},
+    {"Pack{}", 3, 1, 0},    {"BleedPSI{}", 2, 34, 0}, {"Bleed{}Val", 2, 34, 0},
+    {"HydEng{}", 4, 1, 1},  {"HydEng{}Sel", 4, 1, 1},
 };
 
 template <class Visit>
@@ -45,14 +45,16 @@ std::string systemVariableFile() {
             i + 1, words, words + 2, words + 4, i);
     }
     forEachVariable([&](std::size_t offset, const Family& family, std::size_t unit) {
-        text += fmt::format("{:04X} 1 {}\r\n", offset, fmt::format(fmt::runtime(family.name), unit + 1));
+        text += fmt::format("{:04X} 1 {}\r\n", offset,
+                            fmt::format(fmt::runtime(family.name), unit + 1));
     });
     return text;
 }
 
 void publishSystems(const FlightState& state, InterfaceArea& area) {
     forEachVariable([&](std::size_t offset, const Family& family, std::size_t unit) {
-        const bool running = static_cast<int>(unit) < state.engineCount && state.engines[unit].burning;
+        const bool running =
+            static_cast<int>(unit) < state.engineCount && state.engines[unit].burning;
         area.set(offset, running ? family.whileRunning : family.whileStopped);
     });
 }

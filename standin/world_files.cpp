@@ -168,7 +168,7 @@ std::string radarPicture() {
 std::vector<WorldFile> worldFiles() {
     return {{"zar.nav", navaidFile()},
             {"zar.pln", routeFile()},
-{"sysvar.txt", systemVariableFile()},
+            {"sysvar.txt", systemVariableFile()},
             {"field.de1", fieldTile()},
             {"qvwx.dat", radarPicture()}};
 }

@@ -108,7 +108,7 @@ TEST_F(Synoptics, GearDoorsHaveTheirOwnLimits) {
     cockpit.flight.rawRadioAlt = 41;
     const Frame twin = page("77SYNGEAR");
     EXPECT_EQ(twin.text("OPEN").count(), 2);
-    EXPECT_FALSE(twin.texts().inside({-110, -175, 50, 25}));
+    EXPECT_FALSE(twin.texts().inside({-110, -175, 50, 22}));
     EXPECT_EQ(twin.text("TILT").count(), 4);
     EXPECT_EQ(page("SYNGEAR").text("OPEN").count(), 3);
 

@@ -10,7 +10,7 @@
 namespace zar {
 
 /// Left, then right: the factor of x for each half of a symmetric shape.
-inline constexpr std::array kBothSides{-1, 1};
+inline constexpr std::array<int, 2> kBothSides{-1, 1};
 
 /// From `first` to `last`, both included.
 std::vector<double> steps(double first, double last, double step);

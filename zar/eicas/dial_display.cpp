@@ -170,7 +170,10 @@ void drawDials787(Scene& scene, EngineDialMemory& memory) {
     drawDialPair(scene, memory, EngineDial::N2, {-100, -40});
 }
 
-void drawSynopticPage(Scene& scene, EicasMemory& memory) { crtEngineSyn(scene, memory.synoptics); DoDimmer(scene, DimmedDisplay::LowerEicas); }
+void drawSynopticPage(Scene& scene, EicasMemory& memory) {
+    crtEngineSyn(scene, memory.synoptics);
+    DoDimmer(scene, DimmedDisplay::LowerEicas);
+}
 
 void drawEngines(Scene& scene, EicasMemory& memory, EicasUnit unit) {
     Cockpit& cockpit = scene.cockpit;

@@ -7,7 +7,7 @@ namespace zar {
 struct AircraftType;
 
 /// The engines of a twin.
-inline constexpr std::array kTwinEngines{1, 2};
+inline constexpr std::array<int, 2> kTwinEngines{1, 2};
 
 /// The simulator's hydraulic pressure words count this much for 1 psi.
 inline constexpr double kRawPerPsi = 3.674;

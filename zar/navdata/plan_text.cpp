@@ -18,11 +18,12 @@ public:
 
     /// What stands before the next `delimiter`; the scanner moves on behind it.
     std::string_view upTo(char delimiter) {
-        const auto end = rest_.find(delimiter);
-        complete_ = complete_ && end != std::string_view::npos;
-        const auto piece = rest_.substr(0, end);
-        rest_.remove_prefix(std::min(piece.size() + 1, rest_.size()));
-        return piece;
+        const auto found = std::ranges::find(rest_, delimiter);
+        const bool delimited = found != rest_.end();
+        const std::string_view before(rest_.begin(), found);
+        rest_ = {delimited ? found + 1 : found, rest_.end()};
+        complete_ = complete_ && delimited;
+        return before;
     }
 
     void skipPast(char delimiter) { upTo(delimiter); }

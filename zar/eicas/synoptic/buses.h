@@ -43,7 +43,9 @@ struct SynchronousBus {
     Numbered<bool, 6> liveSegments() const;
 
 private:
-    bool tieClosedOn(int side) const { return busTieClosed[2 * side - 1] || busTieClosed[2 * side]; }
+    bool tieClosedOn(int side) const {
+        return busTieClosed[2 * side - 1] || busTieClosed[2 * side];
+    }
     bool anyTieClosed() const { return tieClosedOn(1) || tieClosedOn(2); }
 };
 

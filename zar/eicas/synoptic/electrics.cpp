@@ -25,18 +25,30 @@ constexpr Point kTieFeeder[] = {{-137, 3}, {-137, 72}, {-118, 72}};
 constexpr Point kTieContacts[] = {{-114.5, 72}, {-98, 72}};
 
 constexpr Caption kTwinCaptions[] = {
-    {"L BUS TIE", {-126, 56}},     {"R BUS TIE", {60, 56}},
-    {"APU", {0, 95}},              {"GEN", {0, 85}},
-    {"EXT PWR", {-70, 12}},        {"EXT PWR", {14, 12}},
-    {"SEC", {-61, 22}},            {"PRI", {23, 21}},
-    {"BACKUP", {-26, -125}},       {"GEN", {-20, -134}},
-    {"L", {-57, -135}},            {"R", {27, -135}},
-    {"APU BATTERY", {68, -151}},   {"MAIN BATTERY", {-139, -152}},
-    {"VOLTS", {-149, -165}},       {"VOLTS", {58, -165}},
-    {"AMPS", {-149, -175}},        {"AMPS", {58, -175}},
-    {"L DRIVE", {-165, -135}},     {"R DRIVE", {109, -136}},
-    {"L GEN", {-135, -86}},        {"R GEN", {86, -86}},
-    {"CTRL", {-133, -96}},         {"CTRL", {90, -96}},
+    {"L BUS TIE", {-126, 56}},
+    {"R BUS TIE", {60, 56}},
+    {"APU", {0, 95}},
+    {"GEN", {0, 85}},
+    {"EXT PWR", {-70, 12}},
+    {"EXT PWR", {14, 12}},
+    {"SEC", {-61, 22}},
+    {"PRI", {23, 21}},
+    {"BACKUP", {-26, -125}},
+    {"GEN", {-20, -134}},
+    {"L", {-57, -135}},
+    {"R", {27, -135}},
+    {"APU BATTERY", {68, -151}},
+    {"MAIN BATTERY", {-139, -152}},
+    {"VOLTS", {-149, -165}},
+    {"VOLTS", {58, -165}},
+    {"AMPS", {-149, -175}},
+    {"AMPS", {58, -175}},
+    {"L DRIVE", {-165, -135}},
+    {"R DRIVE", {109, -136}},
+    {"L GEN", {-135, -86}},
+    {"R GEN", {86, -86}},
+    {"CTRL", {-133, -96}},
+    {"CTRL", {90, -96}},
 };
 
 bool driveTurns(const Cockpit& cockpit, int side) {
@@ -53,7 +65,8 @@ TwinBuses::Sources twinSources(Scene& scene) {
     TwinBuses::Sources sources;
     sources.apuGenerator = apuRuns(cockpit) && (!switched || scene.sysVars.isOn("apubus1"));
     for (const int side : {1, 2}) {
-        sources.generator[side] = driveTurns(cockpit, side) && (!switched || genOnline(scene, side));
+        sources.generator[side] =
+            driveTurns(cockpit, side) && (!switched || genOnline(scene, side));
         sources.tieSwitchOn[side] = !switched || !tieSwitchedOff(scene, side);
     }
     return sources;
@@ -219,8 +232,8 @@ void drawDrive(Painter& paint, bool running) {
     selectWhiteOrAmber(paint, running);
     paint.glBox({-157, -120}, {-126, -151});
     if (running) return;
-    drawCentredCaptions(
-        paint, 11, {{"DRIVE", {-142, -126}}, {"TEMP", {-142, -136}}, {"PRESS", {-142, -146}}});
+    drawCentredCaptions(paint, 11,
+                        {{"DRIVE", {-142, -126}}, {"TEMP", {-142, -136}}, {"PRESS", {-142, -146}}});
 }
 
 /// They branch off towards the middle of the page.
@@ -278,7 +291,8 @@ void drawTwinElectrics(Scene& scene, TwinBuses& buses) {
         drawTwinSide(paint, buses, 2, sources.generator[2], driveTurns(cockpit, 2));
     }
     drawApuGenerator(paint, apuRuns(cockpit), sources.apuGenerator);
-    drawExternalPower(scene, "extpwron2", {{-13, 72}, {-13, 40}, {-43, 40}}, {{-67, 49}, {-44, 32}});
+    drawExternalPower(scene, "extpwron2", {{-13, 72}, {-13, 40}, {-43, 40}},
+                      {{-67, 49}, {-44, 32}});
     drawExternalPower(scene, "extpwron1", {{96, 3}, {96, 40}, {41, 40}}, {{17, 48}, {40, 31}});
 
     paint.glBlue();
@@ -301,9 +315,14 @@ void drawQuadElectrics(Scene& scene) {
 
     paint.glLightBlue();
     drawCaptions(paint, 12,
-                 {{"BUS TIE", {-29, 23}}, {"GEN CONT", {-32, -99}}, {"DRIVE", {-24, -138}},
-                  {"SSB", {-18, 43}}, {"EXT 1", {-133, 91}}, {"APU 1", {-102, 91}},
-                  {"APU 2", {56, 91}}, {"EXT 2", {87, 91}}});
+                 {{"BUS TIE", {-29, 23}},
+                  {"GEN CONT", {-32, -99}},
+                  {"DRIVE", {-24, -138}},
+                  {"SSB", {-18, 43}},
+                  {"EXT 1", {-133, 91}},
+                  {"APU 1", {-102, 91}},
+                  {"APU 2", {56, 91}},
+                  {"EXT 2", {87, 91}}});
 }
 
 }  // namespace zar::synoptic

@@ -17,12 +17,10 @@ std::string_view weightUnit(const Settings& settings) {
 // The twin: a fixed picture
 
 constexpr Caption kTwinCaptions[] = {
-    {"MIN FUEL TEMP", {-142, -153}}, {"FUEL TEMP", {-142, -165}},
-    {"-37 C", {-68, -153}},          {"+13 C", {-68, -165}},
-    {"FWD", {-154, 15}},             {"AFT", {-154, -47}},
-    {"L MAIN", {-154, 30}},          {"FWD", {114, 15}},
-    {"AFT", {114, -47}},             {"R MAIN", {103, 30}},
-    {"TOTAL", {-47, 68}},            {"FUEL", {-47, 59}},
+    {"MIN FUEL TEMP", {-142, -153}}, {"FUEL TEMP", {-142, -165}}, {"-37 C", {-68, -153}},
+    {"+13 C", {-68, -165}},          {"FWD", {-154, 15}},         {"AFT", {-154, -47}},
+    {"L MAIN", {-154, 30}},          {"FWD", {114, 15}},          {"AFT", {114, -47}},
+    {"R MAIN", {103, 30}},           {"TOTAL", {-47, 68}},        {"FUEL", {-47, 59}},
 };
 
 void drawTwinValve(Painter& paint, Point centre) { paint.glCircleOpts(centre, 8, 11, 0); }
@@ -40,10 +38,11 @@ void drawTwinTanks(Painter& paint) {
 
 void drawTwinPlumbing(Painter& paint) {
     selectWhite(paint, 2);
-    drawBoxes(paint, {{{-42, -68}, {-19, -86}}, {{-157, -20}, {-134, -36}}, {{-157, 12}, {-134, -5}}});
-    drawStrips(paint, {{{-19, -77}, {-77, -77}, {-77, 95}},
-                       {{-157, -28}, {-77, -28}},
-                       {{-157, 4}, {-77, 4}}});
+    drawBoxes(paint,
+              {{{-42, -68}, {-19, -86}}, {{-157, -20}, {-134, -36}}, {{-157, 12}, {-134, -5}}});
+    drawStrips(
+        paint,
+        {{{-19, -77}, {-77, -77}, {-77, 95}}, {{-157, -28}, {-77, -28}}, {{-157, 4}, {-77, 4}}});
     drawTwinValve(paint, {-77, 55});
     drawTwinValve(paint, {-77, 85});
     drawStrips(paint, {{{-41, -12}, {-77, -12}}, {{-13, 5}, {-41, 5}, {-41, -28}, {-13, -28}}});
@@ -97,14 +96,22 @@ struct Pump {
 };
 
 constexpr Pump kPumps[] = {
-    {"Fwd1Pump", kMain1, {-141.1, -43.6}},        {"Aft1Pump", kMain1, {-141.1, -63.6}},
-    {"Fwd2PumpAux", kMain2, {-95.4, -13.6}},      {"Aft2PumpAux", kMain2, {-95.4, -33.6}},
-    {"Fwd2Pump", kMain2, {-62.8, -9.6}},          {"Aft2Pump", kMain2, {-62.8, -29.6}},
-    {"Ctr1Pump", kCentre, {-20.4, 47}},           {"Ctr2Pump", kCentre, {-0.7, 47}},
-    {"Stab1Pump", kStabiliser, {-22.5, -144.7}},  {"Stab2Pump", kStabiliser, {2.1, -144.7}},
-    {"Fwd3Pump", kMain3, {41.9, -9.6}},           {"Aft3Pump", kMain3, {41.9, -29.6}},
-    {"Fwd3PumpAux", kMain3, {74.5, -13.4}},       {"Aft3PumpAux", kMain3, {74.5, -33.4}},
-    {"Fwd4Pump", kMain4, {120, -43}},             {"Aft4Pump", kMain4, {120, -63}},
+    {"Fwd1Pump", kMain1, {-141.1, -43.6}},
+    {"Aft1Pump", kMain1, {-141.1, -63.6}},
+    {"Fwd2PumpAux", kMain2, {-95.4, -13.6}},
+    {"Aft2PumpAux", kMain2, {-95.4, -33.6}},
+    {"Fwd2Pump", kMain2, {-62.8, -9.6}},
+    {"Aft2Pump", kMain2, {-62.8, -29.6}},
+    {"Ctr1Pump", kCentre, {-20.4, 47}},
+    {"Ctr2Pump", kCentre, {-0.7, 47}},
+    {"Stab1Pump", kStabiliser, {-22.5, -144.7}},
+    {"Stab2Pump", kStabiliser, {2.1, -144.7}},
+    {"Fwd3Pump", kMain3, {41.9, -9.6}},
+    {"Aft3Pump", kMain3, {41.9, -29.6}},
+    {"Fwd3PumpAux", kMain3, {74.5, -13.4}},
+    {"Aft3PumpAux", kMain3, {74.5, -33.4}},
+    {"Fwd4Pump", kMain4, {120, -43}},
+    {"Aft4Pump", kMain4, {120, -63}},
 };
 
 /// An arrow that points up before it is turned.
@@ -180,8 +187,13 @@ void drawTransfers(Scene& scene) {
     for (const auto& [variable, shift, turn, tailY] : kTransfers) {
         if (!scene.sysVars.isOn(variable)) continue;
         const auto placed = paint.translated(shift).rotated(turn);
-        paint.loop({{-12, tailY}, {-12, -9.5}, {-15.4, -9.5}, {-10.6, -2.2}, {-5.7, -9.5},
-                    {-9, -9.5}, {-9, tailY}});
+        paint.loop({{-12, tailY},
+                    {-12, -9.5},
+                    {-15.4, -9.5},
+                    {-10.6, -2.2},
+                    {-5.7, -9.5},
+                    {-9, -9.5},
+                    {-9, tailY}});
     }
     if (scene.sysVars.isOn("FuelScavenge")) paint.loop(kScavengeArrow);
 }

@@ -58,10 +58,10 @@ void drawDoors(Scene& scene, const DoorBox& style, Several<GearDoor> doors) {
 }
 
 /// The trucks tilt when they hang free.
-void drawTilt(Scene& scene) {
+void drawTilt(Scene& scene, Points centres) {
     const Cockpit& cockpit = scene.cockpit;
     if (!(cockpit.flight.rawRadioAlt > 40 && cockpit.systems.gearPosition() > 3000)) return;
-    for (const Point centre : {Point{-96, -4}, {69, -4}, {-58, -84}, {31, -84}}) {
+    for (const Point centre : centres) {
         scene.paint.glTextCenter("TILT", centre, 9);
     }
 }
@@ -69,7 +69,8 @@ void drawTilt(Scene& scene) {
 void drawAxle(Painter& paint, double inner, Point outerCorner, double radius) {
     paint.Mygllinewidth(1.5);
     for (const int side : kBothSides) {
-        paint.glRectRound({side * inner, -outerCorner.y}, {side * outerCorner.x, outerCorner.y}, radius);
+        paint.glRectRound({side * inner, -outerCorner.y}, {side * outerCorner.x, outerCorner.y},
+                          radius);
     }
     paint.glLine({-4.5, 0}, {4.5, 0});
 }
@@ -118,7 +119,7 @@ void drawTwinGear(Scene& scene) {
     }
 
     drawCaptions(paint, 10, {{"DOOR", {-61, 40}}, {"DOOR", {-21, -164}}});
-    drawTilt(scene);
+    drawTilt(scene, {{-85, 9}, {61, 9}, {-85, -144}, {61, -144}});
     drawDoors(scene, kTwinDoorBox,
               {{{-12, 43}, kNoseDoor}, {{-85, -163}, kSlowDoor}, {{61, -163}, kFastDoor}});
 }
@@ -143,12 +144,16 @@ void drawQuadGear(Scene& scene) {
                            {{-72, -10}, {-72, -2}, {-42, -2}},
                            {{-74, -74}, {-44, -74}}});
     });
-    drawCaptions(paint, 11.5,
-                 {{"BRAKE TEMP", {-40, 11}}, {"TIRE PRESS", {-40, -5}}, {"GEAR DOORS", {-40, -76}}});
-    drawTilt(scene);
+    drawCaptions(
+        paint, 11.5,
+        {{"BRAKE TEMP", {-40, 11}}, {"TIRE PRESS", {-40, -5}}, {"GEAR DOORS", {-40, -76}}});
+    drawTilt(scene, {{-96, -4}, {69, -4}, {-58, -84}, {31, -84}});
     drawDoors(scene, kQuadDoorBox,
-              {{{-13, 54}, kNoseDoor}, {{-95, -74}, kSlowDoor}, {{69, -74}, kSlowDoor},
-               {{-57, -153}, kFastDoor}, {{31, -153}, kFastDoor}});
+              {{{-13, 54}, kNoseDoor},
+               {{-95, -74}, kSlowDoor},
+               {{69, -74}, kSlowDoor},
+               {{-57, -153}, kFastDoor},
+               {{31, -153}, kFastDoor}});
 }
 
 }  // namespace zar::synoptic

@@ -18,10 +18,10 @@ namespace {
 // The twin
 
 constexpr Caption kConsumerNames[] = {
-    {"L REV", {-132, 79}},    {"FLT CTRL", {-132, 64}}, {"NOSE GEAR", {-84, 73}},
-    {"STEERING", {-84, 64}},  {"ALTN/RESV", {-35, 73}}, {"BRAKES", {-35, 64}},
-    {"FLAPS", {13, 88}},      {"MAIN GEAR", {13, 73}},  {"STEERING", {13, 64}},
-    {"FLT CTRL", {61, 64}},   {"NORM BRKS", {108, 95}}, {"R REV", {108, 79}},
+    {"L REV", {-132, 79}},   {"FLT CTRL", {-132, 64}}, {"NOSE GEAR", {-84, 73}},
+    {"STEERING", {-84, 64}}, {"ALTN/RESV", {-35, 73}}, {"BRAKES", {-35, 64}},
+    {"FLAPS", {13, 88}},     {"MAIN GEAR", {13, 73}},  {"STEERING", {13, 64}},
+    {"FLT CTRL", {61, 64}},  {"NORM BRKS", {108, 95}}, {"R REV", {108, 79}},
     {"FLT CTRL", {107, 64}},
 };
 
@@ -226,7 +226,8 @@ void drawTwinHydraulics(Scene& scene) {
 
     const auto systems = hydraulicSystems(scene);
     const auto side = [&](int system) {
-        return withoutResidue(systems[system].psi) - pressureLoss(scene.cockpit.systems.failureCode, system);
+        return withoutResidue(systems[system].psi) -
+               pressureLoss(scene.cockpit.systems.failureCode, system);
     };
     paint.glWhite();
     paint.glTextCenter(PadFormat(side(1), "   0"), {-131, -159}, 14);
@@ -240,9 +241,9 @@ void drawTwinHydraulics(Scene& scene) {
 void drawQuadHydraulics(Scene& scene, DemandPumps& pumps) {
     Painter& paint = scene.paint;
     paint.glBlue();
-    drawCaptions(paint, 10.5,
-                 {{"QTY", {-34, -131}}, {"PRESS", {-39, -141}}, {"TEMP", {-36, -152}},
-                  {"AUX", {101, -38}}});
+    drawCaptions(
+        paint, 10.5,
+        {{"QTY", {-34, -131}}, {"PRESS", {-39, -141}}, {"TEMP", {-36, -152}}, {"AUX", {101, -38}}});
     drawCaptions(paint, 9.5, {{"RSVR", {99, -104}}, {"PRESS", {99, -112}}});
     drawCaptions(paint, 10,
                  {{"1", {-137, -163}}, {"2", {-65, -163}}, {"3", {7, -163}}, {"4", {78, -163}}});

@@ -31,14 +31,22 @@ constexpr Point kEngineDucts[] = {
 };
 
 constexpr Caption kCaptions[] = {
-    {"1", {-130, -194}},          {"2", {-58, -194}},
-    {"3", {32, -194}},            {"4", {104, -194}},
-    {"1", {-129, -23}},           {"2", {-13, -23}},
-    {"3", {105, -23}},            {"TEMP F", {-59, 107}},
-    {"MASTER", {-69, 89}},        {"OUTFLOW VALVES", {52, 63}},
-    {"L", {71, 52}},              {"R", {109, 52}},
-    {"OP", {88, 43}},             {"CL", {87, 19}},
-    {"PACK CONTROL", {-103, -44}}, {"PACK CONTROL", {14, -44}},
+    {"1", {-130, -194}},
+    {"2", {-58, -194}},
+    {"3", {32, -194}},
+    {"4", {104, -194}},
+    {"1", {-129, -23}},
+    {"2", {-13, -23}},
+    {"3", {105, -23}},
+    {"TEMP F", {-59, 107}},
+    {"MASTER", {-69, 89}},
+    {"OUTFLOW VALVES", {52, 63}},
+    {"L", {71, 52}},
+    {"R", {109, 52}},
+    {"OP", {88, 43}},
+    {"CL", {87, 19}},
+    {"PACK CONTROL", {-103, -44}},
+    {"PACK CONTROL", {14, -44}},
 };
 
 constexpr Caption kDeckZones[] = {{"F/D", {-145, 99}}, {"U/D", {-112, 99}}, {"A", {-140, 72}},
@@ -141,7 +149,8 @@ void drawLabels(Scene& scene) {
 
 /// True when the engine supplies air.
 bool drawEngineFlow(Scene& scene, int engine) {
-    if (!engineRunning(scene.cockpit, engine) || !unitOn(scene, "eng", engine, "bleed")) return false;
+    if (!engineRunning(scene.cockpit, engine) || !unitOn(scene, "eng", engine, "bleed"))
+        return false;
     const double x = kDuctX[engine];
     scene.paint.glLine({x, -182}, {x, -115});
     if (unitOn(scene, "AntiIceEng", engine)) {

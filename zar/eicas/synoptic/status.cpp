@@ -22,8 +22,12 @@ void drawTwinFrames(Painter& paint) {
     drawCentredCaptions(paint, 14, {{"L", {-55, 85}}, {"C", {10, 85}}, {"R", {75, 85}}});
     drawCaptions(paint, 14, {{"QTY", {-129, 66}}, {"PRESS", {-129, 52}}});
     drawCaptions(paint, 12,
-                 {{"RPM", {-93, 10}}, {"EGT", {9, 10}}, {"OIL PRESS", {-129, -6}},
-                  {"OIL TEMP", {-39, -6}}, {"OIL QTY", {47, -6}}, {"CREW PRESS", {-57, -46}}});
+                 {{"RPM", {-93, 10}},
+                  {"EGT", {9, 10}},
+                  {"OIL PRESS", {-129, -6}},
+                  {"OIL TEMP", {-39, -6}},
+                  {"OIL QTY", {47, -6}},
+                  {"CREW PRESS", {-57, -46}}});
 }
 
 constexpr Caption kQuadCaptions[] = {
@@ -45,8 +49,11 @@ constexpr double kAileronX = 140;
 void drawSurfaceScales(Painter& paint) {
     paint.glLightBlue();
     drawCentredCaptions(paint, 18,
-                        {{"AIL", {-kAileronX, -72}}, {"AIL", {kAileronX, -72}}, {"ELEV", {0, -72}},
-                         {"SPL", {-kSpoilerX, -32}}, {"SPL", {kSpoilerX, -32}}});
+                        {{"AIL", {-kAileronX, -72}},
+                         {"AIL", {kAileronX, -72}},
+                         {"ELEV", {0, -72}},
+                         {"SPL", {-kSpoilerX, -32}},
+                         {"SPL", {kSpoilerX, -32}}});
     paint.glText("RUD", {-150, 85}, 18);
 
     selectWhite(paint, 1.5);
@@ -60,8 +67,8 @@ void drawSurfaceScales(Painter& paint) {
 
 /// Points at `place` on an upright scale, from the left (-1) or the right (1).
 void drawSurfacePointer(Painter& paint, Point place, int side) {
-    paint.loop({place + Point{5 * side, 0}, place + Point{17 * side, -6},
-                place + Point{17 * side, 6}});
+    paint.loop(
+        {place + Point{5 * side, 0}, place + Point{17 * side, -6}, place + Point{17 * side, 6}});
 }
 
 void drawSurfaces(Painter& paint, const SimSystemsData& controls) {
@@ -92,7 +99,8 @@ void drawTwinStatus(Scene& scene) {
     drawTwinFrames(paint);
 
     const auto systems = hydraulicSystems(scene);
-    const HydraulicSystem centre = {systems[3].psi, (systems[1].quantity + systems[2].quantity) / 2};
+    const HydraulicSystem centre = {systems[3].psi,
+                                    (systems[1].quantity + systems[2].quantity) / 2};
     paint.glWhite();
     for (const auto& [x, system] : {std::pair{-67, systems[1]}, {-2, centre}, {63, systems[2]}}) {
         paint.glText(PadFormat(system.quantity, "0.00"), {x, 66}, 14);
@@ -110,8 +118,9 @@ void drawQuadStatus(Scene& scene) {
 
     paint.glLightBlue();
     drawCaptions(paint, 13, kQuadCaptions);
-    drawCaptions(paint, 12,
-                 {{"EGT", {-120, 23}}, {"N1", {-64, 23}}, {"N2", {-10, 23}}, {"OIL QTY", {47, 23}}});
+    drawCaptions(
+        paint, 12,
+        {{"EGT", {-120, 23}}, {"N1", {-64, 23}}, {"N2", {-10, 23}}, {"OIL QTY", {47, 23}}});
     drawSurfaces(paint, state);
 
     constexpr Numbered<double, 4> kColumnX{{-57, -12, 32, 77}};
@@ -120,8 +129,8 @@ void drawQuadStatus(Scene& scene) {
         const auto [psi, quantity] = systems[system];
         const bool reported = scene.cockpit.link.systemsPresent && system < 4;
         paint.glText(PadFormat(100 * quantity, "  0"), {kColumnX[system], 85}, 14);
-        paint.glText(PadFormat(reported ? psi : withoutResidue(psi), "   0"), {kColumnX[system], 68},
-                     14);
+        paint.glText(PadFormat(reported ? psi : withoutResidue(psi), "   0"),
+                     {kColumnX[system], 68}, 14);
     }
 
     paint.glText(PadFormat(state.apuEgt, "  0"), {-93, 23}, 14);

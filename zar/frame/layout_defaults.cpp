@@ -9,13 +9,14 @@ namespace {
 
 struct DefaultViews {
     View maximised;
-    View normal;  ///< a depth of 0: the reset leaves this view alone
-    double top;   ///< of everything that the layout shows
+    View normal;        ///< a depth of 0: the reset leaves this view alone
+    double top;         ///< of everything that the layout shows
+    double bottom = 0;  ///< likewise, where it lies below the maximised view
 };
 
 /// By layout, from 1.
 constexpr DefaultViews kViews[kLastLayout] = {
-    {{{-10, -90}, -320}, {{-10, -90}, -400}, 225},
+    {{{-10, -90}, -320}, {{-10, -90}, -400}, 250},
     {{{-10, -60}, -300}, {{-10, -90}, -320}, 190},
     {{{60, -40}, -300}, {{-10, -90}, -320}, 190},
     {{{-240, -220}, -460}, {{-250, -240}, -540}, 235},
@@ -24,7 +25,7 @@ constexpr DefaultViews kViews[kLastLayout] = {
     {{{-530, 50}, -550}, {{-250, 140}, -600}, 200},
     {{{-240, -220}, -460}, {{-250, -240}, -540}, 235},
     {{{-210, -200}, -460}, {{-250, -240}, -540}, 235},
-    {{{-380, 0}, -860}, {}, 300},
+    {{{-380, 0}, -860}, {}, 130, -945},
 };
 
 /// Layout 6 with three displays in place of six. Only a first start uses it.
@@ -165,10 +166,11 @@ const DefaultViews& firstViews(const Cockpit& cockpit, int mode) {
 }
 
 /// The viewport is a square anchored at the lower left, so a wide screen cuts off its top. The
-/// view keeps its lower edge and draws back until `top` shows.
-View drawnBack(const View& view, double top, double heightOverWidth) {
-    const double bottom = view.depth - view.shift.y;
-    const double depth = std::min(view.depth, (bottom - top) / (2 * heightOverWidth));
+/// view keeps its lower edge, unless more lies below, and draws back until the top shows.
+View drawnBack(const DefaultViews& views, double heightOverWidth) {
+    const View& view = views.maximised;
+    const double bottom = std::min(view.depth - view.shift.y, views.bottom);
+    const double depth = std::min(view.depth, (bottom - views.top) / (2 * heightOverWidth));
     return {{view.shift.x, depth - bottom}, depth};
 }
 
@@ -217,8 +219,7 @@ void fitViewsToScreen(Cockpit& cockpit, PixelSize screen) {
     const double heightOverWidth = std::min(1.0, 1.0 * screen.height / screen.width);
     for (int mode = 1; mode <= kLastLayout; ++mode) {
         const DefaultViews& views = firstViews(cockpit, mode);
-        setView(cockpit.layout.view(mode), true,
-                drawnBack(views.maximised, views.top, heightOverWidth));
+        setView(cockpit.layout.view(mode), true, drawnBack(views, heightOverWidth));
     }
 }
 

@@ -1,0 +1,72 @@
+#include "tests/support/stage.h"
+#include "zar/primary/primary_memory.h"
+#include "zar/standby/head_up_display.h"
+#include "zar/standby/standby_memory.h"
+
+namespace zar {
+namespace {
+
+struct ClassicPanelTest : testing::Test, Stage {
+    Frame horizon737() {
+        return draw([&] { crt737Horizon(scene, memory.horizon737.captain, primary, {}); });
+    }
+
+    StandbyMemory memory;
+    PrimaryMemory primary;
+};
+
+TEST_F(ClassicPanelTest, TheVerticalSpeedNeedleStopsBeforeItChangesSides) {
+    EXPECT_NEAR(verticalSpeedDeflection(1000), 64.5, 0.05);
+    EXPECT_NEAR(verticalSpeedDeflection(-2000), -106.1, 0.05);
+    EXPECT_NEAR(verticalSpeedDeflection(6000), 173.2, 0.05);
+    EXPECT_EQ(verticalSpeedDeflection(15000), 180);
+}
+
+TEST_F(ClassicPanelTest, TheDeviationBarWorksAcrossNorthAndBehindTheStation) {
+    const struct {
+        int course;
+        double radial, offset;
+    } cases[] = {{10, 5, 30}, {2, 358, 24}, {10, 185, -30}, {10, 40, -60}};
+    cockpit.nav.nav1Flags = nav_flag::kStation;
+    for (const auto& [course, radial, offset] : cases) {
+        cockpit.nav.nav1Course = course;
+        cockpit.nav.nav1RadialSmoothed = radial;
+        EXPECT_NEAR(deviationBarOffset(cockpit.nav.nav1()), offset, 1e-9) << radial;
+    }
+}
+
+TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {
+    cockpit.link.connected = true;
+    EXPECT_TRUE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000"));
+    EXPECT_EQ(elapsedText(3599.9), "59.59");
+    EXPECT_EQ(elapsedText(3660), "01.01");
+}
+
+TEST_F(ClassicPanelTest, TheLocaliserPointerIsHeldOnShortFinal) {
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    const auto pointerAt = [&](double feet, int needle) {
+        cockpit.flight.radioAlt = feet;
+        cockpit.nav.nav1Deviation = needle;
+        return horizon737().lines().in(Hue::Magenta);
+    };
+    EXPECT_TRUE(pointerAt(1234, 127).at({50, -110}));
+    EXPECT_TRUE(horizon737().text("1220"));
+    EXPECT_TRUE(pointerAt(100, 0).at({50, -110}));
+    EXPECT_TRUE(pointerAt(20, 0).at({0, -110}));
+
+    cockpit.systems.irsNotAligned[0] = true;
+    EXPECT_EQ(horizon737().texts().strings(), std::vector<std::string>{"ATT"});
+}
+
+TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {
+    cockpit.flight.vs = 1350;
+    cockpit.flight.mach = 0.4;
+    const Frame frame = draw([&] { crtHUD(scene, {}); });
+    EXPECT_TRUE(frame.text("1400").at({99, -99.8}));
+    EXPECT_TRUE(frame.text(".400"));
+    EXPECT_TRUE(frame.text("36").centredOn({13.5, 59}));
+    EXPECT_TRUE(frame.text("35").centredOn({13.5 - 160, 59}));
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,60 @@
+#include "zar/standby/drums.h"
+
+#include <gtest/gtest.h>
+
+#include "zar/base/number_text.h"
+
+namespace zar {
+namespace {
+
+/// Each figure with its row: "2@-5.0 1@-6.0".
+std::string rows(const DrumFigures& figures, double leftOf = 100) {
+    std::string all;
+    for (const DrumFigure& figure : figures) {
+        if (figure.start.x >= leftOf) continue;
+        all += (all.empty() ? "" : " ") + figure.text + "@" + formatNumber(figure.start.y, "0.0");
+    }
+    return all;
+}
+
+TEST(AltitudeDrum, TheTwentiesScrollAndEachStyleShowsItsOwnRows) {
+    EXPECT_EQ(rows(twentiesDrum(1234, 0, kStandbyDrum)), "60@13.2 40@-0.8 20@-14.8 00@-28.8");
+    EXPECT_EQ(rows(twentiesDrum(1250, 0, kDrum737)), "80@16.0 60@2.0 40@-12.0");
+    EXPECT_EQ(rows(twentiesDrum(1280, 0, kDrum767)), "00@9.0 80@-5.0 60@-19.0");
+}
+
+TEST(AltitudeDrum, HigherDigitsRollInTheLastTwentyFeet) {
+    const struct {
+        double feet;
+        const AltitudeDrumStyle& style;
+        const char* shown;
+    } cases[] = {
+        {1234, kStandbyDrum, "2@-5.0 1@-6.0"},
+        {1985, kStandbyDrum, "0@5.2 9@-13.2 2@4.2 1@-14.7"},
+        {9990, kDrum767, "0@1.8 9@-18.3 0@1.8 9@-19.8 1@1.8"},
+        {12000, kHeadUpDrum, "0@-5.0 2@-6.0 1@-6.0"},
+        {500, kCombinedDrum, "5@-5.0"},
+        {-500, kStandbyDrum, "5@-5.0 0@-6.0 M@-6.0"},
+        {-510, kDrum737, "5@-5.0 M@-4.0"},
+        {-5000, kStandbyDrum, "0@-5.0 M@-4.0"},
+    };
+    for (const auto& [feet, style, shown] : cases) {
+        EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;
+    }
+}
+
+TEST(SpeedDrum, HigherDigitsRollInTheLastKnotAndAnAbsurdSpeedIsDropped) {
+    double ias = 129.6;
+    EXPECT_EQ(rows(speedDrum(ias).units), "0@0.8 9@-16.2 1@17.8");
+    EXPECT_EQ(rows(speedDrum(ias).higher), "3@0.8 2@-21.3 1@-6.0");
+    ias = 99;
+    EXPECT_EQ(rows(speedDrum(ias).higher), "9@-6.0");
+    ias = 99.6;
+    EXPECT_EQ(rows(speedDrum(ias).higher), "0@0.8 9@-21.3 1@0.8 0@-21.3");
+    ias = 850;
+    EXPECT_EQ(rows(speedDrum(ias).higher), "5@-6.0");
+    EXPECT_EQ(ias, 0);
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,130 @@
+#include "tests/support/stage.h"
+#include "zar/primary/attitude_sphere.h"
+#include "zar/standby/cluster.h"
+#include "zar/standby/standby_dials.h"
+#include "zar/standby/standby_memory.h"
+#include "zar/standby/trim_gauges.h"
+
+namespace zar {
+namespace {
+
+struct StandbyTest : testing::Test, Stage {
+    Frame cluster() {
+        return draw([&] { crtStandby(scene, memory, sphere); });
+    }
+
+    StandbyMemory memory;
+    SphereMemory sphere;
+};
+
+TEST_F(StandbyTest, ALowerSettingLowersTheAltimeter) {
+    cockpit.flight.altitude = 1000;
+    cockpit.nav.baroInHg = 29.92;
+    EXPECT_NEAR(standbyAltitude(cockpit, 29.62), 699.2, 0.05);
+    EXPECT_EQ(standbyAltitude(cockpit, 0), 1000);
+}
+
+TEST_F(StandbyTest, TheNeedlesFollowTheirScales) {
+    EXPECT_NEAR(turnAngle(1234, 1000), 84.24, 1e-9);
+    EXPECT_EQ(standbySpeedAngle(25, 25), 0);
+    EXPECT_EQ(standbySpeedAngle(60, 60), 15);
+    EXPECT_NEAR(standbySpeedAngle(120.4, 20), 77.18, 0.01);
+
+    AircraftType& type = cockpit.aircraft;
+    type.flapTable = {{{}, {0}, {5}, {15}, {30}}};
+    type.flapCount = 4;
+    EXPECT_EQ(flapNeedleAngle(type, -1), 0);
+    EXPECT_EQ(flapNeedleAngle(type, 10), 135);
+    EXPECT_EQ(flapNeedleAngle(type, 40), 270);
+    type.flapCount = 1;
+    EXPECT_EQ(flapNeedleAngle(type, 10), 0);
+}
+
+TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
+    EXPECT_EQ(followBearing(359.5, 20, 1), 0.5);
+    EXPECT_EQ(followBearing(97, 100, 0), 100);
+    EXPECT_EQ(followBearing(90, 100, 20), 100);
+}
+
+TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
+    const auto veils = [&] { return cluster().polygons().in(Colour{0, 0, 0, 0.3}).count(); };
+    cockpit.settings.analogHorizon = false;
+    cockpit.layout.standbyOf(elStandbyHorizon) = {10, -20};
+    cockpit.layout.standbyOf(elStandbySpeed).standbyZoom = 0;
+    cockpit.display.baroSetting = 29.92;
+    EXPECT_TRUE(cluster().text("1013").at({10 - 44, -20 - 210 + 20}));
+    EXPECT_EQ(cockpit.layout.element(elStandbySpeed).instrY, -430);
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbySpeed).standbyZoom, 1);
+
+    const int lit = veils();
+    cockpit.systems.cockpitPowerBits = power_off::kStandby;
+    EXPECT_GT(veils(), lit);
+}
+
+TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {
+    cockpit.settings.standbySpdAltRMI = true;
+    cockpit.nav.dme1Dist = cockpit.nav.dme2Dist = 0x342E3231;
+    cockpit.display.efis.vorAdfSel1 = NeedleSource::Vor;
+    cockpit.display.efis.vorAdfSel2 = NeedleSource::Adf;
+    EXPECT_EQ(cluster().text("12.4").count(), 1);
+    cockpit.display.efis.vorAdfSel2 = NeedleSource::Vor;
+    EXPECT_EQ(cluster().text("12.4").count(), 1);
+    cockpit.settings.standbyRMICapt = true;
+    EXPECT_EQ(cluster().text("12.4").count(), 2);
+}
+
+TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {
+    const auto lightsAfter = [&](double seconds) {
+        clock.advance(seconds);
+        for (int frame = 0; frame < 3; ++frame) {
+            link.fsReadData();
+            cluster();
+        }
+        return sim.area.get<std::uint8_t>(0x5646);
+    };
+    cockpit.link.systemsPresent = 1;
+    sim.area.set<std::uint8_t>(0x5646, 0x81);
+    sim.area.set<std::uint16_t>(0x30E8, 16383);
+    sim.area.set<std::uint16_t>(0x30EA, 16383);
+    lightsAfter(0);
+    EXPECT_EQ(lightsAfter(0.5), 0x91);
+    EXPECT_EQ(lightsAfter(0.5), 0xA1);
+    sim.area.set<std::uint8_t>(0x5646, 0);
+    EXPECT_EQ(lightsAfter(1), 0);
+}
+
+TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
+    cockpit.settings.trimGauge = true;
+    cockpit.aircraft.trimScaleMin = 0;
+    cockpit.aircraft.trimScaleMax = 17;
+    const Frame frame =
+        draw([&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); });
+    EXPECT_TRUE(frame.polygons().at({-22, 8 + 80 - 160 * 5 / 17.0}));
+}
+
+TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {
+    const auto rollAfter = [&](double seconds) {
+        double roll = 0;
+        for (int frame = 0; frame < 50 * seconds; ++frame) {
+            clock.advance(0.02);
+            roll = memory.isis.reset.update(cockpit, clock.now()).roll;
+        }
+        return roll;
+    };
+    cockpit.flight.bank = 25;
+    cockpit.display.isisAttReset = true;
+    EXPECT_NEAR(rollAfter(2), 10, 0.1);
+    EXPECT_NEAR(rollAfter(3), -10, 0.1);
+    EXPECT_EQ(rollAfter(3), 25);
+}
+
+TEST_F(StandbyTest, ThePlainClusterGoesDarkWithoutPower) {
+    const auto plain = [&] { return draw([&] { crtStbyIntegrated(scene, {}); }); };
+    cockpit.settings.standbySpdAltRMI = true;
+    EXPECT_TRUE(plain().text("IN HG"));
+    cockpit.systems.cockpitPowerBits = power_off::kAll;
+    EXPECT_EQ(plain().all().count(), 0);
+}
+
+}  // namespace
+}  // namespace zar

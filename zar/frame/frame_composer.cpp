@@ -234,6 +234,7 @@ void FrameComposer::drawOverlays() {
         if (!cockpit.input.menuMessage.empty()) draw(&Displays::glMenuMessage);
     }
     if (cockpit.display.frameTimeShown) frameTime_.draw(scene);
+    dialogs_.draw(scene);
 }
 
 }  // namespace zar

@@ -6,6 +6,7 @@
 #include "zar/frame/frame_time_indicator.h"
 #include "zar/frame/six_displays.h"
 #include "zar/frame/warning_test.h"
+#include "zar/panels/dialogs.h"
 
 namespace zar {
 
@@ -26,6 +27,7 @@ public:
     void myForm_Paint();
 
     Displays& displays() { return displays_; }
+    Dialogs& dialogs() { return dialogs_; }
 
 private:
     void watchWeight();
@@ -43,6 +45,7 @@ private:
     Benchmark benchmark_;
     WarningTest warningTest_;
     FrameTimeIndicator frameTime_;
+    Dialogs dialogs_;
 
     int lastGrossWeight_ = 0;  ///< lb
     int lastBuiltLayout_ = 0;

@@ -1,5 +1,6 @@
 #include "zar/panels/mcdu_holder.h"
 
+#include "zar/base/log.h"
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
 #include "zar/state/settings.h"
@@ -9,6 +10,19 @@ namespace zar {
 Window* McduHolder::window() {
     if (!window_) window_ = platform_.createWindow(WindowRole::McduHolder);
     return window_.get();
+}
+
+void McduHolder::SetArincTopmost(Log& log) {
+    constexpr double kUsualDrop = 3800;
+    if (!settings_.customerLayout || !window()) return;
+
+    const bool placed = settings_.mcduX != 0;
+    window_->setVisible(true);
+    window_->setTopmost(true);
+    window_->setBounds(
+        {placed ? settings_.mcduX : kUsualLeft, settings_.mcduY + (placed ? 0 : kUsualDrop),
+         settings_.mcduSize * settings_.mcduW, settings_.mcduSize * settings_.mcduH});
+    log.WriteLog("CDU set topmost");
 }
 
 void McduHolder::Form_KeyDown(Key key) {

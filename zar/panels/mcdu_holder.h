@@ -6,16 +6,23 @@
 
 namespace zar {
 
+class Log;
 struct Settings;
 
 /// The customer layout's second window, into which the external MCDU client draws.
 class McduHolder {
 public:
+    /// The left edge where the settings give none, twips.
+    static constexpr double kUsualLeft = 11000;
+
     McduHolder(Platform& platform, Settings& settings) : platform_(platform), settings_(settings) {}
 
     /// Creates the window, hidden, at the first call. Null when the window system refuses.
     Window* window();
     void close() { window_.reset(); }
+
+    /// In the customer layout, shows the window above all others, where the settings put it.
+    void SetArincTopmost(Log& log);
 
     /// W takes the window's rectangle into the settings.
     void Form_KeyDown(Key key);

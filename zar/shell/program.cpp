@@ -70,10 +70,12 @@ void Program::handle(const KeyEvent& event) {
     if (event.window == WindowRole::McduHolder) return mcduHolder_.Form_KeyDown(event.key);
     if (phase_ != Phase::Running) return;
     viewsFollowScreen_ = false;
+    keyboard_->Form_KeyDown(event.key, event.modifiers);
 }
 
 void Program::handle(const CharacterEvent& event) {
-    if (event.window == WindowRole::McduHolder) mcduHolder_.Form_KeyPress();
+    if (event.window == WindowRole::McduHolder) return mcduHolder_.Form_KeyPress();
+    if (phase_ == Phase::Running) frame_->dialogs().type(event.character);
 }
 
 void Program::handle(const MouseEvent& event) {
@@ -137,6 +139,7 @@ void Program::carryOutCommands() {
     Requests& requests = cockpit_.requests;
     Platform& platform = host_.platform;
 
+    keyboard_->update();
     for (const std::string& program : std::exchange(requests.startPrograms, {})) {
         platform.processes().start(program, {}, StartStyle::Normal);
     }

@@ -6,6 +6,7 @@
 #include "zar/data/data_cycle.h"
 #include "zar/data/system_variables.h"
 #include "zar/frame/frame_composer.h"
+#include "zar/input/keyboard.h"
 #include "zar/link/sim_link.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/panels/mcdu_holder.h"
@@ -98,6 +99,7 @@ private:
     Painter paint_;
     Scene scene_;
     std::optional<FrameComposer> frame_;
+    std::optional<Keyboard> keyboard_;
 
     SelfUpdate selfUpdate_;
     Companions companions_;

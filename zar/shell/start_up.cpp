@@ -182,6 +182,9 @@ void Program::placeWindow() {
 void Program::mainProc() {
     cockpit_.link.linkOpened = link_.fsInitializeEx(cockpit_.link.linkTimeout);
     frame_.emplace(scene_, Desktop{host_.platform, *window_});
+    keyboard_.emplace(KeyTargets{scene_, Desktop{host_.platform, *window_}, mcduHolder_,
+                                 frame_->dialogs(),
+                                 frame_->displays().memory.eicas.upperBlock.advisory});
     frame_->startBenchmark();
     lastCount_.set(host_.clock.now());
     phase_ = Phase::Running;

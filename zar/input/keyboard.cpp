@@ -1,0 +1,76 @@
+#include "zar/input/keyboard.h"
+
+#include <utility>
+
+#include "zar/base/clock.h"
+#include "zar/input/keys/key_map.h"
+#include "zar/panels/dialogs.h"
+
+namespace zar {
+namespace {
+
+/// The keypad's codes are those of the lower-case letters "a" to "n", and it acts as them. Other
+/// programs rely on that: they send "g", "h" and "j".
+Key commandKey(Key key) {
+    const bool isLetter = key >= Key::Keypad1 && key <= Key::KeypadPoint;
+    return isLetter ? keyAfter(Key::A, stepsFrom(Key::Keypad1, key)) : key;
+}
+
+Then runDirectKeys(const KeyPress& press) {
+    for (const KeyRow& row : directKeys()) {
+        if (!row.matches(press.key, press)) continue;
+        row.action(press);
+        if (row.then == Then::End) return Then::End;
+    }
+    return Then::GoOn;
+}
+
+Then runCommandKey(const KeyPress& press) {
+    const Key keyChar = commandKey(press.key);
+    for (const KeyRow& row : commandKeys()) {
+        if (!row.matches(keyChar, press)) continue;
+        row.action(press);
+        return row.then;
+    }
+    return Then::GoOn;
+}
+
+/// The six-display layout draws each side from its saved state, so a key's work must go there.
+void saveEfisState(Cockpit& cockpit) {
+    DisplayState& display = cockpit.display;
+    const EfisState& live = display.efis;
+    EfisState& saved = cockpit.input.efisKeysToStateB ? display.efisSaved2 : display.efisSaved;
+
+    saved.altTapeState = live.altTapeState;
+    saved.ndFormat = live.ndFormat;
+    saved.ndRange = live.ndRange;
+    saved.efisOption = live.efisOption;
+    saved.efisSwitchBits = live.efisSwitchBits;
+    saved.ndModeName = live.ndModeName;
+}
+
+}  // namespace
+
+void Keyboard::Form_KeyDown(Key key, Modifiers modifiers) {
+    if (targets_.dialogs.prompting()) return targets_.dialogs.press(key, modifiers);
+    FormKeydownProc({key, modifiers});
+}
+
+void Keyboard::FormKeydownProc(const InjectedKey& injected) {
+    const KeyPress press{targets_, injected, targets_.scene.cockpit, announcement_,
+                         targets_.scene.clock.now()};
+    if (press.cockpit.requests.exit) return;
+    if (runDirectKeys(press) == Then::GoOn && runCommandKey(press) == Then::GoOn) {
+        saveEfisState(press.cockpit);
+    }
+}
+
+void Keyboard::update() {
+    Scene& scene = targets_.scene;
+    for (const InjectedKey& key : std::exchange(scene.cockpit.requests.keys, {})) {
+        FormKeydownProc(key);
+    }
+    announcement_.update(scene.link, scene.clock.now());
+}
+
+}  // namespace zar

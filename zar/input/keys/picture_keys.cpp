@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "zar/draw/bezel.h"
+#include "zar/input/keys/actions.h"
+
+namespace zar::keys {
+namespace {
+
+constexpr double kBrightnessStep = 0.03;
+constexpr double kLegibleBrightness = 0.1;
+constexpr double kFullBrightness = 2;
+constexpr double kShadeStep = 0.05;
+constexpr double kDarkestBezel = 0.8;
+
+double stepped(double value, Sense sense, double step, double highest) {
+    return limited(sense == kUp ? value + step : value - step, 0, highest);
+}
+
+/// The fixed artwork keeps the brightness that it was compiled with.
+void setBrightness(Cockpit& cockpit, double brightness) {
+    cockpit.display.brightness = brightness;
+    cockpit.requests.relist = true;
+}
+
+}  // namespace
+
+void stepBrightness(const KeyPress& press, Sense sense) {
+    const double brightness = press.cockpit.display.brightness;
+    setBrightness(press.cockpit, stepped(brightness, sense, kBrightnessStep, kFullBrightness));
+}
+
+void dimToLegible(const KeyPress& press) {
+    const double brightness = press.cockpit.display.brightness;
+    setBrightness(press.cockpit, std::max(brightness - kBrightnessStep, kLegibleBrightness));
+}
+
+void resetBrightness(const KeyPress& press) { setBrightness(press.cockpit, 1); }
+
+void stepBackgroundTint(const KeyPress& press, Sense sense) {
+    double& tint = press.cockpit.layout.backgroundTint;
+    tint = stepped(tint, sense, kShadeStep, 1);
+    press.cockpit.requests.relist = true;
+}
+
+void stepBezelDarkening(const KeyPress& press, Sense sense) {
+    double& darkening = press.cockpit.layout.frameZoom;
+    darkening = stepped(darkening, sense, kShadeStep, kDarkestBezel);
+}
+
+bool bezelFileMissing(const KeyPress& press) {
+    return !press.config().exists(press.cockpit.settings.frameFile);
+}
+
+void toggleBezel(const KeyPress& press) {
+    Settings& settings = press.cockpit.settings;
+    settings.framed = settings.framedVar = !settings.framedVar;
+    if (!settings.framedVar) return;
+
+    LoadFrameImage(press.scene);
+    if (press.cockpit.display.frameImageWidth > 0) return;
+    settings.framedVar = false;
+    if (!settings.qualityHi) settings.fontLineSmoothOff = true;
+}
+
+void toggleBlanking(const KeyPress& press) {
+    DisplayState& display = press.cockpit.display;
+    display.displaysBlanked = !display.displaysBlanked;
+    if (display.displaysBlanked) {
+        press.cockpit.requests.relist = true;
+    } else {
+        display.brightnessExt.requested = true;
+        display.savedBrightness = 1;
+    }
+}
+
+void stepFrameRate(const KeyPress& press, Sense sense) {
+    int& rate = press.cockpit.settings.useTimerFPS;
+    addWithin<std::int16_t>(rate, sense);
+    if (sense == kDown) rate = std::max(rate, 1);
+}
+
+void toggleFrameRateReadout(const KeyPress& press) {
+    press.cockpit.display.frameRateShown = !press.cockpit.display.frameRateShown;
+    press.cockpit.input.menuMessage.clear();
+}
+
+}  // namespace zar::keys

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "zar/draw/scene.h"
+#include "zar/platform/keys.h"
+#include "zar/state/stamp.h"
+
+namespace zar {
+
+/// The text prompt and the one-second notice. Frames go on behind both.
+class Dialogs {
+public:
+    using Answer = std::function<void(const std::string& text)>;
+
+    /// Asks for a line of text. `answer` may ask the next question.
+    void ask(std::string question, Answer answer);
+    /// The keyboard belongs to the prompt while this holds.
+    bool prompting() const { return answer_ != nullptr; }
+    /// Enter answers with what was typed, Esc with an empty text.
+    void press(Key key, Modifiers modifiers);
+    void type(char character);
+
+    void showNotice(std::string text, double now);
+
+    /// Draws in the middle of the window, whatever the layout's view.
+    void draw(Scene& scene) const;
+
+private:
+    void answerWith(std::string text);
+
+    std::string question_;
+    std::string typed_;
+    Answer answer_;
+
+    std::string msgButton_;  ///< The notice.
+    Stamp noticeShownAt_;
+};
+
+}  // namespace zar

@@ -184,6 +184,17 @@ TEST_F(TypeLoad, TheWorkingCopyFollowsTheFileAndAFailedCopyIsRetried) {
     EXPECT_EQ(aircraft.acType, "747");
 }
 
+TEST_F(TypeLoad, AnUnchangedFileIsNotCopiedAgain) {
+    load({"aircrafttype=777"});
+    const auto copiedAt = files.attributes("type.txt").modified;
+    reload();
+    EXPECT_EQ(files.attributes("type.txt").modified, copiedAt);
+
+    files.put("type.txt", "aircrafttype=747");
+    reload();
+    EXPECT_EQ(files.contents("type.txt"), files.contents("plane.txt"));
+}
+
 TEST_F(TypeLoad, LoadSwitchesProgramOnlyWithANetworkFolder) {
     load({"load=other.exe"});
     cockpit.link.netDir = "net\\";

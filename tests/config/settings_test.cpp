@@ -64,6 +64,7 @@ TEST_F(SettingsFile, ALineIsSavedAsItWasUnderstood) {
         {"WindowName=Left Seat=1", "WindowName=LEFT SEAT=1"},
         {"SmoothLineWidth=0.05", "SmoothLineWidth= .1"},
         {"DrawLineWidth=0.05", "DrawLineWidth= 1"},
+        {";DrawLineWidth is not set", "DrawLineWidth= .5"},
         {"FontQuality=80", "FontQuality= 80"},
         {"FontQuality=150", "FontQuality= 100"},
         {"Font=Courier", "Font=qvbjx"},

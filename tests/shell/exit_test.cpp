@@ -37,6 +37,7 @@ TEST_F(Exit, DuringTheBenchmarkKeepsTheOperatorsArrangement) {
     start();
     cockpit().display.displayMode = 7;
     window.state = WindowState::Normal;
+    window.normalBounds = {40, 30, 800, 600};
     close();
 
     ini("Benchmark=On");
@@ -44,6 +45,7 @@ TEST_F(Exit, DuringTheBenchmarkKeepsTheOperatorsArrangement) {
     run(1);
     ASSERT_EQ(cockpit().display.displayMode, 1);
     close();
+    EXPECT_THAT(files.contents("zar.ini"), testing::HasSubstr("SecondaryDisplay= 600"));
 
     ini("Benchmark=Off");
     start();
@@ -57,6 +59,21 @@ TEST_F(Exit, AMinimisedWindowSavesNoStateRecord) {
     close();
     EXPECT_TRUE(files.has("jxset.txt"));
     EXPECT_FALSE(files.has("zar.set"));
+}
+
+TEST_F(Exit, KeepsAStateRecordThatCouldNotBeReadAtTheStart) {
+    start();
+    cockpit().display.displayMode = 4;
+    close();
+    const std::string record = files.contents("zar.set");
+
+    files.fails = [](auto operation, std::string_view path) {
+        return operation == MemoryFileSystem::Operation::Read && path == "zar.set";
+    };
+    start();
+    files.fails = nullptr;
+    close();
+    EXPECT_EQ(files.contents("zar.set"), record);
 }
 
 TEST_F(Exit, BeforeTheSetUpSavesNothing) {

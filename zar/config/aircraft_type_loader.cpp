@@ -76,7 +76,11 @@ void refreshCopies(const ConfigContext& context, const std::string& typeFile) {
             cockpit.aircraft.workingCopyOrigin = origin;
         }
     }
-    SafeFileCopy(files, log, typeFile, kLastTypeFile);
+
+    // Every flap movement brings a load, inside a frame, which must not wait for a needless write.
+    const bool upToDate = origin == cockpit.aircraft.workingCopyOrigin &&
+                          context.read(kLastTypeFile) == context.read(kWorkingCopy);
+    if (!upToDate) SafeFileCopy(files, log, typeFile, kLastTypeFile);
 }
 
 TypeFileResult loadTypeFile(const ConfigContext& context) {

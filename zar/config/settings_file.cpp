@@ -52,6 +52,8 @@ void completeAircraftType(Cockpit& cockpit) {
 
 void correctBeforeSaving(Settings& settings) {
     if (settings.titleBar) settings.noFrameActive = false;
+    // An unset width is drawn as 0.5, but would be read back as 1.
+    if (settings.drawLineWidth < 0.1) settings.drawLineWidth = 0.5;
     if (settings.fontFactor < 0.2) settings.fontFactor = 1;
     if (settings.navFontFactor < 0.2) settings.navFontFactor = 1;
     if (settings.tcasFontFactor < 0.1) settings.tcasFontFactor = 0.8;

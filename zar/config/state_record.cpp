@@ -126,7 +126,7 @@ void repair(LayoutState& layout, int& displayMode) {
 
 }  // namespace
 
-bool restoreStateRecord(const ConfigContext& context) {
+StateRecord restoreStateRecord(const ConfigContext& context) {
     Cockpit& cockpit = context.cockpit;
     const auto bytes = context.read(kStateFile);
     if (bytes) {
@@ -136,7 +136,8 @@ bool restoreStateRecord(const ConfigContext& context) {
         restoreDisplay(cockpit, saved);
     }
     repair(cockpit.layout, cockpit.display.displayMode);
-    return bytes.has_value();
+    if (bytes) return StateRecord::Restored;
+    return context.exists(kStateFile) ? StateRecord::Unreadable : StateRecord::Missing;
 }
 
 bool saveStateRecord(const ConfigContext& context) {

@@ -6,10 +6,11 @@
 
 namespace zar {
 
+enum class StateRecord { Restored, Missing, Unreadable };
+
 /// Restores what the last exit saved and repairs what is missing from it. Comes after the first
-/// `DoIni`, since it wins over the settings and depends on the cockpit side. False when there was
-/// no record to restore.
-bool restoreStateRecord(const ConfigContext& context);
+/// `DoIni`, since it wins over the settings and depends on the cockpit side.
+StateRecord restoreStateRecord(const ConfigContext& context);
 
 /// The caller first stores the window in `LayoutState`: its state and the current view's rectangle.
 bool saveStateRecord(const ConfigContext& context);

@@ -109,6 +109,8 @@ private:
     int framesCounted_ = 0;
     /// From a start without a state record until the operator first acts.
     bool viewsFollowScreen_ = false;
+    /// The state record could not be read at the start, so this run's must not replace it.
+    bool stateRecordUnread_ = false;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
 };

@@ -55,7 +55,7 @@ void Program::saveFiles() {
     saveElementPositions(config());
     host_.clock.sleep(0.5);
 
-    if (window_->state() != WindowState::Minimised) {
+    if (cockpit_.settings.benchmarkOff && window_->state() != WindowState::Minimised) {
         cockpit_.settings.secondaryDisplayX = nearest(window_->bounds().left);
         cockpit_.settings.secondaryDisplayY = nearest(window_->bounds().top);
     }
@@ -66,7 +66,8 @@ void Program::saveFiles() {
 
 void Program::saveWindowAndState() {
     int& displayMode = cockpit_.display.displayMode;
-    if (cockpit_.display.ngFmsFlag || window_->state() == WindowState::Minimised) return;
+    if (stateRecordUnread_ || cockpit_.display.ngFmsFlag) return;
+    if (window_->state() == WindowState::Minimised) return;
 
     if (cockpit_.settings.benchmarkOff) {
         if (displayMode > kLastLayout) displayMode = kLayoutZar;

@@ -124,7 +124,9 @@ void Program::SetupOpengl() {
     window_->setTitleBar(cockpit_.settings.titleBar);
     window_->setSizingBorder(!cockpit_.settings.noFrameActive);
 
-    viewsFollowScreen_ = !restoreStateRecord(config());
+    const StateRecord record = restoreStateRecord(config());
+    stateRecordUnread_ = record == StateRecord::Unreadable;
+    viewsFollowScreen_ = record != StateRecord::Restored;
     if (viewsFollowScreen_) arrangeFirstStart(cockpit_);
 
     showBlankFrame();

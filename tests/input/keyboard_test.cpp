@@ -1,0 +1,333 @@
+#include "zar/input/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/stage.h"
+#include "tests/support/test_cockpit.h"
+#include "zar/link/sim_texts.h"
+#include "zar/panels/dialogs.h"
+#include "zar/panels/mcdu_holder.h"
+
+namespace zar {
+namespace {
+
+using enum Key;
+using Held = Modifiers;
+
+/// The keyboard alone, with a normal window in layout 1. No frame runs between its keys.
+struct KeyboardTest : testing::Test, Stage {
+    KeyboardTest() { display.displayMode = 1; }
+
+    void press(Key key, Held modifiers = Held::None) { keyboard.Form_KeyDown(key, modifiers); }
+    void press(std::initializer_list<Key> keys, Held modifiers = Held::None) {
+        for (const Key key : keys) press(key, modifiers);
+    }
+    int sent(int offset) {
+        link.fsRequest();
+        return sim.area.get<std::int16_t>(offset);
+    }
+
+    HeadlessPlatform platform;
+    std::unique_ptr<Window> window = platform.createWindow(WindowRole::Main);
+    McduHolder holder{platform, cockpit.settings};
+    Dialogs dialogs;
+    AdvisoryText advisory;
+    Keyboard keyboard{{scene, {platform, *window}, holder, dialogs, advisory}};
+
+    Settings& settings = cockpit.settings;
+    DisplayState& display = cockpit.display;
+    LayoutState& layout = cockpit.layout;
+    InputState& input = cockpit.input;
+};
+
+TEST_F(KeyboardTest, LocksStopOnlyTheKeysBehindThem) {
+    cockpit.program.openglReady = cockpit.program.startDelayDone = true;
+    settings.lockKeyboard = true;
+    press({F2, Q, Digit4, Escape});
+    EXPECT_EQ(display.displayMode, 1);
+    EXPECT_FALSE(cockpit.requests.exit);
+    EXPECT_EQ(input.menuState, 0);
+    EXPECT_EQ(display.selectedSubItem, 4);
+    EXPECT_TRUE(input.menuOpen);
+
+    settings.lockKeyboard = input.menuOpen = false;
+    settings.lockDisplays = true;
+    press({F2, N, Left});
+    EXPECT_EQ(display.displayMode, 1);
+    EXPECT_EQ(layout, LayoutState{});
+    press(PageDown);
+    EXPECT_EQ(display.displayMode, 2);
+}
+
+TEST_F(KeyboardTest, EachLayoutKeepsItsWindowRectangle) {
+    const WindowTwips first{150, 300, 9000, 6000};
+    window->setBounds(first);
+    press(F2);
+    EXPECT_EQ(window->bounds(), first) << "a layout without a rectangle keeps the window's";
+    window->setBounds({1500, 1500, 6000, 6000});
+    press(F1);
+    EXPECT_EQ(window->bounds(), first);
+
+    press(F9, Held::Ctrl);
+    EXPECT_EQ(sent(0x04F4), 309);
+    press(L);
+    EXPECT_EQ(display.displayMode, 9);
+    press(N);
+    EXPECT_EQ(display.displayMode, 1);
+    settings.customerLayout = true;
+    press(F7);
+    EXPECT_EQ(display.displayMode, 2);
+}
+
+TEST_F(KeyboardTest, PlacementKeysGoToTheFirstTaker) {
+    display.displayMode = 6;
+    input.selectedElement = 99;
+    input.menuOpen = true;
+    input.selectedFramePart = 4;
+
+    press(Up, Held::Alt);
+    EXPECT_EQ(layout.element(elCaptainND).Plus[0].y, 2);
+    press(Up, Held::Ctrl);
+    EXPECT_EQ(settings.controlsY, -220);
+    input.selectedElement = 0;
+    press(Up);
+    EXPECT_EQ(settings.menuY, 10);
+    input.menuOpen = false;
+    press(Up, Held::Ctrl);
+    EXPECT_EQ(layout.bezelPart(4).frameY, 10);
+    input.selectedFramePart = 0;
+    press({Up, Equals});
+    EXPECT_EQ(layout.view(6), LayoutView{.modePanY = 1});
+    window->setState(WindowState::Maximised);
+    press({Left, Equals}, Held::Ctrl);
+    EXPECT_EQ(layout.view(6), (LayoutView{.modeTransX = -10, .modeTransZ = 10, .modePanY = 1}));
+}
+
+TEST_F(KeyboardTest, AltArrowsMovePanesAndStandbyInstruments) {
+    display.displayMode = 5;
+    layout.panes[1].paneOffsetXWin = 32767;
+    press({Right, Down}, Held::Alt);
+    EXPECT_EQ(layout.panes[1], (PanePlacement{.paneOffsetXWin = 32767, .paneOffsetYWin = -1}));
+
+    window->setState(WindowState::Maximised);
+    layout.movablePart = 1;
+    press({F10, Tab});
+    press(Right, Held::Alt);
+    EXPECT_EQ(layout.standbyOf(elStandbyAltimeter).standbyX, 1);
+    EXPECT_EQ(layout.panes[3].panePosX, 1);
+}
+
+TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {
+    const struct {
+        int element;
+        double before;
+        Key key;
+        Held modifiers;
+        double after;
+    } cases[] = {
+        {elCaptainND, 0, KeypadPlus, Held::Ctrl, 1.015},
+        {elCaptainND, 0.102, KeypadMinus, Held::None, 1},
+        {elHorizon767, 0, KeypadMinus, Held::None, -0.005},
+        {21, 0.5, KeypadPlus, Held::None, 0.5},
+        {elStandbyAltimeter, 0.8, KeypadPlus, Held::None, 0.805},
+    };
+    for (const auto& [element, before, key, modifiers, after] : cases) {
+        input.selectedElement = element;
+        layout.element(element).Zoom = before;
+        press(key, modifiers);
+        EXPECT_DOUBLE_EQ(layout.element(element).Zoom, after) << element;
+    }
+    EXPECT_DOUBLE_EQ(layout.standbyOf(elStandbyAltimeter).standbyZoom, 0.805);
+}
+
+TEST_F(KeyboardTest, PanelSetUpTakesEveryKey) {
+    cockpit.program.openglReady = true;
+    const ElementPlacement& panel = layout.element(elArincAutopilot);
+    const auto enterSetUp = [&] {
+        input.clickItems.push_back({.name = "S", .value = 1});
+        input.clickItemIndex = 1;
+    };
+
+    enterSetUp();
+    input.itemLayerScale = 1;
+    press({Right, Right, PageUp, F2, Enter});
+    EXPECT_EQ(panel, (ElementPlacement{.PosX = 2, .Zoom = 1.005}));
+    EXPECT_EQ(display.displayMode, 1);
+
+    enterSetUp();
+    input.mcpZoomStep = 1;
+    input.itemLayerX = -148;
+    press({Right, Q});
+    EXPECT_EQ(panel.PosX, 3) << "the enlarged place is not saved";
+    EXPECT_EQ(input.clickItemIndex, 0);
+    EXPECT_FALSE(cockpit.requests.exit);
+
+    input.clickItemIndex = 7;
+    press(F2);
+    EXPECT_EQ(display.displayMode, 2) << "an index without an entry is no set-up mode";
+}
+
+TEST_F(KeyboardTest, BezelKeys) {
+    press(F4);
+    for (const int part : {4, 5, 0}) {
+        press(Backspace, Held::Ctrl);
+        EXPECT_EQ(input.selectedFramePart, part);
+    }
+
+    settings.benchmarkOff = true;
+    settings.frameFile = "bezel.img";
+    press(Backspace);
+    EXPECT_FALSE(settings.framed);
+    files.write("bezel.img", std::string(64 * 64 * 3, 'x'));
+    press(Backspace);
+    EXPECT_TRUE(settings.framed && settings.framedVar);
+    press(Backspace);
+    EXPECT_FALSE(settings.framed || settings.framedVar);
+}
+
+TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
+    display.efis.ndModeName = "MA";
+    for (const auto& [key, name] :
+         {std::pair{C, "MC"}, {P, "PC"}, {R, "VC"}, {A, "AC"}, {KeypadMinus, "MC"}}) {
+        press(key);
+        EXPECT_EQ(display.efisSaved.ndModeName, name);
+    }
+
+    press(F, Held::Shift);
+    EXPECT_EQ(display.efisSaved2.ndModeName, "") << "choosing the side saves nothing";
+    press(M, Held::Shift);
+    press(P);
+    EXPECT_EQ(display.efis.ndModeName, "");
+    EXPECT_EQ(display.efisSaved2.ndFormat, NdFormat::Centred);
+    EXPECT_EQ(display.efisSaved.ndModeName, "MC");
+    EXPECT_EQ(sent(0x04FC), 1);
+
+    settings.keyM = "MC";
+    press(M);
+    EXPECT_EQ(display.efis.ndModeName, "MC");
+}
+
+TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {
+    press(Digit8);
+    for (const auto& [range, index] : {std::pair{160, 5}, {320, 6}, {640, 7}, {640, 7}}) {
+        press(H);
+        EXPECT_EQ(display.efis.ndRange, range);
+        EXPECT_EQ(sent(0x04F8), index);
+    }
+    EXPECT_EQ(cockpit.map.mapRefLat, kMapListsStale);
+
+    display.captainSide = false;
+    press(Keypad7);
+    EXPECT_EQ(display.efis.ndRange, 320);
+    EXPECT_EQ(sent(0x04F8), 7);
+}
+
+TEST_F(KeyboardTest, AltimeterAndMinimums) {
+    press(Delete);
+    press(Home, Held::Ctrl);
+    EXPECT_NEAR(display.baroSetting, 30.02, 1e-9);
+    press(End, Held::Alt);
+    press({Insert, Home});
+    EXPECT_NEAR(display.baroSetting, 29.9495, 1e-4);
+
+    display.minimums = 205;
+    press(V);
+    EXPECT_EQ(display.minimums, 215);
+    EXPECT_EQ(sent(0x04FA), 22);
+    display.captainSide = false;
+    press(B);
+    EXPECT_EQ(sent(0x5532), 20);
+    display.minimums = 5;
+    press(B);
+    EXPECT_EQ(display.minimums, 0);
+}
+
+TEST_F(KeyboardTest, CommandsToTheSimulator) {
+    press(Pause);
+    EXPECT_EQ(sent(0x0262), 1);
+    EXPECT_EQ(sent(0x0264), 1);
+    press(LeftBracket, Held::Ctrl);
+    EXPECT_EQ(sent(0x0C5E), 359);
+    press(RightBracket, Held::Ctrl);
+    EXPECT_EQ(sent(0x0C5E), 0);
+    press(D);
+    EXPECT_EQ(sent(0x2EE0), 1);
+
+    setSysVar("nosmoking", 2);
+    cockpit.link.systemsPresent = 1;
+    press(S, Held::Ctrl);
+    EXPECT_EQ(sentSysVar("nosmoking"), 0);
+    EXPECT_FALSE(cockpit.systems.noSmokingSign);
+}
+
+TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSeconds) {
+    press(S, Held::CtrlShift);
+    EXPECT_EQ(sim.area.get<std::uint32_t>(0x5556), window->nativeHandle());
+    for (const int command : {0, 10, 10, 0, 0}) {
+        clock.advance(1);
+        keyboard.update();
+        EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), command);
+    }
+}
+
+TEST_F(KeyboardTest, CtrlCActsTwice) {
+    input.mouseX = -5.27;
+    input.mouseY = 200.04;
+    press(C, Held::Ctrl);
+    EXPECT_TRUE(settings.showControls);
+    EXPECT_EQ(platform.record.clipboard, "-5.3, 0.0");
+}
+
+TEST_F(KeyboardTest, PromptAppliesOneSettingAsTyped) {
+    const auto enter = [&](std::string_view name, std::string_view value) {
+        press({Enter, Enter}, Held::Alt);
+        for (const std::string_view text : {name, value}) {
+            for (const char character : text) dialogs.type(character);
+            dialogs.type('?');
+            press({F2, Backspace, Enter});
+        }
+    };
+    settings.arc45 = false;
+    enter("ARC45", "yes");
+    EXPECT_FALSE(settings.arc45);
+    enter("arc45", "yes");
+    EXPECT_TRUE(settings.arc45);
+    EXPECT_EQ(display.displayMode, 1);
+}
+
+TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {
+    const struct {
+        const char* program;
+        Held modifiers;
+        std::size_t powerOffs;
+        bool logged;
+    } cases[] = {{"zar", Held::Alt, 1, true},
+                 {"qvjx", Held::Alt, 0, false},
+                 {"zar", Held::CtrlAlt, 0, true}};
+
+    for (const auto& [program, modifiers, powerOffs, logged] : cases) {
+        TestCockpit rig({.programName = program});
+        rig.press(Q, modifiers);
+        rig.run(0.1);
+        EXPECT_FALSE(rig.running());
+        EXPECT_EQ(rig.platform.record.shutdowns.size(), powerOffs) << program;
+        const std::string log = rig.files.contents(std::string(program) + ".log");
+        EXPECT_EQ(log.find("Q key") != std::string::npos, logged) << program;
+    }
+}
+
+/// Any byte can arrive as a remote key; the sanitizers watch this.
+TEST(RemoteKeys, NoKeyStopsTheFrames) {
+    TestCockpit rig;
+    rig.run(1);
+    for (int code = 0; code < 256; ++code) {
+        for (int modifiers = 0; modifiers < 8 && code != 'Q'; ++modifiers) {
+            rig.cockpit().requests.keys.push_back({Key(code), Held(modifiers)});
+        }
+        rig.run(1.0 / TestCockpit::kFramesPerSecond, Look::Away);
+    }
+    EXPECT_TRUE(rig.running());
+}
+
+}  // namespace
+}  // namespace zar

@@ -115,6 +115,12 @@ TEST_F(NdInFlight, PlanViewCentresOnTheWaypointThatTheCduNames) {
     const Point north = frame().text("N").first().start();
     const Point south = frame().text("S").first().start();
     EXPECT_TRUE(frame().text("NIRVO").at((north + south) * 0.5, 10));
+
+    // The centred map has the same scale, but its route lies round the aircraft.
+    select("MC");
+    run(0.5);
+    EXPECT_FALSE(frame().text("NIRVO").at(aircraftSymbol(), 20));
+    EXPECT_NEAR(frame().text("NIRVO").first().direction(), 0, 0.5);
 }
 
 TEST_F(NdInFlight, BothSidesShowAllTrafficUntilItIsLost) {

@@ -19,6 +19,7 @@ struct SideLayers {
     std::optional<MapProjection> navaids;  ///< Nothing while they must be built again.
     MapProjection route;      ///< In the plan view its reference is the waypoint at the centre.
     bool routeStale = false;  ///< The plan has since been loaded for the other side.
+    bool planView = false;    ///< The route is laid out for the plan view.
 };
 
 /// Everything that has been loaded for the map.

@@ -4,6 +4,7 @@
 #include "zar/base/number_text.h"
 #include "zar/data/system_variables.h"
 #include "zar/navdata/navigation_data.h"
+#include "zar/nd/navaid_layer.h"
 #include "zar/nd/traffic_layer.h"
 #include "zar/state/cockpit.h"
 #include "zar/state/customer.h"
@@ -11,12 +12,10 @@
 namespace zar {
 namespace {
 
-constexpr Colour kCyan{0, 0.7, 0.9};
-
 /// A line of the column on the left.
 void drawLabel(Scene& scene, std::string_view text, Point place) {
     const Point column = scene.cockpit.aircraft.efis737 ? Point{-124, -62} : Point{-150, 0};
-    scene.paint.myglColor5f(kCyan);
+    scene.paint.myglColor5f(kMapCyan);
     scene.paint.glText(text, column + place, 10);
 }
 
@@ -101,7 +100,7 @@ void drawTcasLabel(Scene& scene) {
     paint.fillRect({-155, -85}, {-130, -95});
     if (state == "TA ONLY") paint.fillRect({-155, -95}, {-110, -105});
 
-    paint.myglColor5f(kCyan);
+    paint.myglColor5f(kMapCyan);
     if (state == "OFF") paint.glAmber();
     if (scene.cockpit.aircraft.efis737) {
         paint.glText(system, {-115, 170}, 12.5);

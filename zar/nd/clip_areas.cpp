@@ -8,6 +8,7 @@ namespace {
 constexpr Rect kPanel767{-95, 120, 140, 152};
 constexpr Rect kArc737{-95, -47, 190, 246};
 constexpr Rect kCentred737{-95, 0, 190, 200};
+constexpr Rect kPlainArc{-155, -30, 310, 285};
 constexpr Rect kWholeArc{-155, -20, 310, 275};
 
 /// The clip frame knows nothing of the group's own scale.
@@ -30,9 +31,11 @@ Rect unnamedArcClip(const Cockpit& cockpit) {
 
 Rect namedArcClip(const Cockpit& cockpit) {
     if (cockpit.aircraft.efis737) return kArc737;
-    if (cockpit.settings.arc45) return {-177, -30, 360, 285};
-    if (cockpit.program.customerPanelStarted()) return {-130, -30, 150, 285};
-    return {-155, -30, 310, 285};
+    if (!cockpit.settings.arc45) {
+        return cockpit.program.customerPanelStarted() ? Rect{-130, -30, 150, 285} : kPlainArc;
+    }
+    // Any wider, the mask round the arc would wipe the readouts of the primary display.
+    return cockpit.handover.ndEmbeddedInZar ? kPlainArc : Rect{-177, -30, 360, 285};
 }
 
 }  // namespace

@@ -17,17 +17,12 @@ constexpr double kFullScaleDegrees = 10;
 constexpr double kUnitsPerDegree = 6;
 constexpr double kUnitsPerNeedleStep = 0.5;
 
-constexpr std::array<Point, 11> kHalfAircraft{{{0, 25},
-                                               {-1, 24},
-                                               {-2, 22},
-                                               {-3, 12},
-                                               {-16, 3},
-                                               {-16, 1},
-                                               {-3, 5},
-                                               {-2, -6},
-                                               {-5, -8},
-                                               {-5, -10},
-                                               {0, -8}}};
+// clang-format off
+constexpr std::array<Point, 11> kHalfAircraft{{
+    {0, 25}, {-1, 24}, {-2, 22}, {-3, 12}, {-16, 3}, {-16, 1}, {-3, 5}, {-2, -6}, {-5, -8},
+    {-5, -10}, {0, -8},
+}};
+// clang-format on
 
 void drawDialGlass(Painter& paint) {
     selectWhite(paint, 2);

@@ -138,7 +138,10 @@ double headerLift(const Cockpit& cockpit, const Arrangement& arrangement) {
                              : arrangement.expanded() || cockpit.handover.ndTapeShifted();
     const double lift = overArc ? 0 : -20;
     if (!cockpit.aircraft.efis737) return lift;
-    return lift - (arrangement.expanded() ? 29 : 20);
+
+    // The classic panel draws each form at a scale of its own.
+    if (arrangement.expanded()) return lift - (cockpit.settings.arc45 ? 20 : 29);
+    return lift - (arrangement.mode() == NdMode::Map ? 15 : 20);
 }
 
 void drawHeadingLabels(Scene& scene, bool headingUp) {

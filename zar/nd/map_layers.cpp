@@ -52,6 +52,7 @@ void rebuildRoute(Scene& scene) {
     SideLayers& layers = ownLayers(scene);
     layers.route = settleRouteView(plan, scene.cockpit);
     layers.routeStale = false;
+    layers.planView = scene.cockpit.map.routeListState > 0;
     compileRoute(scene, readFlightPlan(plan, filesOf(scene)), layers.route);
 }
 
@@ -85,7 +86,8 @@ void LoadNavaids(Scene& scene) {
         layers.navaids = projection;
         layers.routeStale = true;
     }
-    if (layers.routeStale) rebuildRoute(scene);
+    const bool planView = cockpit.map.routeListState > 0;
+    if (layers.routeStale || layers.planView != planView) rebuildRoute(scene);
 }
 
 void LoadPlan(Scene& scene) {

@@ -10,23 +10,12 @@
 namespace zar {
 namespace {
 
-constexpr std::array<Point, 17> kHalfAircraft{{{0, 31.5},
-                                               {0.5, 31.3},
-                                               {1, 30.9},
-                                               {2, 29.5},
-                                               {2.5, 28.2},
-                                               {3, 26},
-                                               {3, 11},
-                                               {25, 0},
-                                               {25, -2},
-                                               {7, 3},
-                                               {3, 3},
-                                               {3, -9},
-                                               {2.5, -12},
-                                               {10, -17},
-                                               {10, -19},
-                                               {1, -16},
-                                               {0, -18}}};
+// clang-format off
+constexpr std::array<Point, 17> kHalfAircraft{{
+    {0, 31.5}, {0.5, 31.3}, {1, 30.9}, {2, 29.5}, {2.5, 28.2}, {3, 26}, {3, 11}, {25, 0}, {25, -2},
+    {7, 3}, {3, 3}, {3, -9}, {2.5, -12}, {10, -17}, {10, -19}, {1, -16}, {0, -18},
+}};
+// clang-format on
 
 void glFlyPlane(Painter& paint, Point at, double heading, double scale) {
     const auto placed = paint.translated(at).rotated(-heading).scaled(scale).translated({0, -8});

@@ -100,11 +100,18 @@ void TestCockpit::step(double seconds, Look look) {
     if (!running()) return;
 
     const int shownBefore = platform.record.mainWindow.framesShown;
-    probe_->look(look);
+    if (probe_) probe_->look(look);
     program_->step();
     if (look != Look::Away && platform.record.mainWindow.framesShown != shownBefore) {
         frame_ = probe_->frame();
     }
+}
+
+void TestCockpit::drawUnwatched() {
+    start();
+    probe_.reset();
+    scene().paint.setRasterising(true);
+    step(kFrameSeconds, Look::Away);
 }
 
 void TestCockpit::close() {

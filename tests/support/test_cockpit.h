@@ -41,6 +41,8 @@ public:
     void run(double seconds, Look look = Look::Marks);
     /// Lets `seconds` pass in one long frame.
     void skip(double seconds, Look look = Look::Marks);
+    /// One frame, rasterised and unwatched as on a real screen. Nothing can be seen after it.
+    void drawUnwatched();
     /// Closes the window. The next `start` or `run` begins again in the same folder.
     void close();
 

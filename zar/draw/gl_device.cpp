@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <utility>
 
 #include <GL/gl.h>
@@ -51,6 +52,38 @@ void draw(const BatchStyle& style, std::span<const Vertex> vertices) {
     glDrawArrays(modeOf(style.shape), 0, static_cast<GLsizei>(vertices.size()));
 }
 
+/// Whether the centre of a pixel between `low` and `high` lies within the span of `places`.
+bool spansPixelCentre(const std::array<float, 3>& places, double low, double high) {
+    constexpr double kSnap = 1.0 / 16;  // the coarsest that OpenGL may place a corner
+    const auto [first, last] = std::ranges::minmax(places);
+    const double firstCentre = std::ceil(std::max(first - kSnap, low) - 0.5) + 0.5;
+    return firstCentre <= std::min(last + kSnap, high);
+}
+
+bool mayShow(std::span<const Vertex, 3> triangle, const Rect& viewport, const Rect& clip) {
+    std::array<float, 3> x{};
+    std::array<float, 3> y{};
+    for (std::size_t i = 0; i < triangle.size(); ++i) {
+        const Vertex& corner = triangle[i];
+        if (corner.z > -kNearPlane) return true;
+        x[i] = static_cast<float>((1 - corner.x / corner.z) / 2 * viewport.width);
+        y[i] = static_cast<float>((1 - corner.y / corner.z) / 2 * viewport.height);
+    }
+    return spansPixelCentre(x, clip.left, clip.right()) &&
+           spansPixelCentre(y, clip.bottom, clip.top());
+}
+
+/// Small text is mostly slivers that fall between the pixels, and a tape mostly lies outside its
+/// window. A software renderer is slow to find that out for itself.
+void dropUnseenTriangles(std::vector<Vertex>& vertices, const Rect& viewport, const Rect& clip) {
+    auto kept = vertices.begin();
+    for (auto next = kept; vertices.end() - next >= 3; next += 3) {
+        if (!mayShow(std::span<const Vertex, 3>(next, 3), viewport, clip)) continue;
+        for (int i = 0; i < 3; ++i) *kept++ = next[i];
+    }
+    vertices.erase(kept, vertices.end());
+}
+
 /// OpenGL 1.1 takes only textures whose sides are powers of two.
 int textureSide(int pixels) {
     GLint largest = 0;
@@ -92,6 +125,7 @@ std::string driverText(GLenum name) {
 
 void GlDevice::beginFrame(const Rect& window, const Rect& viewport, const FrameStyle& style) {
     vertices_.clear();
+    viewport_ = viewport;
     smoothPictures_ = style.smoothPictures;
 
     setBox(glViewport, viewport);
@@ -125,6 +159,9 @@ std::vector<Vertex>& GlDevice::batch(const BatchStyle& style) {
 }
 
 void GlDevice::flush() {
+    if (style_.shape == Shape::Triangles && !style_.smoothPolygons) {
+        dropUnseenTriangles(vertices_, viewport_, style_.clip);
+    }
     draw(style_, vertices_);
     vertices_.clear();
 }

@@ -64,6 +64,7 @@ private:
     void flush();
     bool bind(TextureSlot& slot) const;
 
+    Rect viewport_;
     BatchStyle style_;
     std::vector<Vertex> vertices_;
     std::array<TextureSlot, 2> textures_;

@@ -29,7 +29,7 @@ constexpr DefaultViews kViews[kLastLayout] = {
 };
 
 /// Layout 6 with three displays in place of six. Only a first start uses it.
-constexpr DefaultViews kThreeDisplayViews = {{{-235, 35}, -535}, {}, 225};
+constexpr DefaultViews kThreeDisplayViews = {{{-235, 50}, -570}, {}, 225};
 
 struct DefaultBezel {
     int layout;
@@ -209,6 +209,7 @@ void arrangeFirstStart(Cockpit& cockpit) {
         const DefaultViews& views = firstViews(cockpit, mode);
         if (views.normal.depth == 0) setView(layout.view(mode), false, views.maximised);
     }
+    resetEicasPane(layout, kLayoutOverview, {0, -90}, {0, -90});  // clear of the displays above
     placeUnplaced(layout, kChronometer);
     placeUnplaced(layout, kPanel767);
     placeUnplaced(layout, kSixDisplays);

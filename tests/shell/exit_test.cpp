@@ -108,7 +108,7 @@ TEST_F(Exit, ClosingTheMcduHolderEndsTheCustomersPrograms) {
     platform.post(CloseEvent{WindowRole::McduHolder});
     run(1);
     EXPECT_FALSE(running());
-    EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcdu.exe", StopStyle::Force}));
+    EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcdu", StopStyle::Force}));
     EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcp", StopStyle::Force}));
 }
 

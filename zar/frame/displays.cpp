@@ -1,6 +1,7 @@
 #include "zar/frame/displays.h"
 
 #include "zar/nd/map_layers.h"
+#include "zar/panels/mcp_page.h"
 #include "zar/standby/cluster.h"
 #include "zar/state/cockpit.h"
 
@@ -41,12 +42,17 @@ void Displays::crt767Chrono(Point centre, double scale) {
     zar::crt767Chrono(scene, memory.standby.clock, {centre, scale});
 }
 
-void Displays::AutoPilot(Point, double) {}
+void Displays::AutoPilot(Point origin, double scale) {
+    memory.panels.mcpPageDrawn = true;
+    zar::AutoPilot(scene, origin, scale);
+}
 
-void Displays::DoMenu() {}
+void Displays::DoMenu() { zar::DoMenu(scene, memory.panels.menu); }
 
-void Displays::ControlsProc() {}
+void Displays::ControlsProc() {
+    zar::ControlsProc(scene, memory.panels.controls, memory.standby.gauges);
+}
 
-void Displays::glMenuMessage() {}
+void Displays::glMenuMessage() { zar::glMenuMessage(scene, memory.panels.menu); }
 
 }  // namespace zar

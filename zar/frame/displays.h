@@ -5,6 +5,7 @@
 #include "zar/eicas/engine_pages.h"
 #include "zar/frame/lower_engine_page.h"
 #include "zar/nd/nd_memory.h"
+#include "zar/panels/panel_memory.h"
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/standby_memory.h"
 
@@ -17,6 +18,7 @@ struct DisplayMemory {
     LowerEnginePage lowerEnginePage;
     EicasMemory eicas;
     NdMemory nd;
+    PanelMemory panels;
 };
 
 /// The displays that a layout can place, each with its origin at the given point.

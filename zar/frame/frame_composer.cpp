@@ -9,6 +9,7 @@
 #include "zar/frame/layouts.h"
 #include "zar/frame/trainer_layout.h"
 #include "zar/link/sim_link.h"
+#include "zar/panels/pointer.h"
 
 namespace zar {
 namespace {
@@ -104,6 +105,7 @@ void FrameComposer::myForm_Paint() {
     Scene& scene = displays_.scene;
 
     displays_.memory.nd.traffic.scanned = false;
+    displays_.memory.panels.mcpPageDrawn = false;
     scene.paint.beginFrame();
     if (const auto saved = scene.paint.saved(); scene.cockpit.settings.benchmarkOff) {
         drawDisplays();
@@ -234,6 +236,8 @@ void FrameComposer::drawOverlays() {
         if (!cockpit.input.menuMessage.empty()) draw(&Displays::glMenuMessage);
     }
     if (cockpit.display.frameTimeShown) frameTime_.draw(scene);
+    displays_.memory.panels.elementList.draw(scene);
+    if (cockpit.input.showMouseCoords) drawPointerCoordinates(scene);
     dialogs_.draw(scene);
 }
 

@@ -62,10 +62,8 @@ void drawCustomerPanel(Displays& displays) {
         input.itemLayerScale = scale;
     };
 
-    if (nearest(panel.PosX) != 0 || nearest(panel.PosY) != 0) {
-        place({}, panel.Zoom);
-        panel.Active = true;
-    }
+    place({}, panel.Zoom != 0 ? panel.Zoom : 1);
+    if (nearest(panel.PosX) != 0 || nearest(panel.PosY) != 0) panel.Active = true;
     if (input.mcpZoomStep == 1) place({-150, -30}, 1.6);
     if (input.mcpZoomStep == 2) place({-150, -60}, 2);
     if (input.mcpHeading == 0) input.mcpHeading = cockpit.flight.magHeading;

@@ -85,6 +85,7 @@ void Program::handle(const MouseEvent& event) {
     }
     if (phase_ != Phase::Running) return;
     if (event.action == MouseAction::Press) viewsFollowScreen_ = false;
+    if (event.action != MouseAction::Press || !frame_->dialogs().prompting()) mouse_->handle(event);
 }
 
 void Program::Form_Resize() {
@@ -130,6 +131,7 @@ void Program::runFrame() {
 
     ++framesCounted_;
     FrameCounter_Timer();
+    if (panels().mcpPageDrawn) mcpCompanions_.poll(scene_, host_.platform.processes(), mcduHolder_);
     companions_.poll(config(), host_.platform.processes(), host_.clock.now());
     if (selfUpdate_.poll()) phase_ = Phase::Ended;
 }
@@ -157,6 +159,7 @@ void Program::rebuildWhatIsStale() {
     Requests& requests = cockpit_.requests;
     if (std::exchange(requests.rebuildFont, false)) CheckFont();
     if (std::exchange(requests.relist, false)) Relist(paint_, cockpit_);
+    if (std::exchange(requests.rebuildControls, false)) crtControls(scene_, panels().controls);
     if (std::exchange(requests.loadNavaids, false)) LoadNavaids(scene_);
     if (std::exchange(requests.loadPlan, false)) LoadPlan(scene_);
     if (std::exchange(requests.loadWeatherPicture, false)) {

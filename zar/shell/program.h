@@ -7,9 +7,11 @@
 #include "zar/data/system_variables.h"
 #include "zar/frame/frame_composer.h"
 #include "zar/input/keyboard.h"
+#include "zar/input/mouse.h"
 #include "zar/link/sim_link.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/panels/mcdu_holder.h"
+#include "zar/panels/mcp_companions.h"
 #include "zar/shell/companions.h"
 #include "zar/shell/frame_pacer.h"
 #include "zar/shell/host.h"
@@ -76,6 +78,7 @@ private:
     void endMcduClient(int times);
     void EndProgram();
 
+    PanelMemory& panels() { return frame_->displays().memory.panels; }
     ConfigContext config() { return {cockpit_, host_.files, log_}; }
     /// The name under which a variant of the program is installed that skips some courtesies.
     bool namedQvjx() const { return host_.programName() == "qvjx"; }
@@ -100,9 +103,11 @@ private:
     Scene scene_;
     std::optional<FrameComposer> frame_;
     std::optional<Keyboard> keyboard_;
+    std::optional<Mouse> mouse_;
 
     SelfUpdate selfUpdate_;
     Companions companions_;
+    McpCompanions mcpCompanions_;
     FramePacer pacer_;
 
     Stamp lastCount_;

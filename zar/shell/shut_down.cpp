@@ -107,7 +107,7 @@ void Program::startSuccessors() {
 
 void Program::endMcduClient(int times) {
     for (; times > 0; --times) {
-        host_.platform.processes().stop(std::string(kMcduClientProgram), StopStyle::Force);
+        host_.platform.processes().stop(programFileName(kMcduClientName), StopStyle::Force);
     }
 }
 

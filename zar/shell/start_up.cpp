@@ -187,6 +187,7 @@ void Program::mainProc() {
     keyboard_.emplace(KeyTargets{scene_, Desktop{host_.platform, *window_}, mcduHolder_,
                                  frame_->dialogs(),
                                  frame_->displays().memory.eicas.upperBlock.advisory});
+    mouse_.emplace(scene_, panels());
     frame_->startBenchmark();
     lastCount_.set(host_.clock.now());
     phase_ = Phase::Running;

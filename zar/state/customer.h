@@ -14,8 +14,11 @@ inline constexpr std::string_view kCustomerCode2 = "custom2";
 /// Inside the setting "WindowName", selects the product caption.
 inline constexpr std::string_view kCustomerCaptionWord = kCustomerCode1;
 
-/// The external MCDU client of the customer layout.
-inline constexpr std::string_view kMcduClientProgram = "mcdu.exe";
+/// The external MCDU client of the customer layout: the name of its folder and program file, and
+/// where it connects to unless the settings say otherwise.
+inline constexpr std::string_view kMcduClientName = "mcdu";
+inline constexpr std::string_view kMcduDefaultAddress = "127.0.0.1";
+inline constexpr std::string_view kMcduDefaultPort = "5005";
 
 // Values of the aircraft type's `customer`.
 

@@ -7,6 +7,7 @@
 #include "zar/frame/layout_view.h"
 #include "zar/input/keys/actions.h"
 #include "zar/panels/dialogs.h"
+#include "zar/panels/mcp_controls.h"
 
 namespace zar::keys {
 namespace {
@@ -121,16 +122,9 @@ void moveFirstOfficerSubItem(const KeyPress& press) {
 
 // The graphical mode control panel
 
-bool panelInSetUp(const KeyPress& press) {
-    InputState& input = press.cockpit.input;
-    const McpButton* handle = input.clickItem(input.clickItemIndex);
-    return input.clickItemIndex != 0 && handle && handle->value != 0;
-}
+bool panelInSetUp(const KeyPress& press) { return zar::panelInSetUp(press.cockpit.input); }
 
-void closePanelSetUp(const KeyPress& press) {
-    press.cockpit.input.clickItems.assign(1, {});
-    press.cockpit.input.clickItemIndex = 0;
-}
+void closePanelSetUp(const KeyPress& press) { clearClickItems(press.cockpit.input); }
 
 void movePanelInSetUp(const KeyPress& press) {
     InputState& input = press.cockpit.input;

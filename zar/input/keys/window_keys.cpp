@@ -6,6 +6,7 @@
 #include "zar/input/keys/window_announcement.h"
 #include "zar/panels/dialogs.h"
 #include "zar/panels/mcdu_holder.h"
+#include "zar/platform/file_names.h"
 #include "zar/state/customer.h"
 
 namespace zar::keys {
@@ -69,7 +70,7 @@ void minimiseMcduWindow(const KeyPress& press) {
 }
 
 void stopMcduClient(const KeyPress& press) {
-    press.desktop.platform.processes().stop(std::string(kMcduClientProgram), StopStyle::Force);
+    press.desktop.platform.processes().stop(programFileName(kMcduClientName), StopStyle::Force);
 }
 
 // The keyboard's lights

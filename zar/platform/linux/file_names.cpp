@@ -8,4 +8,6 @@ std::string libraryFileName(std::string_view baseName) {
     return "lib" + std::string(baseName) + ".so";
 }
 
+std::string systemProgramPath(std::string_view baseName) { return programFileName(baseName); }
+
 }  // namespace zar

@@ -1,0 +1,73 @@
+#include "zar/panels/mcp_companions.h"
+
+#include <utility>
+
+#include "zar/base/clock.h"
+#include "zar/base/file_tools.h"
+#include "zar/base/number_text.h"
+#include "zar/base/text.h"
+#include "zar/panels/mcp_controls.h"
+#include "zar/platform/file_names.h"
+#include "zar/state/cockpit.h"
+#include "zar/state/customer.h"
+
+namespace zar {
+namespace {
+
+/// By then the client has made its window, and may have covered the holder.
+constexpr double kRecheckSeconds = 5;
+
+void startMcpProgram(Scene& scene, Processes& processes) {
+    Log& log = scene.log;
+    const std::string program = programFileName("mcp");
+    log.WriteLog("mcpversion" + plainText(scene.cockpit.link.suiteVersion2));
+    if (!FileExists(scene.files, log, program)) return log.WriteLog("mcp not found");
+
+    log.WriteLog("mcp exe found");
+    const bool started = processes.start(program, {}, StartStyle::MinimisedWithoutFocus);
+    log.WriteLog(started ? "mcp called" : "mcp failed to start");
+}
+
+void startMcduClient(Scene& scene, Processes& processes, McduHolder& holder) {
+    Settings& settings = scene.cockpit.settings;
+    const std::string path = systemProgramPath(kMcduClientName);
+    const std::string_view name = fileNameOf(path);
+    if (!FileExists(scene.files, scene.log, path)) return;
+
+    scene.log.WriteLog(join("found ", name));
+    if (settings.arincMCDUIP.empty()) {
+        settings.arincMCDUIP = kMcduDefaultAddress;
+        settings.arincMCDUPort = kMcduDefaultPort;
+    }
+    const Window* window = holder.window();
+    const std::string size = "/s" + plainText(settings.mcduSize);
+    const std::string area = "/m" + plainText(window ? window->holderAreaHandle() : 0);
+    const bool started = processes.start(path, {size, area}, StartStyle::MinimisedWithFocus);
+    scene.log.WriteLog(join(started ? "loaded " : "failed to start ", name, " ", size, " ", area));
+}
+
+}  // namespace
+
+void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder) {
+    Cockpit& cockpit = scene.cockpit;
+    const double now = scene.clock.now();
+
+    if (cockpit.link.connected && !std::exchange(mcpProgramStarted_, true)) {
+        startMcpProgram(scene, processes);
+    }
+    if (!std::exchange(mcduClientStarted_, true)) {
+        ArincVersion(scene.files, kCustomerPanelVersion, cockpit.program.programVersion);
+        if (cockpit.settings.mcduSize == 0) cockpit.settings.mcduSize = 0.8;
+        startMcduClient(scene, processes, holder);
+        holder.SetArincTopmost(scene.log);
+        mcduRecheckTime_.set(now);
+    }
+    if (!mcduRecheckTime_.expired(kRecheckSeconds, now)) return;
+
+    mcduRecheckTime_.clear();
+    // The set-up has another use for the key.
+    if (panelInSetUp(cockpit.input)) return holder.SetArincTopmost(scene.log);
+    cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
+}
+
+}  // namespace zar

@@ -25,7 +25,7 @@ endif()
 
 if(WIN32)
     add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
-    add_link_options(-static)
+    add_link_options(-static -s)
     if(CMAKE_SIZEOF_VOID_P EQUAL 4)
         # The x87 unit's extra precision would round the readouts differently.
         add_compile_options(-msse2 -mfpmath=sse)

@@ -76,7 +76,7 @@ TEST_F(ArtworkTest, PresetHorizonColoursDimButCustomOnesAndTheLadderDoNot) {
 
 TEST_F(ArtworkTest, ThePitchLadderIsGradedUpToThirtyDegrees) {
     const Frame ladder = rebuilt(List::PitchLadder);
-    for (const Point end : Points{{10, 12}, {20, 24}, {35, 48}, {35, -144}, {10, 168}}) {
+    for (const Point end : {Point{10, 12}, {20, 24}, {35, 48}, {35, -144}, {10, 168}}) {
         EXPECT_TRUE(ladder.line({-end.x, end.y}, end));
     }
 }

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+
+#include "tests/faults/attack.h"
+#include "tests/support/test_cockpit.h"
+#include "zar/base/text.h"
+
+namespace zar {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::size_t kAreaSize = 0x10000;
+
+/// The remote key, exit and command words may end the program, and that is their job.
+constexpr std::pair<std::size_t, std::size_t> kSpared[] = {{0x5428, 16}, {0x5550, 8}};
+
+struct Cabin {
+    const char* type;
+    int engines;
+    const char* setting;
+};
+
+constexpr Cabin kCabins[] = {
+    {"737-800", 2, "ExpandedF6=On"},      {"737-300", 2, "ForceEFIS=737EFIS"},
+    {"747-400", 4, "EngineGauges=Vertical"}, {"767-300", 2, "ForceEFIS=767EFIS"},
+    {"777-200", 2, "HUDMode=On"},         {"727-200", 3, "ISIS=On"},
+    {"737-800", 2, "Code=custom1"},
+};
+
+struct HostileSimulator : testing::TestWithParam<Cabin>, TestCockpit, Attack {
+    HostileSimulator() {
+        files.append("type.txt", join("AircraftType=", GetParam().type, kLineEnd));
+        ini(GetParam().setting);
+        ini("Overview=Off");
+        sane.engineCount = GetParam().engines;
+        hold(sane);
+        skip(21);
+        run(0.5);
+    }
+
+    /// Overwrites one word in `sparseness` with what `word` gives.
+    template <class Word>
+    void spoil(int sparseness, Word word) {
+        for (std::size_t at = 0; at < kAreaSize; at += sizeof(word())) {
+            if (below(sparseness) == 0) sim.area.set(at, word());
+        }
+        for (const auto& [first, size] : kSpared) {
+            for (std::size_t at = first; at < first + size; ++at) sim.area.set<char>(at, 0);
+        }
+    }
+
+    void heal() {
+        sim.area = {};
+        hold(sane);
+    }
+
+    void showAnything() {
+        DisplayState& display = cockpit().display;
+        display.displayMode = 1 + below(kLastLayout);
+        display.display787 = below(10) == 0;
+        display.fKeySelect = 1 + below(4);
+        display.lowerEicasPage = below(6);
+        display.enginePageIndex = below(9);
+        for (EfisState* efis : display.everyEfis()) {
+            efis->ndModeName = oneOf({"MA", "MC", "PA", "PC", "AA", "AC", "VA", "VC"});
+        }
+    }
+
+    standin::FlightState sane = standin::cruise();
+};
+
+TEST_P(HostileSimulator, NothingCrashesAndNoFilterKeepsTheDamage) {
+    constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};  // which is also not a number
+    constexpr auto kInfinity = std::bit_cast<std::uint64_t>(HUGE_VAL);
+
+    for (int round = 0; round < rounds(40); ++round) {
+        heal();
+        const int sparseness = oneOf({1, 3, 20});
+        const std::uint64_t fixed = oneOf({kAllOnes, kInfinity, kInfinity | 1ULL << 63});
+        round % 2 == 0 ? spoil(sparseness, [&] { return bits(); })
+                       : spoil(sparseness, [&] { return fixed; });
+        for (int view = 0; view < 4; ++view) {
+            showAnything();
+            run(0.1, view == 0 && round % 5 == 0 ? Look::Pixels : Look::Marks);
+        }
+        ASSERT_TRUE(running()) << "round " << round;
+    }
+    EXPECT_THAT(logText(), Not(HasSubstr(" gle ")));
+
+    heal();
+    cockpit().display.displayMode = 1;
+    run(10);
+    const SimFlightData& flight = cockpit().flight;
+    EXPECT_NEAR(flight.ias, sane.ias, 1);
+    EXPECT_NEAR(flight.pitch, sane.pitch, 0.1);
+    EXPECT_NEAR(cockpit().engines.displayedN1(1), sane.engines[0].n1, 1);
+    for (const double value : {flight.altitude, flight.radioAlt, flight.magHeading, flight.vs}) {
+        EXPECT_TRUE(std::isfinite(value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabins, HostileSimulator, testing::ValuesIn(kCabins));
+
+TEST(Midnight, TimeOutsAndBlinkingGoOn) {
+    TestCockpit rig;
+    rig.clock.set(kSecondsPerDay - 10);
+    rig.run(12);
+    ASSERT_EQ(rig.clock.localTime().day, 6);
+    EXPECT_NEAR(rig.cockpit().display.brightness, 0.6, 0.01);
+
+    rig.sim.area.set<std::uint16_t>(0x0264, 1);  // paused
+    rig.run(1);
+    const int shown = rig.frame().text("FREEZE").count();
+    rig.run(0.5);
+    EXPECT_EQ(shown + rig.frame().text("FREEZE").count(), 1);
+}
+
+}  // namespace
+}  // namespace zar

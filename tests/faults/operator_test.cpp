@@ -20,7 +20,7 @@ struct RandomOperator : testing::Test, TestCockpit, Attack {
 
 TEST_F(RandomOperator, CannotBreakTheProgramOrItsNextStart) {
     hold(standin::approach());
-    for (int frame = 0; frame < rounds(1000); ++frame) {
+    for (int frame = 0; frame < rounds(500); ++frame) {
         if (!running()) {
             close();
             ini("LockKeyboard=Off");

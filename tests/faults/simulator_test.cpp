@@ -79,7 +79,7 @@ TEST_P(HostileSimulator, NothingCrashesAndNoFilterKeepsTheDamage) {
     for (int round = 0; round < rounds(40); ++round) {
         heal();
         const int sparseness = oneOf({1, 3, 20});
-        const std::uint64_t fixed = oneOf({kAllOnes, kInfinity, kInfinity | 1ULL << 63});
+        const std::uint64_t fixed = oneOf({kAllOnes, kInfinity, std::bit_cast<std::uint64_t>(-HUGE_VAL)});
         round % 2 == 0 ? spoil(sparseness, [&] { return bits(); })
                        : spoil(sparseness, [&] { return fixed; });
         for (int view = 0; view < 4; ++view) {
@@ -113,9 +113,10 @@ TEST(Midnight, TimeOutsAndBlinkingGoOn) {
 
     rig.sim.area.set<std::uint16_t>(0x0264, 1);  // paused
     rig.run(1);
-    const int shown = rig.frame().text("FREEZE").count();
+    const auto bannerHue = [&] { return hueOf(rig.frame().text("FREEZE").first().ink.colour); };
+    const Hue first = bannerHue();
     rig.run(0.5);
-    EXPECT_EQ(shown + rig.frame().text("FREEZE").count(), 1);
+    EXPECT_NE(bannerHue(), first);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace zar {
 namespace {
 
-constexpr std::string_view kExtremes[] = {"1e308",      "-1e308", "99999999999", "-1", "0",
-                                          "2147483647", "\r\n",   "=",           "\xFF\xFF\xFF\x7F"};
+constexpr std::string_view kExtremes[] = {
+    "1e308", "-1e308", "99999999999", "-1", "0", "2147483647", "\r\n", "=", "\xFF\xFF\xFF\x7F"};
 
 struct HostileFiles : testing::Test, TestCockpit, Attack {
     std::string mutated(std::string bytes) {
@@ -15,7 +15,8 @@ struct HostileFiles : testing::Test, TestCockpit, Attack {
             // The trailers and headers of the long binary files hold what matters.
             const int size = static_cast<int>(bytes.size());
             const int nearEnd = below(std::min(size, 100));
-            const auto at = static_cast<std::size_t>(oneOf({below(size), nearEnd, size - 1 - nearEnd}));
+            const auto at =
+                static_cast<std::size_t>(oneOf({below(size), nearEnd, size - 1 - nearEnd}));
             const std::string_view extreme = kExtremes[below(std::size(kExtremes))];
             switch (below(3)) {
                 case 0: bytes[at] = static_cast<char>(bits()); break;

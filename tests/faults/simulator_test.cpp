@@ -24,9 +24,12 @@ struct Cabin {
 };
 
 constexpr Cabin kCabins[] = {
-    {"737-800", 2, "ExpandedF6=On"},      {"737-300", 2, "ForceEFIS=737EFIS"},
-    {"747-400", 4, "EngineGauges=Vertical"}, {"767-300", 2, "ForceEFIS=767EFIS"},
-    {"777-200", 2, "HUDMode=On"},         {"727-200", 3, "ISIS=On"},
+    {"737-800", 2, "ExpandedF6=On"},
+    {"737-300", 2, "ForceEFIS=737EFIS"},
+    {"747-400", 4, "EngineGauges=Vertical"},
+    {"767-300", 2, "ForceEFIS=767EFIS"},
+    {"777-200", 2, "HUDMode=On"},
+    {"727-200", 3, "ISIS=On"},
     {"737-800", 2, "Code=custom1"},
 };
 
@@ -79,7 +82,8 @@ TEST_P(HostileSimulator, NothingCrashesAndNoFilterKeepsTheDamage) {
     for (int round = 0; round < rounds(40); ++round) {
         heal();
         const int sparseness = oneOf({1, 3, 20});
-        const std::uint64_t fixed = oneOf({kAllOnes, kInfinity, std::bit_cast<std::uint64_t>(-HUGE_VAL)});
+        const std::uint64_t fixed =
+            oneOf({kAllOnes, kInfinity, std::bit_cast<std::uint64_t>(-HUGE_VAL)});
         round % 2 == 0 ? spoil(sparseness, [&] { return bits(); })
                        : spoil(sparseness, [&] { return fixed; });
         for (int view = 0; view < 4; ++view) {

@@ -8,6 +8,7 @@
 #include "zar/frame/layout_view.h"
 #include "zar/panels/control_panel.h"
 #include "zar/panels/pointer.h"
+#include "zar/standby/flaps_gauge.h"
 
 namespace zar {
 namespace {
@@ -44,7 +45,7 @@ struct Search {
 
 constexpr Search kClassicPanel{elPanel767, elChrono767, 100};
 constexpr Search kChronometer{elChronometer, elChronometer, 100};
-constexpr Search kStandbyBesideEicas{elStandbyHorizon, elTrimGauge + 1, 100};  // and gear lights
+constexpr Search kStandbyBesideEicas{elStandbyHorizon, kGearLightsElement, 100};
 constexpr Search kStandbyAlone{elStandbyHorizon, elTrimGauge, 50};
 constexpr Search kSixDisplays{elFirstOfficerZAR, elCaptainZAR, 600};
 constexpr Search kGearLever{elGraphicalUserControls, elGraphicalUserControls, 200};

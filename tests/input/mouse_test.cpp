@@ -1,0 +1,258 @@
+#include "zar/input/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/stage.h"
+#include "tests/support/test_cockpit.h"
+#include "zar/base/rounding.h"
+#include "zar/input/mouse/control_panel_clicks.h"
+#include "zar/panels/mcp_page.h"
+
+namespace zar {
+namespace {
+
+using enum MouseAction;
+constexpr int kCommand = 0x04F2;
+
+/// The mouse alone, over a layout 1 that shows one drawing unit to a pixel.
+struct MouseTest : testing::Test, Stage {
+    MouseTest() {
+        cockpit.display.displayMode = 1;
+        cockpit.flight.radioAlt = 1000;
+        for (LayoutView& view : layout.views) view.modeTransZ = view.modeZoom2 = -500;
+    }
+
+    void moveTo(Point place) {
+        paint.resize(1000, 1000);
+        mouse.handle({Move, {nearest(500 + place.x), nearest(500 - place.y)}});
+    }
+    void click(Point place, MouseButton button = MouseButton::Left) {
+        moveTo(place);
+        mouse.handle({Press, {}, button});
+        mouse.handle({Release, {}, button});
+    }
+    void drag(Point from, Point by) {
+        moveTo(from);
+        mouse.handle({Press, {}, MouseButton::Right});
+        moveTo(from + Point{1, 0});
+        moveTo(from + Point{1, 0} + by);
+        mouse.handle({Release, {}, MouseButton::Right});
+    }
+    Frame drawPage() {
+        panels.mcpPageDrawn = true;
+        return draw([&] { AutoPilot(scene, {}, 1); });
+    }
+    /// Takes the word out of the interface area.
+    int sent(int offset) {
+        link.fsRequest();
+        const int word = sim.area.get<std::int16_t>(offset);
+        sim.area.set<std::int16_t>(offset, 0);
+        return word;
+    }
+
+    PanelMemory panels;
+    Mouse mouse{scene, panels};
+    InputState& input = cockpit.input;
+    LayoutState& layout = cockpit.layout;
+};
+
+TEST_F(MouseTest, TheRightButtonDragsTheViewUnlessDisplaysAreLocked) {
+    cockpit.display.displayMode = 2;
+    cockpit.program.windowMaximised = false;
+    drag({}, {30, -10});
+    cockpit.settings.lockDisplays = true;
+    drag({}, {30, -10});
+    EXPECT_EQ(layout.view(2).modePanX, 30);
+    EXPECT_EQ(layout.view(2).modePanY, -10);
+    EXPECT_EQ(layout.view(2).modeTransX, 0);
+    EXPECT_EQ(input.selectedElement, 0);
+}
+
+TEST_F(MouseTest, PicksTheNearestElementAndMovesItAsTheScreenIsTurned) {
+    cockpit.aircraft.efis767 = true;
+    cockpit.settings.rotation = Rotation::Left;
+    layout.element(elAirspeed767).instrX = 200;  // so it shows above the centre
+
+    click({0, 300}, MouseButton::Right);
+    EXPECT_EQ(input.selectedElement, 1);
+    drag({0, 299}, {0, -10});
+    EXPECT_EQ(input.selectedElement, elAirspeed767);
+    EXPECT_DOUBLE_EQ(layout.element(elAirspeed767).PosX, -13);
+}
+
+TEST_F(MouseTest, PanelControlsSendTheirCommandsWhileThePageIsDrawn) {
+    drawPage();
+    EXPECT_EQ(sent(kCommand), 503);
+
+    const std::pair<Point, int> clicks[] = {
+        {{156, 74}, 27},  {{156, 74}, 27},  {{24, 54}, 37},   {{24, 54}, 38},  {{-69, 75}, 404},
+        {{-69, 70}, 502}, {{-89, 70}, 408}, {{-98, 12}, 301}, {{210, 48}, 11}, {{156, 47}, 0}};
+    for (const auto& [place, command] : clicks) {
+        click(place);
+        EXPECT_EQ(sent(kCommand), command) << place.x << " " << place.y;
+    }
+    panels.mcpPageDrawn = false;
+    click({156, 74});
+    EXPECT_EQ(sent(kCommand), 0);
+}
+
+TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
+    drawPage();
+    click({374, 48});
+    EXPECT_EQ(input.mcpAltDisplay, 0);
+    input.mcpAltDisplay = 10000;
+    click({414, 48});
+    EXPECT_EQ(sent(0x540A), 101);
+    EXPECT_TRUE(drawPage().text("10100"));
+
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    for (int x = 395; x <= 403; ++x) moveTo({x, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(sent(0x540A), 103) << "a slow turn adds up";
+
+    input.mcpVertSpeed = 9900;
+    click({295, 15});
+    EXPECT_EQ(sent(0x540C), 9900);
+}
+
+TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
+    cockpit.link.connected = false;
+    input.mcpVertSpeed = 1550;
+    input.mcpHeading = 5;
+    input.mcpMach = 780;
+    input.mcpMachMode = true;
+    const Frame page = drawPage();
+    for (const char* text : {"+1500", "000", "005", ".78"}) EXPECT_TRUE(page.text(text));
+    input.mcpVertSpeed = 99;
+    EXPECT_TRUE(drawPage().text("0000"));
+}
+
+TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {
+    cockpit.link.simFlag100 = true;
+    cockpit.aircraft.flapCount = 3;
+    cockpit.aircraft.flapTable[3].flppos = 40;
+    const struct {
+        Point place;
+        int offset;
+        int value;
+    } clicks[] = {{{-30, 13}, kCommand, 121},   {{-30, -47.5}, 0x088C, 8192},
+                  {{-30, -47.5}, 0x0924, 8192}, {{-110, -24}, 0x0BD0, 4844},
+                  {{-280, -50}, 0x0C1A, 1024},  {{50, -150}, 0x0BDC, 16384},
+                  {{-280, -90}, 0x0262, 1},     {{200, 7}, 0x0BC0, -500},
+                  {{135, -50}, 0x0BE8, 0},      {{135, -78}, 0x0BE8, 16383}};
+    for (const auto& [place, offset, value] : clicks) {
+        operateControlPanel(scene, place);
+        EXPECT_EQ(sent(offset), value) << place.x << " " << place.y;
+    }
+}
+
+TEST_F(MouseTest, NearTheGroundTheGearLeverGoesDownOnce) {
+    cockpit.link.connected = cockpit.settings.settingsLoaded = true;
+    cockpit.settings.flightControlsOff = false;
+    cockpit.flight.radioAlt = 49;
+    input.controlsSlide = 0;
+    input.gearLeverState = GearLever::Up;
+    GaugeMemory gauges;
+    for (const int word : {16383, 0}) {
+        draw([&] { ControlsProc(scene, panels.controls, gauges); });
+        EXPECT_EQ(sent(0x0BE8), word);
+    }
+    EXPECT_FALSE(cockpit.settings.flapGauge);
+}
+
+/// The whole program, clicked where its last frame drew something.
+struct ClickTest : testing::Test, TestCockpit {
+    void clickOn(std::string_view text, Modifiers modifiers = Modifiers::None) {
+        const Marks drawn = frame().text(text);
+        ASSERT_TRUE(drawn);
+        const Point centre = drawn.first().box().centre();
+        const double height = scene().paint.window().height;
+        clickAt({nearest(centre.x), nearest(height - centre.y)}, modifiers);
+    }
+    void clickAt(PixelPoint pixel, Modifiers modifiers = Modifiers::None) {
+        for (const MouseAction action : {Move, Press, Release}) {
+            platform.post(MouseEvent{action, pixel, MouseButton::Left, modifiers});
+        }
+        run(0.1);
+    }
+    void openMenu() {
+        run(1);
+        press(Key::Escape);
+        run(0.6);
+    }
+};
+
+TEST_F(ClickTest, MenuChoicesAreSaved) {
+    ini("Horizon=Red");
+    ini("StretchYAxis=0.8");
+    openMenu();
+    for (const char* line : {"HORIZON RED", "HORIZON BROWN", "HORIZON GREEN"}) clickOn(line);
+    clickOn("EXIT");
+    EXPECT_FALSE(frame().text("PROGRAM OPTIONS"));
+    close();
+    EXPECT_NE(files.contents("zar.ini").find("Horizon=DBrown"), std::string::npos);
+}
+
+TEST_F(ClickTest, MenuResetsPositionsByTheKey) {
+    ini("FlightControls=On");
+    openMenu();
+    cockpit().display.displayMode = 4;
+    clickOn("RESET POSITIONS");
+    EXPECT_EQ(cockpit().layout.view(4).modeTransX, -240);
+    EXPECT_EQ(cockpit().settings.controlsY, -267);
+}
+
+TEST_F(ClickTest, EveryListedBezelCanBeChosen) {
+    for (int n = 1; n <= 70; ++n) files.write("Frame" + std::to_string(100 + n) + ".img", "x");
+    openMenu();
+    for (const std::string number : {"101", "143"}) {
+        clickOn(">SELECT BITMAP FRAME");
+        clickOn("FRAME" + number + ".IMG");
+        EXPECT_EQ(cockpit().settings.frameFile, "Frame" + number + ".img");
+    }
+}
+
+TEST_F(ClickTest, ElementListSelectsByName) {
+    run(1);
+    press(Key::F3);
+    clickAt({500, 400}, Modifiers::Ctrl);
+    clickOn("32 - Standby Altimeter");
+    EXPECT_EQ(cockpit().input.selectedElement, elStandbyAltimeter);
+    EXPECT_FALSE(frame().text("3  - EICAS"));
+}
+
+TEST_F(ClickTest, AMessageStaysTenSecondsHoweverOftenItIsRaised) {
+    run(1);
+    for (int raised = 0; raised < 2; ++raised) {
+        cockpit().input.menuMessage = "Notice";
+        run(0.1);
+        skip(4.5);
+    }
+    EXPECT_TRUE(frame().text("NOTICE"));
+    run(1.2);
+    EXPECT_FALSE(frame().text("NOTICE"));
+}
+
+TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
+    ini("Code=custom1");
+    files.write("mcdu", "x");
+    run(1);
+    EXPECT_TRUE(files.contents("pfdversion.txt").starts_with("zar233"));
+    EXPECT_NE(logText().find("mcp not found"), std::string::npos);
+    ASSERT_EQ(platform.record.started.size(), 1u);
+    EXPECT_EQ(platform.record.started[0].arguments[0], "/s0.8");
+
+    cockpit().input.clickItem(cockpit().input.clickItemIndex)->value = 1;
+    skip(6);
+    EXPECT_TRUE(frame().text("SURFACE SCREEN DIMENSIONS"));
+    for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::Enter}) press(key);
+    run(0.1);
+    EXPECT_FALSE(cockpit().settings.arincText);
+    EXPECT_EQ(cockpit().input.itemLayerX, 2);
+    EXPECT_NEAR(cockpit().input.itemLayerScale, 1.005, 1e-6);
+    EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
+}
+
+}  // namespace
+}  // namespace zar

@@ -120,6 +120,8 @@ void resetEicasPane(LayoutState& layout, int mode, Point maximised, Point normal
     pane.panePosYWin = static_cast<int>(normal.y);
 }
 
+void resetStandbyCluster(LayoutState& layout) { layout.standby.fill({}); }
+
 /// Everything of a layout that the state record keeps.
 void resetViewsAndPanes(LayoutState& layout, int mode) {
     const DefaultViews& views = kViews[mode - 1];
@@ -223,8 +225,6 @@ void fitViewsToScreen(Cockpit& cockpit, PixelSize screen) {
         setView(cockpit.layout.view(mode), true, drawnBack(views, heightOverWidth));
     }
 }
-
-void resetStandbyCluster(LayoutState& layout) { layout.standby.fill({}); }
 
 ElementPlacement sixDisplayPlacement(const LayoutState& layout, ElementId id) {
     ElementPlacement element = layout.element(id);

@@ -15,9 +15,6 @@ void arrangeFirstStart(Cockpit& cockpit);
 /// Gives every layout its built-in maximised view, drawn back until all of it shows on `screen`.
 void fitViewsToScreen(Cockpit& cockpit, PixelSize screen);
 
-/// The standby instruments in their first places.
-void resetStandbyCluster(LayoutState& layout);
-
 /// Where one of the six displays stands; at its built-in place if it was never given one.
 ElementPlacement sixDisplayPlacement(const LayoutState& layout, ElementId id);
 

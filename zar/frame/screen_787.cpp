@@ -50,6 +50,7 @@ void drawDividers(Painter& paint, Points ends) {
 constexpr Point kToInformation{0, 100};
 
 void drawExpandedMap(Displays& displays, double scale, Point arcCentre, InfoForm form) {
+    displays.LoadNavaids();
     const auto enlarged = displays.scene.paint.scaled(scale);
     const Scope clipFrame = displays.scene.paint.clipFrame();
     crtNDMapArc(displays.scene, displays.memory.nd, arcCentre);
@@ -88,6 +89,10 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
 void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
     drawExpandedMap(displays, 1.3, {-160, -50}, InfoForm::Compact);
+    // The map is wider than its pane.
+    paint.scissorreset();
+    paint.glDefaultColor();
+    paint.fillRect({0, kMapBottom}, {kScreen.right(), kScreen.top()});
     {
         const auto enlarged = paint.scaled(1.3);
         displays.crtEngine({155, 90}, EicasUnit::Upper);

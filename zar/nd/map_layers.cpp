@@ -22,8 +22,10 @@ SideLayers& ownLayers(Scene& scene) {
 
 /// Nothing is built while the fade-in changes the colours from frame to frame.
 bool layersWanted(const Cockpit& cockpit) {
-    return cockpit.settings.benchmarkOff && cockpit.display.brightnessExt.over() &&
-           cockpit.display.displayMode != kEicasOnlyLayout;
+    const DisplayState& display = cockpit.display;
+    // F3 chooses that layout on the 787-style screen too, which then shows nothing but a map.
+    const bool mapless = display.displayMode == kEicasOnlyLayout && !display.display787;
+    return cockpit.settings.benchmarkOff && display.brightnessExt.over() && !mapless;
 }
 
 /// The turns that undo the map's, so that compiled labels stay upright.

@@ -1,5 +1,6 @@
 #include "zar/standby/dial.h"
 
+#include "zar/base/atmosphere.h"
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
 #include "zar/draw/bezel.h"
@@ -9,7 +10,6 @@ namespace zar {
 namespace {
 
 constexpr Colour kVeil{0, 0, 0, 0.3};
-constexpr double kHectopascalsPerInch = 33.8569518716577;
 
 }  // namespace
 

@@ -45,7 +45,7 @@ void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     paint.Mygllinewidth(1);
     paint.plainColour(kBandColour);
     paint.fillRect({-10, bandTop}, {5, bandBottom});
-    paint.plainColour(within(pointer, bandBottom, bandTop) ? Colour{0, 1, 0} : kWhite);
+    within(pointer, bandBottom, bandTop) ? paint.plainColour({0, 1, 0}) : paint.glWhite();
     paint.glBox({-10, pointer + 1}, {5, pointer - 1});
     paint.glWhite();
     paint.polygon({{-10, pointer}, {-22, pointer + 8}, {-22, pointer - 8}});

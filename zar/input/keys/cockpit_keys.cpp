@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "zar/base/atmosphere.h"
 #include "zar/data/system_variables.h"
 #include "zar/input/keys/actions.h"
 #include "zar/link/sim_texts.h"
@@ -15,8 +16,6 @@ constexpr int kNav2CourseWord = 0x0C5E;
 constexpr int kFlightDirectorSwitch = 0x2EE0;
 
 constexpr double kStandardPressure = 29.92;  ///< InHg.
-/// Not the physical 33.8639: with this factor the standard pressure is a whole 1013 hPa.
-constexpr double kHectopascalsPerInch = 33.8569518716577;
 
 void publishMinimums(const KeyPress& press) {
     DisplayState& display = press.cockpit.display;

@@ -2,6 +2,7 @@
 
 #include "zar/frame/layout_view.h"
 #include "zar/input/keys/actions.h"
+#include "zar/panels/control_panel.h"
 
 namespace zar {
 namespace {
@@ -73,8 +74,7 @@ bool steersAlerts(const KeyPress& press) {
 }
 
 bool controlPanelSelected(const KeyPress& press) {
-    constexpr int elControlPanel = 99;
-    return press.cockpit.input.selectedElement == elControlPanel;
+    return press.cockpit.input.selectedElement == kControlPanelElement;
 }
 
 bool bezelPartSelected(const KeyPress& press) { return press.cockpit.input.selectedFramePart != 0; }

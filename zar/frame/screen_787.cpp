@@ -49,12 +49,12 @@ void drawDividers(Painter& paint, Points ends) {
 /// From the centre of a map's arc to that of the texts around it.
 constexpr Point kToInformation{0, 100};
 
-void drawExpandedMap(Displays& displays, double scale, Point arcCentre, InfoForm form) {
+void drawExpandedMap(Displays& displays, double scale, Point arcCentre) {
     displays.LoadNavaids();
     const auto enlarged = displays.scene.paint.scaled(scale);
     const Scope clipFrame = displays.scene.paint.clipFrame();
     crtNDMapArc(displays.scene, displays.memory.nd, arcCentre);
-    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, form);
+    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, InfoForm::Whole);
 }
 
 /// Only the map on the right has its texts.
@@ -88,11 +88,7 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
 
 void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.3, {-160, -50}, InfoForm::Compact);
-    // The map is wider than its pane.
-    paint.scissorreset();
-    paint.glDefaultColor();
-    paint.fillRect({0, kMapBottom}, {kScreen.right(), kScreen.top()});
+    drawExpandedMap(displays, 1.1, {-182, -60});
     {
         const auto enlarged = paint.scaled(1.3);
         displays.crtEngine({155, 90}, EicasUnit::Upper);
@@ -107,7 +103,7 @@ void drawMapAndEngines(Displays& displays) {
 
 void drawMapOnly(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.2, {0, -50}, InfoForm::Whole);
+    drawExpandedMap(displays, 1.2, {0, -50});
     coverSurroundings(paint);
     drawDividers(paint, {{kScreen.left, kMapBottom}, {kScreen.right(), kMapBottom}});
 }

@@ -77,15 +77,14 @@ void crt737Altimeter(Scene& scene, const Mount& mount) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     const double altitude = cockpit.flight.altitude;
-    {
-        const auto placed = mounted(paint, mount);
-        drawSquareCase(scene, 0.9);
-        clipHere(paint, {-40, -45, 80, 34});
-    }
-    // The digits keep their size, however small the dial.
-    drawCounter(paint, altitude, kDrum737, mount.centre + Point{-39, -20});
 
     const auto placed = mounted(paint, mount);
+    drawSquareCase(scene, 0.9);
+    clipHere(paint, {-40, -45, 80, 34});
+    {
+        const auto enlarged = paint.scaled(1 / 0.7);
+        drawCounter(paint, altitude, kDrum737, {-39, -20});
+    }
     paint.call(List::Altimeter737Dial);
     paint.glBox({-35, -47}, {35, -10});
     paint.glGreen();

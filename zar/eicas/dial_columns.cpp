@@ -8,6 +8,7 @@ namespace zar {
 namespace {
 
 constexpr double kColumnPitch = 70;
+constexpr double kCaptionX = 46;  ///< Clear of the last engine's readout boxes.
 
 struct DialRow {
     EngineDial dial;
@@ -34,9 +35,9 @@ void drawColumns(Scene& scene, EngineDialMemory& memory, int engineCount) {
     }
     Painter& paint = scene.paint;
     paint.glLightBlue();
-    drawSpoolLabel(paint, "1", {40, 80}, 8);
-    drawSpoolLabel(paint, "2", {40, -40}, 8);
-    drawEicasLabels(paint, {{"EGT", {38, 20}}, {"FF", {40, -100}}});
+    drawSpoolLabel(paint, "1", {kCaptionX, 80}, 8);
+    drawSpoolLabel(paint, "2", {kCaptionX, -40}, 8);
+    drawEicasLabels(paint, {{"EGT", {kCaptionX - 2, 20}}, {"FF", {kCaptionX, -100}}});
 }
 
 }  // namespace
@@ -65,6 +66,7 @@ void drawFourEngineDials(Scene& scene, EngineDialMemory& memory) {
 
     drawWeightLines(scene, "TOTAL FUEL ", {-138, -188});
     scene.paint.glText(fuelUnitLabel(scene.cockpit), {-118, -165}, 10);
+    if (!scene.cockpit.settings.oldFuelGauge) return;  // no gauges to number
     drawEicasLabels(scene.paint, {{"1", {-153, -158}, 12}, {"2", {-53, -158}, 12}});
 }
 

@@ -93,15 +93,6 @@ void drawBankPointer(Painter& paint, const SimFlightData& flight, const HorizonS
     paint.glWhite();
 }
 
-void drawAircraftSymbol(Painter& paint, const Cockpit& cockpit) {
-    if (!cockpit.settings.fdCross) {
-        return paint.call(cockpit.aircraft.is747 ? List::DeltaAircraftSymbol
-                                                 : List::SplitAircraftSymbol);
-    }
-    drawCrossSymbolPart(paint, cockpit.settings, List::AircraftSymbolFill);
-    drawCrossSymbolPart(paint, cockpit.settings, List::AircraftSymbolOutline);
-}
-
 void drawBankScale(Painter& paint, const SimFlightData& flight, const HorizonStyle& style) {
     if (style.isSquare && flight.pitch > -10) {
         if (flight.bank < 15) paint.call(List::SkyCornersLeftBank);
@@ -118,7 +109,7 @@ void drawFailure(Painter& paint, const Cockpit& cockpit, const HorizonStyle& sty
     paint.Mygllinewidth(2);
     paint.glBox({-16, 50}, {17, 31});
     paint.glText("ATT", {-12, 35}, 18);
-    drawAircraftSymbol(paint, cockpit);
+    drawAttitudeAircraftSymbol(paint, cockpit);
 }
 
 /// The part that is stretched: the horizon and the symbols that fly on it.
@@ -138,7 +129,7 @@ void drawAttitude(Scene& scene, PrimaryMemory& memory, Point stretch) {
     const bool directing = updateFlightDirector(scene, memory.flightDirector, modes);
     drawPitchLimit(scene, memory.flightDirector, memory.attitude.angleOfAttack);
     takeExternalCommands(cockpit);
-    drawAircraftSymbol(paint, cockpit);
+    drawAttitudeAircraftSymbol(paint, cockpit);
     if (directing) drawFlightDirector(scene, modes);
 
     drawBankScale(paint, cockpit.flight, style);

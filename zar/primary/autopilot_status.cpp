@@ -18,6 +18,8 @@ struct StatusPlace {
     double row = 0;  ///< Height of the text after the shift.
 };
 
+constexpr double kBoxedRow737 = -40;
+
 /// By `AnnunciatorStyle`.
 constexpr StatusPlace kPlaces[] = {
     {{0, 0}, 20}, {{126, 47}, 14}, {{130, 49}, 14}, {{110, -199}, 16}};
@@ -25,7 +27,9 @@ constexpr StatusPlace kPlaces[] = {
 StatusPlace statusPlace(const Cockpit& cockpit, AnnunciatorStyle style) {
     StatusPlace place = kPlaces[static_cast<std::size_t>(style)];
     if (cockpit.handover.zarTapeShift != 0) place.shift.y = -18;
-    place.row = cockpit.settings.newPFDNDRatio ? -35 : -50;
+    // The 737 EFIS boxes the status in line with the modes.
+    const double usualRow = style == AnnunciatorStyle::Efis737 ? kBoxedRow737 : -50;
+    place.row = cockpit.settings.newPFDNDRatio ? -35 : usualRow;
     if (cockpit.settings.customerLayout2) place.row += 23;
     return place;
 }
@@ -89,7 +93,7 @@ bool drawNoAutoland(Painter& paint, const Cockpit& cockpit, const StatusPlace& p
     if (text.size() < 6) {
         paint.glTextCenter(text, {0, place.row}, place.textSize);
     } else if (aircraft.efis737) {
-        paint.glTextCenter("CH 1", {-5, -40}, place.textSize);
+        paint.glTextCenter("CH 1", {-5, kBoxedRow737}, place.textSize);
     } else {
         if (!aircraft.is747) paint.glRed();
         paint.glTextCenter(text, {-5, place.row}, 15);

@@ -27,8 +27,8 @@ private:
 
     Stamp lastWrite_;
     int linesSinceHeader_ = 0;
-    bool firstNumberFree_ =
-        false;  ///< The numbered files have moved up for a rotation that failed.
+    /// The numbered files have moved up for a rotation that failed.
+    bool firstNumberFree_ = false;
 };
 
 }  // namespace zar

@@ -74,6 +74,12 @@ void drawVBar(Scene& scene, Drawing drawLeftWing) {
     drawLeftWing();
 }
 
+/// The fill or the outline of the aircraft symbol that goes with cross bars.
+void drawCrossSymbolPart(Painter& paint, const Settings& settings, List part) {
+    const auto raised = paint.translated({0, settings.fdAlignCenter ? 4 : 1});
+    paint.call(part);
+}
+
 // The glass display
 
 double stallAttitude(const Cockpit& cockpit, double angleOfAttack) {
@@ -141,9 +147,13 @@ void drawClassicWing(Painter& paint, const Cockpit& cockpit) {
 
 }  // namespace
 
-void drawCrossSymbolPart(Painter& paint, const Settings& settings, List part) {
-    const auto raised = paint.translated({0, settings.fdAlignCenter ? 4 : 1});
-    paint.call(part);
+void drawAttitudeAircraftSymbol(Painter& paint, const Cockpit& cockpit) {
+    if (!cockpit.settings.fdCross) {
+        return paint.call(cockpit.aircraft.is747 ? List::DeltaAircraftSymbol
+                                                 : List::SplitAircraftSymbol);
+    }
+    drawCrossSymbolPart(paint, cockpit.settings, List::AircraftSymbolFill);
+    drawCrossSymbolPart(paint, cockpit.settings, List::AircraftSymbolOutline);
 }
 
 void crtFD(Scene& scene, FlightDirectorMemory& memory, const AnnunciatedModes& modes) {
@@ -164,7 +174,7 @@ void crtFD(Scene& scene, FlightDirectorMemory& memory, const AnnunciatedModes& m
         if (shown) drawClassicBars(scene, modes);
         drawCrossSymbolPart(paint, cockpit.settings, List::AircraftSymbolOutline);
     } else {
-        if (cockpit.aircraft.is747) paint.call(List::DeltaAircraftSymbol);
+        drawAttitudeAircraftSymbol(paint, cockpit);
         if (shown) drawVBar(scene, [&] { drawClassicWing(paint, cockpit); });
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "zar/draw/lists.h"
-
 // How the flight director's commands are shown. The origin is the attitude centre.
 namespace zar {
 
@@ -10,14 +8,13 @@ struct AnnunciatedModes;
 struct Cockpit;
 struct FlightDirectorMemory;
 struct Scene;
-struct Settings;
 
 /// The flight director of the classic attitude displays, with the aircraft symbol that goes with
 /// it.
 void crtFD(Scene& scene, FlightDirectorMemory& memory, const AnnunciatedModes& modes);
 
-/// The fill or the outline of the aircraft symbol that goes with cross bars.
-void drawCrossSymbolPart(Painter& paint, const Settings& settings, List part);
+/// The aircraft symbol whose shape goes with the style of the cues.
+void drawAttitudeAircraftSymbol(Painter& paint, const Cockpit& cockpit);
 
 // The glass display calls these in turn.
 

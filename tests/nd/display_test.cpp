@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "standin/nav_files.h"
 #include "tests/support/stage.h"
+#include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
@@ -210,6 +212,95 @@ TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
     EXPECT_TRUE(frame.lines().at({9, -9}).in(Hue::Amber));
     EXPECT_TRUE(frame.lines().at({47.4, -9}).in(Hue::Red));
     EXPECT_FALSE(shown("VA").lines().in(Hue::Red));
+}
+
+TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {
+    cockpit.settings.ndMapHDG = false;
+    flight.magHeading = flight.trueHeading = flight.mapHeading = 90;
+    cockpit.autopilot.fmsCourse = 90;
+    EXPECT_TRUE(shown("VC").line({0, 57}, {0, 143}).in(Hue::Magenta));
+}
+
+/// With the layers that are read from files.
+struct NdWithFiles : NdTest {
+    NdWithFiles() {
+        cockpit.settings.benchmarkOff = true;
+        cockpit.display.brightnessExt.requested = false;
+        cockpit.link.netDir = "net\\";
+        flight.simOut2 = 4000;
+    }
+
+    void publishRouteTo(const PlanLeg& leg) {
+        files.put("net\\zar.pln", standin::planFile({&leg, 1}));
+    }
+
+    /// A plain at 3618 ft, with one peak at `kPeak`.
+    void dropTile() {
+        TerrainTile tile{{.grid = {46, 48, 7, 9},
+                          .cover = {46, 48, 7, 9},
+                          .tileCols = 240,
+                          .tileRows = 240,
+                          .tileElevMax = 2000,
+                          .tileElevMin = 100,
+                          .tileSpacing = 1},
+                         std::string(240 * 240, '\x80')};
+        tile.samples[114 * 240 + 126] = '\xFF';
+        files.put("a.de1", standin::terrainFile(tile));
+        cockpit.settings.terrSize = 3;
+        cockpit.settings.terrMode = 4;
+        cockpit.settings.terrColour = 2;
+    }
+
+    Frame loaded(std::string_view mode) {
+        efis.ndModeName = mode;
+        return draw([&] {
+            LoadNavaids(scene);
+            drawNd();
+        });
+    }
+
+    static constexpr GeoPoint kPeak{47.05, 8.05};
+};
+
+TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
+    publishRouteTo({.ident = "ALPHA", .position = {47.25, 8}, .legMark = 1, .legEta = 4530});
+    files.put("qvwx.dat",
+              standin::weatherFile(
+                  {.wxrRef = {47, 8}, .wxrCode = 250, .raster = std::string(3 * 256 * 256, 0)}));
+    dropTile();
+    cockpit.autopilot.cduPresent = 1;
+    efis.efisSwitchBits = efis_switch::kVorStations;
+    efis.wxrOn = efis.terrainShown = true;
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+
+    const Frame frame = loaded("MA");
+    EXPECT_TRUE(frame.text("ALPHA").at({89, 270}).in(Hue::Magenta));
+    for (const char* text : {"1235.0", "Z", "15.0", "NM", "STA", "WXR+TURB", "+30", "TERR"}) {
+        EXPECT_TRUE(frame.text(text));
+    }
+    // The side view's scale ends at 6000 ft, 72 units above its sea level.
+    EXPECT_TRUE(frame.lines().at({9, -9 + 72 * 3617.84 / 6000}).in(Hue::Amber));
+}
+
+TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
+    publishRouteTo({.ident = "PEAK", .position = kPeak, .legMark = 1});
+    dropTile();
+    efis.ndRange = 10;
+    flight.magVar = -15;
+    flight.mapHeading = 70;
+    flight.trueHeading = 55;
+    flight.magHeading = 45;
+
+    for (const char* mode : {"MA", "MC"}) {
+        for (const bool headingUp : {false, true}) {
+            cockpit.settings.ndMapHDG = headingUp;
+            flight.longitude -= 0.01;  // away from where the route was compiled
+            const Frame frame = loaded(mode);
+            ASSERT_TRUE(frame.text("PEAK"));
+            const Point waypoint = frame.text("PEAK").first().start();
+            EXPECT_TRUE(frame.dots().in(Colour{0.7, 0, 0}).at(waypoint, 1)) << mode << headingUp;
+        }
+    }
 }
 
 TEST(AlignmentText, CountsMinutesThenSeconds) {

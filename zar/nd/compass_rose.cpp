@@ -58,10 +58,10 @@ void drawCduPointers(Scene& scene) {
     const SimFlightData& flight = cockpit.flight;
     if (cockpit.autopilot.fmsCourse == 0) return;
 
-    const bool headingUp = cockpit.settings.ndMapHDG;
-    const double up = flight.magHeading + (headingUp ? 0 : flight.magneticTrack());
-    drawFmsPointers(scene, cockpit.autopilot.fmsCourse - up,
-                    cockpit.autopilot.fmsDesiredTrack + (headingUp ? flight.magVar : 0) - up);
+    // The rose has the heading at its top, however the map is turned.
+    const double variation = cockpit.settings.ndMapHDG ? flight.magVar : 0;
+    drawFmsPointers(scene, cockpit.autopilot.fmsCourse - flight.magHeading,
+                    cockpit.autopilot.fmsDesiredTrack + variation - flight.magHeading);
 }
 
 void drawCard(Painter& paint, double heading) {

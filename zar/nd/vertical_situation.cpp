@@ -4,6 +4,7 @@
 #include "zar/base/number_text.h"
 #include "zar/link/sim_link.h"
 #include "zar/navdata/navigation_data.h"
+#include "zar/navdata/tuned_stations.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -124,7 +125,7 @@ void drawGlidePath(Scene& scene, const Axes& axes) {
 
     Painter& paint = scene.paint;
     const auto placed = paint.translated({axes.x(miles), axes.y(std::abs(ils->elevation))})
-                            .rotated(-ils->glideSlope * axes.range / 2.5);
+                            .rotated(-glideSlopeAngle(ils->glideSlope) * axes.range / 2.5);
     paint.glMagenta();
     paint.Mygllinewidth(3);
     paint.glLine({}, {-250, 0});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/faults/attack.h"
+#include "tests/support/attack.h"
 #include "tests/support/test_cockpit.h"
 
 namespace zar {

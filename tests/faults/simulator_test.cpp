@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "tests/faults/attack.h"
+#include "tests/support/attack.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/base/text.h"
 

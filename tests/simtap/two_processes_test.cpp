@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "simtap/export_table.h"
 #include "simtap/simtap.h"
+#include "tests/support/attack.h"
 #include "tests/support/memory_file_system.h"
 #include "zar/link/sim_link.h"
 #include "zar/platform/file_names.h"
@@ -37,6 +40,21 @@ std::string besideThisProgram(const std::string& name) {
     return std::filesystem::path(path.data()).replace_filename(name).string();
 }
 
+/// The global atoms that name this process's blocks. Wine does not count a process's handles.
+int linkResources() {
+    std::array<char, 256> name{};
+    std::ostringstream prefix;
+    prefix << "FSASMLIB:IPC:" << std::uppercase << std::hex << GetCurrentProcessId() << ':';
+    const std::string ours = prefix.str();
+
+    int atoms = 0;
+    for (int atom = MAXINTATOM; atom < MAXINTATOM + 1000; ++atom) {
+        const UINT length = GlobalGetAtomNameA(static_cast<ATOM>(atom), name.data(), name.size());
+        atoms += std::string_view(name.data(), length).starts_with(ours);
+    }
+    return atoms;
+}
+
 class StandInProcess {
 public:
     explicit StandInProcess(const std::string& argument) {
@@ -61,6 +79,16 @@ private:
 
 std::string besideThisProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+/// This process's open descriptors and shared blocks.
+int linkResources() {
+    auto held = std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+    std::ifstream mappings("/proc/self/maps");
+    for (std::string line; std::getline(mappings, line);) {
+        held += line.find("memfd:") != std::string::npos;
+    }
+    return static_cast<int>(held);
 }
 
 void meetAt(const std::string& place) {
@@ -145,6 +173,30 @@ TEST_F(TwoProcesses, TheLibraryReadsAndWritesAndSurvivesTheSimulatorsEnd) {
     const std::int32_t ignored = 0;
     for (int attempt = 0; attempt < 100 && whichFS(&ignored) == 0; ++attempt) connect();
     EXPECT_EQ(whichFS(&ignored), 1);
+}
+
+TEST_F(TwoProcesses, TheLinkComesBackAfterEveryKillAndStall) {
+    const int heldAtFirst = linkResources();
+    const auto killStallAndRestart = [&] {
+        {
+            const StandInProcess stalled("--stall");
+            ASSERT_TRUE(connect(20));
+            ASSERT_EQ(link.fsReadData().status, PollStatus::Failed);
+        }
+        {
+            const StandInProcess simulator("cruise");
+            ASSERT_TRUE(connect());
+            ASSERT_NEAR(link.fsReadData().ias, 265, 0.01);
+            ASSERT_GT(linkResources(), heldAtFirst);
+        }
+        ASSERT_EQ(link.fsReadData().status, PollStatus::Failed);
+    };
+
+    for (int round = Attack().rounds(5); round > 0 && !HasFatalFailure(); --round) {
+        killStallAndRestart();
+    }
+    link.disconnect();
+    EXPECT_EQ(linkResources(), heldAtFirst);
 }
 
 TEST_F(TwoProcesses, AStalledSimulatorCostsOneTimeOut) {

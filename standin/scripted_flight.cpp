@@ -157,7 +157,7 @@ void ScriptedFlight::workCockpit(const LegProgress& leg, double seconds) {
     autopilot.heading = std::round(asDirection(leg.course - state_.eastVariation));
     autopilot.altitude = kFieldElevation + std::max(leg.to.height, kInterceptHeight);
     autopilot.airspeed = std::max(leg.to.ias, 140.0);
-    autopilot.flightDirector = phase != Phase::Rollout;
+    autopilot.flightDirector = autopilot.autothrottle = phase != Phase::Rollout;
     autopilot.goAround = phase == Phase::Takeoff;
     autopilot.engaged = autopilot.airspeedHold =
         phase == Phase::Enroute || phase == Phase::Approach;

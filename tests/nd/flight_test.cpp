@@ -123,6 +123,17 @@ TEST_F(NdInFlight, PlanViewCentresOnTheWaypointThatTheCduNames) {
     EXPECT_NEAR(frame().text("NIRVO").first().direction(), 0, 0.5);
 }
 
+TEST_F(NdInFlight, EachSideShowsItsOwnRange) {
+    ini("ExpandedF6=On");
+    begin(standin::cruise(), 6);
+    const auto halfOf640 = [&] { return frame().text("320").count(); };
+    const auto onTheSpeedTapes = halfOf640();
+
+    cockpit().display.efisSaved2.ndRange = 640;
+    run(0.2);
+    EXPECT_EQ(halfOf640(), onTheSpeedTapes + 1);
+}
+
 TEST_F(NdInFlight, BothSidesShowAllTrafficUntilItIsLost) {
     ini("ExpandedF6=On");
     begin(standin::cruise(), 6);

@@ -31,6 +31,9 @@ constexpr DefaultViews kViews[kLastLayout] = {
 /// Layout 6 with three displays in place of six. Only a first start uses it.
 constexpr DefaultViews kThreeDisplayViews = {{{-235, 50}, -570}, {}, 225};
 
+/// The customer's layout 1, with a map below the horizon and the mode control panel above it.
+constexpr DefaultViews kCustomerViews = {{{0, -90}, -480}, {}, 310};
+
 struct DefaultBezel {
     int layout;
     int number;
@@ -87,6 +90,8 @@ constexpr DefaultElement kSixDisplays[] = {
     {elUpperEICAS, 480, 260, 1},      {elLowerEICAS, 480, -230, 1},
     {elFirstOfficerND, 180, -555, 1}, {elFirstOfficerZAR, -280, -550, 1},
 };
+
+constexpr DefaultElement kCustomerPanel[] = {{elArincAutopilot, -200, 200, 1}};
 
 bool neverPlaced(const ElementPlacement& element) {
     return element.PosX == 0 && element.PosY == 0 && element.Zoom == 0;
@@ -163,6 +168,7 @@ void bringOntoScreen(Window& window) {
 }
 
 const DefaultViews& firstViews(const Cockpit& cockpit, int mode) {
+    if (mode == kLayoutZar && cockpit.settings.customerLayout) return kCustomerViews;
     const bool threeDisplays = mode == kLayoutOverview && !cockpit.settings.expandedF6;
     return threeDisplays ? kThreeDisplayViews : kViews[mode - 1];
 }
@@ -215,6 +221,7 @@ void arrangeFirstStart(Cockpit& cockpit) {
     placeUnplaced(layout, kChronometer);
     placeUnplaced(layout, kPanel767);
     placeUnplaced(layout, kSixDisplays);
+    if (cockpit.settings.customerLayout) placeUnplaced(layout, kCustomerPanel);
 }
 
 void fitViewsToScreen(Cockpit& cockpit, PixelSize screen) {

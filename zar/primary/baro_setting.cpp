@@ -26,6 +26,8 @@ std::string pressureText(double inHg, bool hectopascals) {
 
 double shownSetting(const Cockpit& cockpit) {
     const DisplayState& display = cockpit.display;
+    if (!cockpit.link.connected && display.baroSetting == 0) return kStandardInHg;
+
     const double firstOfficers = cockpit.nav.copilotBaroInHg;
     const bool takesFirstOfficers = display.captainSide
                                         ? display.contPanelSource == PanelSource::FirstOfficer

@@ -127,8 +127,6 @@ public:
     void lines(Points ends) { draw(Shape::Lines, ends); }
     void strip(Points points) { draw(Shape::Strip, points); }
     void loop(Points points) { draw(Shape::Loop, points); }
-    void glMoveTo(Point pen) { pen_ = pen; }
-    void glLineTo(Point to);
 
     void glBox(Point corner, Point opposite);
     void glBoxWH(const Rect& box) { glBox(box.lowerLeft(), box.upperRight()); }
@@ -255,7 +253,6 @@ private:
     Log& log_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Recorder> recorder_;
-    Point pen_;
     unsigned lastError_ = 0;
 };
 

@@ -70,8 +70,6 @@ void Painter::draw(Shape shape, Points points) {
 
 void Painter::glLine(Point from, Point to) { lines({from, to}); }
 
-void Painter::glLineTo(Point to) { glLine(std::exchange(pen_, to), to); }
-
 void Painter::glBox(Point corner, Point opposite) {
     if (corner.x == opposite.x || corner.y == opposite.y) return glLine(corner, opposite);
     loop({corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}});

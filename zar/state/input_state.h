@@ -70,10 +70,6 @@ struct InputState {
     // Graphical mode control panel: controls. Entry 0 belongs to none, so an index of 0 is "none".
     std::vector<McpButton> clickItems = std::vector<McpButton>(1);
     int clickItemIndex = 0;  ///< The set-up handle.
-    int mcpHandleIndexM = 0;
-    int dcpHandleIndexE = 0;
-    int dcpHandleIndexF = 0;
-    int hdgKnobIndex = 0;
     int modeSelectorIndex = 0;
     bool atArmSwitchOn = false;
     bool fdSwitchOn = false;

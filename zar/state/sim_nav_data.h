@@ -112,7 +112,6 @@ struct SimNavData {
                 nav1Ident, nav1LocFlags != 0, dme2Dist,   nav2NavaidId};
     }
     double adf2Needle() const { return ilsVar; }
-    bool belowGlideslope() const { return ndFlag; }
     bool glideslopeFailed() const { return zarStateA; }
     bool localiserFailed() const { return zarStateB; }
 };

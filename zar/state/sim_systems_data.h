@@ -111,7 +111,6 @@ struct SimSystemsData {
     /// The flap lever where there is one, else the flaps themselves; 0 to 16383.
     double flapLever() const { return ctrlIn1 != 0 ? ctrlIn1 : simOut1; }
     double gearPosition() const { return simOut8; }
-    bool parkingBrakeSet() const { return simOut9 != 0; }
     bool pitotHeatOn() const { return simOut10 != 0; }
     double spoilers() const { return simOut11; }
     double elevator() const { return simOut12; }

@@ -244,12 +244,13 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_EQ(platform.record.started[0].arguments[0], "/s0.8");
 
     cockpit().input.clickItem(cockpit().input.clickItemIndex)->value = 1;
+    const double startX = cockpit().input.itemLayerX;
     skip(6);
     EXPECT_TRUE(frame().text("SURFACE SCREEN DIMENSIONS"));
     for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::Enter}) press(key);
     run(0.1);
     EXPECT_FALSE(cockpit().settings.arincText);
-    EXPECT_EQ(cockpit().input.itemLayerX, 2);
+    EXPECT_EQ(cockpit().input.itemLayerX, startX + 2);
     EXPECT_NEAR(cockpit().input.itemLayerScale, 1.005, 1e-6);
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
 }

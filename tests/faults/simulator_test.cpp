@@ -123,5 +123,25 @@ TEST(Midnight, TimeOutsAndBlinkingGoOn) {
     EXPECT_NE(bannerHue(), first);
 }
 
+TEST(Midnight, TheChronometerAndTheWarningsCountOn) {
+    TestCockpit rig;
+    rig.hold(standin::takeoff());
+    rig.clock.set(kSecondsPerDay - 30);
+    rig.skip(21);
+    rig.run(1);
+    rig.cockpit().display.displayMode = 3;
+
+    rig.press(Key::T, Modifiers::CtrlShift);
+    rig.sim.area.set<std::uint16_t>(0x0BC8, 32767);  // the parking brake, for take-off thrust
+    rig.run(9);
+    EXPECT_FALSE(rig.cockpit().alerts.masterWarningOn);
+    EXPECT_LT(rig.clock.localTime().hour, 1);  // past midnight
+
+    rig.run(2);
+    EXPECT_TRUE(rig.cockpit().alerts.masterWarningOn);
+    EXPECT_TRUE(rig.frame().text(">CONFIG PARK BRK").in(Hue::Red));
+    EXPECT_NEAR(rig.cockpit().display.trimKeyValue.elapsed(rig.clock.now()), 11, 0.1);
+}
+
 }  // namespace
 }  // namespace zar

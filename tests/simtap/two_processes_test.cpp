@@ -10,18 +10,10 @@
 #include "simtap/simtap.h"
 #include "tests/support/attack.h"
 #include "tests/support/memory_file_system.h"
+#include "tests/support/stand_in_process.h"
 #include "zar/link/sim_link.h"
 #include "zar/platform/file_names.h"
 #include "zar/platform/library.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace zar {
 namespace {
@@ -29,16 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using reading::PollStatus;
 
-/// Ends a stand-in that a crashed test has left behind.
-constexpr const char* kLifetime = "--seconds=60";
-
 #ifdef _WIN32
-
-std::string besideThisProgram(const std::string& name) {
-    std::array<char, MAX_PATH> path{};
-    GetModuleFileNameA(nullptr, path.data(), MAX_PATH);
-    return std::filesystem::path(path.data()).replace_filename(name).string();
-}
 
 /// The global atoms that name this process's blocks. Wine does not count a process's handles.
 int linkResources() {
@@ -55,31 +38,7 @@ int linkResources() {
     return atoms;
 }
 
-class StandInProcess {
-public:
-    explicit StandInProcess(const std::string& argument) {
-        std::string line = "zar-standin " + argument + " " + kLifetime;
-        STARTUPINFOA startup{.cb = sizeof startup};
-        EXPECT_TRUE(CreateProcessA(besideThisProgram("zar-standin.exe").c_str(), line.data(),
-                                   nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
-                                   &startup, &process_));
-        CloseHandle(process_.hThread);
-    }
-    ~StandInProcess() {
-        TerminateProcess(process_.hProcess, 0);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-        CloseHandle(process_.hProcess);
-    }
-
-private:
-    PROCESS_INFORMATION process_{};
-};
-
 #else
-
-std::string besideThisProgram(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
-}
 
 /// This process's open descriptors and shared blocks.
 int linkResources() {
@@ -90,33 +49,6 @@ int linkResources() {
     }
     return static_cast<int>(held);
 }
-
-void meetAt(const std::string& place) {
-    setenv("SIMTAP_PLACE", (place + std::to_string(getpid())).c_str(), 1);
-}
-
-class StandInProcess {
-public:
-    explicit StandInProcess(const std::string& argument) {
-        const std::string program = besideThisProgram("zar-standin");
-        const char* arguments[] = {program.c_str(), argument.c_str(), kLifetime, nullptr};
-        EXPECT_EQ(posix_spawn(&process_, arguments[0], nullptr, nullptr,
-                              const_cast<char**>(arguments), environ),
-                  0);
-    }
-    ~StandInProcess() {
-        if (process_ > 0 && kill(process_, SIGKILL) == 0) waitpid(process_, nullptr, 0);
-    }
-
-    /// Stops the process where it is, or lets it go on.
-    void freeze(bool frozen) const {
-        kill(process_, frozen ? SIGSTOP : SIGCONT);
-        waitpid(process_, nullptr, frozen ? WUNTRACED : WCONTINUED);
-    }
-
-private:
-    pid_t process_ = 0;
-};
 
 #endif
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <sstream>
 
 #include "tests/support/attack.h"
 #include "tests/support/test_cockpit.h"
@@ -72,6 +73,18 @@ struct HostileSimulator : testing::TestWithParam<Cabin>, TestCockpit, Attack {
         }
     }
 
+    /// No flag of a lost or failed source, and no number that is not one.
+    void expectSaneDisplay() {
+        EXPECT_FALSE(frame().text("S").in(Hue::Amber)) << "the speed flag";
+        for (const std::string& text : frame().texts().strings()) {
+            std::istringstream words(lowerCase(text));
+            for (std::string word; words >> word;) {
+                if (word.starts_with('-')) word.erase(0, 1);
+                EXPECT_TRUE(word != "nan" && word != "inf") << text;
+            }
+        }
+    }
+
     standin::FlightState sane = standin::cruise();
 };
 
@@ -97,6 +110,12 @@ TEST_P(HostileSimulator, NothingCrashesAndNoFilterKeepsTheDamage) {
     heal();
     cockpit().display.displayMode = 1;
     run(10);
+    expectSaneDisplay();
+    cockpit().display.displayMode = 2;
+    run(1);
+    expectSaneDisplay();
+    EXPECT_FALSE(frame().text("NO POS"));
+
     const SimFlightData& flight = cockpit().flight;
     EXPECT_NEAR(flight.ias, sane.ias, 1);
     EXPECT_NEAR(flight.pitch, sane.pitch, 0.1);

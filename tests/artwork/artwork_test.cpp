@@ -57,13 +57,25 @@ TEST_F(ArtworkTest, EveryListDrawsSomethingAndLeavesNoTransformOrDashesBehind) {
 
 TEST_F(ArtworkTest, PresetHorizonColoursDimButCustomOnesAndTheLadderDoNot) {
     cockpit.settings.horizon = HorizonColour::Brown;
-    cockpit.display.brightness = 0.5;
-    const Frame horizon = rebuilt(List::SkyAndGround);
-    EXPECT_TRUE(horizon.filled({-550, 0}, {550, 600}).in({0, 0, 0.5}));
-    EXPECT_TRUE(horizon.filled({-150, 0}, {150, -600}).in({0.35, 0.2, 0}));
-    EXPECT_TRUE(rebuilt(List::PitchLadder).text("10").in(kWhite));
+    for (const double brightness : {1.0, 0.5}) {
+        SCOPED_TRACE(brightness);
+        cockpit.display.brightness = brightness;
+        cockpit.settings.skyRGB = 0;
+        const Frame horizon = rebuilt(List::SkyAndGround);
+        EXPECT_TRUE(horizon.filled({-550, 0}, {550, 600}).in({0, 0, brightness}));
+        EXPECT_TRUE(
+            horizon.filled({-150, 0}, {150, -600}).in({0.7 * brightness, 0.4 * brightness, 0}));
+        const Frame ladder = rebuilt(List::PitchLadder);
+        EXPECT_TRUE(ladder.text("10").in(kWhite));
+        EXPECT_TRUE(ladder.line({-150, 0}, {150, 0}).in(kWhite));
 
-    cockpit.settings.skyRGB = 0xFF8000;
+        cockpit.settings.skyRGB = 0xFF8000;
+        EXPECT_TRUE(rebuilt(List::SkyAndGround)
+                        .filled({-550, 0}, {550, 600})
+                        .in(Colour::bytes(255, 128, 0)));
+    }
+
+    cockpit.display.brightness = 0.5;
     cockpit.settings.stdbyHorRGB = 0x102030;
     cockpit.display.display787 = true;
     const Frame wide = rebuilt(List::SkyAndGround);

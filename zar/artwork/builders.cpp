@@ -69,8 +69,11 @@ void drawHeadingBug(Painter& paint, const HeadingBug& bug) {
     const auto outer = [&](double angle) { return compassPoint(bug.outerRadius, angle); };
     paint.glMagenta();
     paint.Mygllinewidth(2);
-    paint.loop({inner(-bug.halfAngle), outer(-bug.halfAngle), outer(-bug.notchHalfAngle), inner(0),
-                outer(bug.notchHalfAngle), outer(bug.halfAngle), inner(bug.halfAngle), inner(0)});
+    std::vector<Point> outline{
+        inner(-bug.halfAngle),     outer(-bug.halfAngle), outer(-bug.notchHalfAngle), inner(0),
+        outer(bug.notchHalfAngle), outer(bug.halfAngle),  inner(bug.halfAngle)};
+    if (bug.baseThroughTip) outline.push_back(inner(0));
+    paint.loop(outline);
 }
 
 void drawDeviationDots(Painter& paint, double linePixels, double degreesPerSide) {

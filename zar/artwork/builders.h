@@ -43,6 +43,7 @@ struct HeadingBug {
     double outerRadius;
     double halfAngle;
     double notchHalfAngle;
+    bool baseThroughTip = true;  ///< else straight across between the corners
 };
 void drawHeadingBug(Painter& paint, const HeadingBug& bug);
 

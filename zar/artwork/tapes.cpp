@@ -47,8 +47,11 @@ void compileHeadingScale(Painter& paint, const Settings& settings) {
         }
     });
     paint.compile(List::HeadingScaleBug, [&] {
-        drawHeadingBug(
-            paint, {.innerRadius = 142, .outerRadius = 149, .halfAngle = 3, .notchHalfAngle = 1.5});
+        drawHeadingBug(paint, {.innerRadius = 142,
+                               .outerRadius = 149,
+                               .halfAngle = 3,
+                               .notchHalfAngle = 1.5,
+                               .baseThroughTip = false});
     });
     paint.compile(List::HeadingScaleTrackLine, [&] {
         paint.glWhite();

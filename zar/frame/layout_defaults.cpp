@@ -31,6 +31,8 @@ constexpr DefaultViews kViews[kLastLayout] = {
 /// Layout 6 with three displays in place of six. Only a first start uses it.
 constexpr DefaultViews kThreeDisplayViews = {{{-235, 50}, -570}, {}, 225};
 
+constexpr double kFourByThree = 0.75;  ///< height over width of the screen the tables are made for
+
 /// The customer's layout 1, with a map below the horizon and the mode control panel above it.
 constexpr DefaultViews kCustomerViews = {{{0, -90}, -480}, {}, 310};
 
@@ -182,6 +184,16 @@ View drawnBack(const DefaultViews& views, double heightOverWidth) {
     return {{view.shift.x, depth - bottom}, depth};
 }
 
+/// Height over width of the part of the screen that the square viewport can use.
+double shapeOf(PixelSize screen) { return std::min(1.0, 1.0 * screen.height / screen.width); }
+
+/// The customer's layout has a view of its own, the same in a normal window as in a maximised one
+/// of 4:3. A wider screen draws it back.
+void setCustomerViews(LayoutView& view, double screenHeightOverWidth) {
+    setView(view, false, kCustomerViews.maximised);
+    setView(view, true, drawnBack(kCustomerViews, screenHeightOverWidth));
+}
+
 }  // namespace
 
 void resetLayout(Cockpit& cockpit, Window& window) {
@@ -202,6 +214,13 @@ void resetLayout(Cockpit& cockpit, Window& window) {
         }
     } else if (mode >= 1 && mode <= kLastLayout) {
         resetViewsAndPanes(layout, mode);
+    }
+    if (mode == kLayoutZar && cockpit.settings.customerLayout && !cockpit.aircraft.efis767) {
+        const PixelSize screen = window.clientSize();
+        const bool fitted =
+            cockpit.program.windowMaximised && screen.width > 0 && screen.height > 0;
+        setCustomerViews(layout.view(mode), fitted ? shapeOf(screen) : kFourByThree);
+        place(layout, kCustomerPanel);
     }
 
     if (mode == kLayoutZarNd && (cockpit.display.flightControlsShown || cockpit.settings.osaC)) {
@@ -226,10 +245,9 @@ void arrangeFirstStart(Cockpit& cockpit) {
 
 void fitViewsToScreen(Cockpit& cockpit, PixelSize screen) {
     if (screen.width <= 0 || screen.height <= 0) return;
-    const double heightOverWidth = std::min(1.0, 1.0 * screen.height / screen.width);
     for (int mode = 1; mode <= kLastLayout; ++mode) {
         const DefaultViews& views = firstViews(cockpit, mode);
-        setView(cockpit.layout.view(mode), true, drawnBack(views, heightOverWidth));
+        setView(cockpit.layout.view(mode), true, drawnBack(views, shapeOf(screen)));
     }
 }
 

@@ -134,6 +134,30 @@ TEST_F(NdInFlight, EachSideShowsItsOwnRange) {
     EXPECT_EQ(halfOf640(), onTheSpeedTapes + 1);
 }
 
+TEST_F(NdInFlight, OneControlPanelCanSetTheRangeOfBothSides) {
+    constexpr int kPanelSourceWord = 0x5610;
+    files.put("sysvar.txt", "5610 4 contpanelsource\n");
+    ini("ExpandedF6=On");
+    begin(standin::cruise(), 6);
+    const auto halfOf160 = [&] { return frame().text("80").count(); };
+    const auto elsewhere = halfOf160();
+
+    cockpit().display.efisSaved2.ndRange = 160;
+    run(0.2);
+    EXPECT_EQ(halfOf160(), elsewhere + 1);
+
+    sim.area.set<std::int32_t>(kPanelSourceWord, 2);
+    run(1);
+    EXPECT_EQ(cockpit().display.efisSaved.ndRange, 160);
+    EXPECT_EQ(halfOf160(), elsewhere + 2);
+
+    // The captain's own panel then takes both back to its range.
+    cockpit().display.efisSaved.ndRange = 40;
+    sim.area.set<std::int32_t>(kPanelSourceWord, 1);
+    run(1);
+    EXPECT_EQ(halfOf160(), elsewhere);
+}
+
 TEST_F(NdInFlight, BothSidesShowAllTrafficUntilItIsLost) {
     ini("ExpandedF6=On");
     begin(standin::cruise(), 6);

@@ -113,6 +113,29 @@ TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {
     EXPECT_FALSE(cockpit().display.captainSide);
 }
 
+TEST_F(Frames, TheInterfaceServerComesUpBeforeTheFlightModelThatItInstalls) {
+    const auto started = [&] {
+        std::vector<std::string> names;
+        for (const StartedProgram& program : platform.record.started) {
+            EXPECT_EQ(program.style, StartStyle::Hidden);
+            names.push_back(program.program);
+        }
+        return names;
+    };
+    files.put("zarsrv", "a program");
+    run(5.2, Look::Away);
+    EXPECT_THAT(started(), IsEmpty());
+    run(0.5, Look::Away);
+    EXPECT_THAT(started(), ElementsAre("zarsrv"));
+
+    files.put("zarfm", "a program");
+    run(0.5, Look::Away);
+    EXPECT_THAT(started(), ElementsAre("zarsrv", "zarfm"));
+    EXPECT_TRUE(cockpit().program.companionsRunning);
+    run(10, Look::Away);
+    EXPECT_EQ(started().size(), 2);
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

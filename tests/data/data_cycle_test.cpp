@@ -202,6 +202,20 @@ TEST_F(DataCycleTest, TheTrimWarningKeepsTheStatusWordsOtherBits) {
     EXPECT_EQ(word(0x04FE), 0x03);
 }
 
+TEST_F(DataCycleTest, EachDimmerKnobReachesItsOwnDisplay) {
+    for (int knob = 0; knob < 6; ++knob) {
+        sim.area.set(0x55F0 + knob, static_cast<std::uint8_t>(10 * (knob + 1)));
+    }
+    run(1);
+    const DimmerLevels& levels = cockpit.display.dimmers;
+    EXPECT_EQ(levels.captainPrimary, 10);
+    EXPECT_EQ(levels.captainNd, 20);
+    EXPECT_EQ(levels.dimmer3, 30);
+    EXPECT_EQ(levels.lowerEicas, 40);
+    EXPECT_EQ(levels.firstOfficerPrimary, 50);
+    EXPECT_EQ(levels.firstOfficerNd, 60);
+}
+
 TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     const auto tick = [&] {
         data.FrameCounter_Timer(2 * kFramesPerSecond, 2);

@@ -38,8 +38,8 @@ DimmerLevels dimmerLevels(const std::array<int, 6>& words) {
             .captainNd = level(1),
             .dimmer3 = level(2),
             .lowerEicas = level(3),
-            .firstOfficerNd = level(4),
-            .firstOfficerPrimary = level(5)};
+            .firstOfficerPrimary = level(4),
+            .firstOfficerNd = level(5)};
 }
 
 }  // namespace

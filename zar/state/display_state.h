@@ -38,14 +38,14 @@ inline constexpr int kLowerEicas = 5;
 /// `enginePageIndex` one step back from the engine page.
 inline constexpr int kPageBeforeFirst = 99;
 
-/// Each display's dimmer, percent; 0 means that it has none.
+/// Each display's dimmer, percent; 0 means that it has none. In the order of the knobs.
 struct DimmerLevels {
     double captainPrimary = 0;
     double captainNd = 0;
     double dimmer3 = 0;  ///< Upper EICAS.
     double lowerEicas = 0;
-    double firstOfficerNd = 0;
     double firstOfficerPrimary = 0;
+    double firstOfficerNd = 0;
 };
 
 /// What the operator has chosen to see, by key, mouse, menu or remote command.

@@ -23,6 +23,15 @@ TEST(Font, EveryCapitalAndDigitFillsItsCell) {
     EXPECT_GT(inkOf(font, '\xB0').bottom, 0.25);
 }
 
+TEST_F(TextTest, ACodeWithoutAGlyphTakesACellAndOneOutsideTheFontTakesNone) {
+    const auto cells = [&](const std::string& text) {
+        return draw([&] { paint.glText(text, {}, 20); }).texts().first().box().width / 9;
+    };
+    EXPECT_NEAR(cells("1 2"), 3, 1e-6);
+    EXPECT_NEAR(cells({'1', '\x81', '2'}), 3, 1e-6);
+    EXPECT_NEAR(cells({'1', '\x01', '\xF0', '2'}), 2, 1e-6);
+}
+
 TEST_F(TextTest, GlyphsAreFilledAndKeepTheirHoles) {
     const Frame frame = render([&] { paint.glText(" O", {0, 0}, 200); });
     EXPECT_EQ(frame.hueAt({135, 115}), Hue::White);

@@ -79,6 +79,15 @@ TEST_F(DataCycleTest, EveryPresetArrivesInEveryQuarterOfTheEarth) {
     }
 }
 
+TEST_F(DataCycleTest, TheEngineCountIsTheLowFourBitsOfItsWord) {
+    const std::pair<int, int> cases[] = {{0x0013, 3}, {0x0007, 2}, {0, 2}, {0x0104, 4}};
+    for (const auto& [word, engines] : cases) {
+        send(0x0AEC, word);
+        EXPECT_EQ(cockpit.engines.engineConfig, engines) << word;
+    }
+    EXPECT_TRUE(cockpit.aircraft.is747);
+}
+
 TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     standin::FlightState state = standin::cruise();
     standin::place(state, {}, 355);

@@ -27,6 +27,8 @@ constexpr double kNominalCycleSeconds = 0.02;
 constexpr double kLargestCycleFactor = 20;
 constexpr double kPointerRestSeconds = 3;
 constexpr int kUsualEngineCount = 2;
+/// The cockpit interface's engine word keeps the count in its low four bits.
+constexpr int kEngineCountBits = 0xF;
 
 /// The overview page is called up this long after the start, seconds.
 constexpr double kOverviewFrom = 45;
@@ -42,7 +44,7 @@ void defaultIfZero(double& value, double fallback) {
 
 void updateAircraftType(const Cycle& cycle) {
     AircraftType& type = cycle.cockpit.aircraft;
-    const int count = cycle.link.fsCheck().engineCount;
+    const int count = cycle.link.fsCheck().engineCount & kEngineCountBits;
     cycle.cockpit.engines.engineConfig = within(count, 2, kMaxEngines) ? count : kUsualEngineCount;
 
     // A load depends on engines, weight and flaps, and the next one is 5 s away: wait for them.

@@ -199,6 +199,17 @@ TEST_F(DataCycleTest, TheAltitudeAlertSoundsOnLeavingButNotOnApproaching) {
         run(2);
         EXPECT_EQ(cockpit.alerts.masterCautionOn, alert) << altitude;
     }
+
+    // A glideslope needle that leaves its centre ends the alert, flagged or not.
+    for (const double altitude : {34900, 34700}) {
+        state.altitude = altitude;
+        sim.load(state);
+        run(2);
+    }
+    ASSERT_TRUE(cockpit.alerts.masterCautionOn);
+    sim.area.set<std::uint8_t>(0x0C49, 0x20);
+    run(1);
+    EXPECT_FALSE(cockpit.alerts.masterCautionOn);
 }
 
 TEST_F(DataCycleTest, TheTrimWarningKeepsTheStatusWordsOtherBits) {

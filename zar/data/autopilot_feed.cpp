@@ -178,7 +178,8 @@ void AutopilotFeed::updateAltitudeAlert(const Cycle& cycle) {
     const bool holding = distance < kAltitudeHeldWithin;
     const bool wasHolding = std::exchange(atSelectedAltitude_, holding);
     const bool newSelection = selectedAltitude_.changed(selected);
-    const bool onGlideslope = cockpit.nav.nav1GsDeviation != 0 && cockpit.nav.nav1Deviation > 255;
+    // The glideslope needle has left its centre: the approach has begun.
+    const bool onGlideslope = cockpit.nav.nav1Deviation > 0xFF;
     if (holding || newSelection || onGlideslope || distance > kAltitudeGivenUpBeyond) {
         alert = false;
     } else if (wasHolding) {

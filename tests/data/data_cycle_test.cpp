@@ -188,6 +188,37 @@ TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     EXPECT_TRUE(autopilot.lnavActive && autopilot.glideslopeCaptured);
 }
 
+TEST_F(DataCycleTest, TheCustomerTelegramArrivesInTheCduWords) {
+    const SimAutopilotData& autopilot = cockpit.autopilot;
+    cockpit.settings.customerLayout = true;
+    setWord(0x0522, 30000 + 1234);
+    setWord(0x0526, 20000 - 250);
+    setWord(0x0528, 1 + 100);
+    const struct {
+        int bearingWord, trackWord;
+        double bearing, course;
+    } cases[] = {{65536 - 449, 1 + 1350, -45, 135},
+                 {1 + 100, 1 + 2000, 10, 190},
+                 {1 + 100, 1 + 900, 10, 10}};
+    for (const auto& [bearingWord, trackWord, bearing, course] : cases) {
+        setWord(0x052A, bearingWord);
+        send(0x0524, trackWord);
+        EXPECT_DOUBLE_EQ(autopilot.telegramWpbrg, bearing);
+        EXPECT_DOUBLE_EQ(autopilot.fmsCourse, course);
+        const GeoPoint aircraft{cockpit.flight.latitude, cockpit.flight.longitude};
+        const GeoPoint marked{cockpit.map.markedPointLat, cockpit.map.markedPointLon};
+        EXPECT_NEAR(GreatCircle(aircraft, marked), 10, 0.01);
+        EXPECT_NEAR(AngleDiff(RhumbCourse(aircraft, marked), bearing), 0, 0.1);
+    }
+    EXPECT_TRUE(autopilot.telegramActive);
+    EXPECT_DOUBLE_EQ(autopilot.fmsCrossTrack, -2.5);
+    EXPECT_DOUBLE_EQ(autopilot.telegramWpdis, 10);
+
+    send(0x0522, 23100);
+    EXPECT_DOUBLE_EQ(autopilot.telegramHorst, 10);
+    EXPECT_DOUBLE_EQ(autopilot.telegramMagtr, 123.4);
+}
+
 TEST_F(DataCycleTest, TheAltitudeAlertSoundsOnLeavingButNotOnApproaching) {
     standin::FlightState state = standin::cruise();
     const std::pair<double, bool> profile[] = {{34500, false}, {34900, false}, {35300, true},

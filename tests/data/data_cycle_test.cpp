@@ -97,6 +97,47 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
 }
 
+TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
+    const SimSystemsData& systems = cockpit.systems;
+    AlertState& alerts = cockpit.alerts;
+    run(1);
+    EXPECT_FALSE(systems.gearShown || systems.flapsShown);  // Up, and high above the ground.
+
+    standin::FlightState state = standin::parked();
+    state.groundSpeed = 30;
+    sim.load(state);
+    run(2);
+    EXPECT_TRUE(systems.gearShown && systems.flapsShown);
+    state.groundSpeed = 0;
+    sim.load(state);
+    run(25);
+    EXPECT_TRUE(systems.flapsShown);  // Still for a while after the roll.
+    run(10);
+    EXPECT_FALSE(systems.flapsShown);
+
+    for (const auto& [flaps, retracting] : {std::pair{0.5, false}, std::pair{0.25, true}}) {
+        state.controls.flaps = flaps;
+        sim.load(state);
+        run(0.5);
+        EXPECT_TRUE(systems.flapsMoving && systems.flapsShown);
+        EXPECT_EQ(systems.flapsRetracting, retracting);
+        run(1.5);
+        EXPECT_FALSE(systems.flapsMoving || systems.flapsRetracting);
+    }
+
+    state = standin::approach();
+    sim.load(state);
+    run(2);
+    ASSERT_TRUE(within(cockpit.flight.radioAlt, 150, 2500));
+    alerts.windshearShown = false;
+    for (const auto& [gust, shear] : {std::pair{8, false}, std::pair{12, true}}) {
+        state.weather.windSpeed += gust;
+        sim.load(state);
+        run(0.5);
+        EXPECT_EQ(alerts.windshearShown, shear) << gust;
+    }
+}
+
 TEST_F(DataCycleTest, ComesBackByItselfWhenTheSimulatorDoes) {
     run(1);
     EXPECT_EQ(word(0x5400), kBuildNumber);

@@ -201,6 +201,26 @@ TEST_F(FlightPlanTest, AModifiedRouteStartsAtItsFlaggedLegWithAnInterceptCourse)
     EXPECT_EQ(line[0][3], (GeoPoint{48, 8}));
 }
 
+TEST_F(FlightPlanTest, AModifiedRouteLeavesOutTheDepartureRunwayOnceALandingSpeedIsSet) {
+    const auto runway = [](std::string_view ident, double lat) {
+        return PlanLeg{.legType = " RW",
+                       .ident = std::string(ident),
+                       .position = {lat, 8},
+                       .runwayHeading = 90,
+                       .legDistance = 2};
+    };
+    publish("tmp.pln", {runway("09", 47), runway("XZAR", 47.5), runway("RW27", 48)});
+    load();
+    EXPECT_THAT(labels(), ElementsAre("09", "XZAR", "RW27"));
+    EXPECT_THAT(lines(RouteStroke::Runway), SizeIs(2));
+
+    cockpit.autopilot.vrefSpeed = 140;
+    load();
+    EXPECT_THAT(labels(), ElementsAre("XZAR", "RW27"));
+    EXPECT_THAT(lines(RouteStroke::Runway), SizeIs(1));
+    EXPECT_THAT(namesOf(plan.planLegs), IsEmpty()) << "runway records are not legs";
+}
+
 TEST_F(FlightPlanTest, NumbersTheTelegramRouteByItsLinesBesideAModifiedRoute) {
     cockpit.autopilot.telegramActive = true;
     publish("tmp.pln", {{.ident = "OTHER"}});

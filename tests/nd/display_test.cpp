@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/nav_files.h"
+#include "standin/publish.h"
 #include "tests/support/stage.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
@@ -301,6 +302,29 @@ TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
             EXPECT_TRUE(frame.dots().in(Colour{0.7, 0, 0}).at(waypoint, 1)) << mode << headingUp;
         }
     }
+}
+
+TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
+    constexpr Point kStation{0, 94.5};  // 15 NM north
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1Course = 90;
+    nav.nav1NavaidId = "ABC";
+    standin::FlightState tuned;
+    tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = {47.25, 8}};
+    standin::publishFlight(tuned, sim.area);
+    link.fsReadData();
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.efisSwitchBits = efis_switch::kVorStations;
+
+    Frame map = loaded("MA");
+    EXPECT_TRUE(map.text("ABC").at(kStation).in(Hue::Green));
+    EXPECT_TRUE(map.lines().at(kStation).in(Hue::Green));
+    EXPECT_FALSE(map.line({0, 0}, kStation));
+
+    efis.efisSwitchBits |= efis_switch::kBearingLines;
+    map = loaded("MA");
+    EXPECT_TRUE(map.line({0, 0}, kStation));
+    EXPECT_TRUE(map.text("180").at(kStation * 0.5));
 }
 
 TEST(AlignmentText, CountsMinutesThenSeconds) {

@@ -102,7 +102,6 @@ struct DisplayState {
     int minimums = 0;            ///< Radio; negative is a minimum descent altitude, 0 none.
     int minimums2 = 200;         ///< Barometric.
     bool minimumsReset = false;  ///< The barometric ones are selected.
-    Stamp minimumsChangedAt;
     int captainMinimums = 200;   ///< Radio.
     int captainMinimums2 = 200;  ///< Barometric.
     int foMinimums = 200;        ///< Radio.

@@ -21,7 +21,6 @@ void publishMinimums(const KeyPress& press) {
     DisplayState& display = press.cockpit.display;
     const int word = display.captainSide ? kCaptainMinimumsWord : kFirstOfficerMinimumsWord;
     press.scene.link.WriteSimInt(word, nearest(display.minimums / 10.0));
-    display.minimumsChangedAt.set(press.now);
 }
 
 void centreFlightDirector(SimAutopilotData& autopilot) {
@@ -80,7 +79,6 @@ void swapMinimumsReference(const KeyPress& press) {
     DisplayState& display = press.cockpit.display;
     display.minimums = 200;
     display.minimumsReset = !display.baroMinimumsSelected();
-    display.minimumsChangedAt.set(press.now);
 }
 
 // Guidance

@@ -7,6 +7,8 @@
 #include "zar/base/rounding.h"
 #include "zar/input/mouse/control_panel_clicks.h"
 #include "zar/panels/mcp_page.h"
+#include "zar/platform/file_names.h"
+#include "zar/state/customer.h"
 
 namespace zar {
 namespace {
@@ -203,6 +205,38 @@ TEST_F(ClickTest, MenuResetsPositionsByTheKey) {
     EXPECT_EQ(cockpit().settings.controlsY, -267);
 }
 
+TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {
+    struct Case {
+        const char* opener;
+        const char* title;
+        const char* line;
+        bool& (*option)(Cockpit&);
+    };
+    const Case cases[] = {
+        {">OPENGL OPTIONS", "OPENGL", "POLYGON SMOOTHING",
+         [](Cockpit& c) -> bool& { return c.settings.polygonSmooth; }},
+        {">STANDBY", "STANDBY", "STANDBY F7 PAGE",
+         [](Cockpit& c) -> bool& { return c.settings.standbyPage7; }},
+        {">OTHER SETTINGS", "OTHER SETTINGS", "SHOW CHRONOMETER",
+         [](Cockpit& c) -> bool& { return c.settings.showChrono; }},
+        {">ENABLE/DISABLE ELEMENTS", "ELEMENTS", "F/O ND",
+         [](Cockpit& c) -> bool& { return c.layout.element(elFirstOfficerND).Hide; }},
+    };
+    ini("ExpandedF6=On");
+    openMenu();
+    cockpit().display.displayMode = 6;
+    for (const Case& page : cases) {
+        SCOPED_TRACE(page.opener);
+        const bool before = page.option(cockpit());
+        clickOn(page.opener);
+        clickOn(page.line);
+        EXPECT_NE(page.option(cockpit()), before);
+        EXPECT_TRUE(frame().text(page.line));
+        clickOn(page.title);  // on no line
+        EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
+    }
+}
+
 TEST_F(ClickTest, EveryListedBezelCanBeChosen) {
     for (int n = 1; n <= 70; ++n) files.write("Frame" + std::to_string(100 + n) + ".img", "x");
     openMenu();
@@ -247,8 +281,11 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     const double startX = cockpit().input.itemLayerX;
     skip(6);
     EXPECT_TRUE(frame().text("SURFACE SCREEN DIMENSIONS"));
-    for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::Enter}) press(key);
+    const std::size_t stopped = platform.record.stopped.size();
+    for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::U, Key::Enter}) press(key);
     run(0.1);
+    ASSERT_EQ(platform.record.stopped.size(), stopped + 1);
+    EXPECT_EQ(platform.record.stopped.back().imageName, programFileName(kMcduClientName));
     EXPECT_FALSE(cockpit().settings.arincText);
     EXPECT_EQ(cockpit().input.itemLayerX, startX + 2);
     EXPECT_NEAR(cockpit().input.itemLayerScale, 1.005, 1e-6);

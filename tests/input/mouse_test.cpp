@@ -113,6 +113,12 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     mouse.handle({Release, {}, MouseButton::Left});
     EXPECT_EQ(sent(0x540A), 103) << "a slow turn adds up";
 
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    moveTo({402, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(sent(0x540A), 105) << "a turn in one move";
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);

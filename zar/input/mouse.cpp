@@ -26,8 +26,9 @@ void Mouse::Form_MouseMove(Point pixel) {
     input.pointerHidden = false;
 
     if (input.dragActive && !scene_.cockpit.settings.customerLayout) dragTo(scene_, pixel);
-    if (panels_.mcpPageDrawn) knobs_.turnHeld(scene_);
+    // A knob turns by this move's travel, so the pointer is placed first.
     locatePointer();
+    if (panels_.mcpPageDrawn) knobs_.turnHeld(scene_);
 }
 
 void Mouse::Form_MouseDown(MouseButton button, Modifiers modifiers) {

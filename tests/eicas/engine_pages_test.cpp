@@ -151,6 +151,23 @@ TEST_F(EnginePages, ControlSurfaceTestMarksEachControlThatMoves) {
     EXPECT_FALSE(after(10.1).text("CONTROL SURFACE TEST"));
 }
 
+TEST_F(EnginePages, UnderXPlaneTheTestNamesAnUnknownFlightModelByItsFolder) {
+    settings.doCst = true;
+    cockpit.link.simFlag100 = true;
+    dials();
+    clock.advance(6);
+    const auto shown = [&](std::string_view path) {
+        cockpit.link.craftPath = path;
+        return dials();
+    };
+    EXPECT_TRUE(shown("D:\\SIM\\AIRCRAFT\\TEST\\MY.ACF").text("\\TEST\\MY.ACF").in(Hue::Red));
+    EXPECT_TRUE(shown("MY.ACF").text("WARNING FLIGHT MODEL FILE UNKNOWN").in(Hue::Red));
+    EXPECT_TRUE(shown("MY.ACF").text("MY.ACF").at({-130, -40}));
+    const Frame known = shown("C:\\XP\\737KDW.ACF");
+    EXPECT_TRUE(known.text("FLIGHT MODEL FILE OK").in(Hue::Green));
+    EXPECT_TRUE(known.text("X PLANE").in(Hue::Green));
+}
+
 TEST_F(EnginePages, ALateControlSurfaceTestStartsFromWhereTheControlsRest) {
     settings.doCst = true;
     systems.simOut12 = 5000;

@@ -103,6 +103,16 @@ TEST_F(Synoptics, TheTwinsLiveItems) {
     EXPECT_TRUE(controls.filled({96, 23}, {105, 46}).in(Colour{0.8, 0.8, 0.8}));
 }
 
+TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {
+    const Frame doors = page("77SYNDOOR");
+    const Colour silhouette{0.7, 0.7, 0.8};
+    EXPECT_TRUE(doors.filled({-77, -23.5}, {-55, 1}).in(silhouette)) << "left engine";
+    EXPECT_TRUE(doors.filled({31, -23.5}, {53, 1}).in(silhouette)) << "right engine";
+    EXPECT_EQ(doors.text("M").in(Hue::White).count(), 8);
+    EXPECT_TRUE(doors.text("ENTRY 5R").at({56, -159}).in(Hue::Blue));
+    EXPECT_FALSE(doors.textContaining("ENTRY 3"));
+}
+
 TEST_F(Synoptics, GearDoorsHaveTheirOwnLimits) {
     cockpit.systems.simOut8 = 16000;
     cockpit.flight.rawRadioAlt = 41;

@@ -5,6 +5,7 @@
 #include "zar/frame/layout_commands.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/lower_engine_page.h"
+#include "zar/frame/overview_page.h"
 
 namespace zar {
 namespace {
@@ -99,6 +100,16 @@ TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
     EXPECT_THAT(platform.record.notices,
                 ElementsAre(AllOf(StartsWith("System OpenGL Benchmark Value is 87\r\n"),
                                   EndsWith("Any value above 150 is good."))));
+}
+
+TEST_F(Frames, TheDriverNamesItselfInFourLines) {
+    start();
+    files.put("opengl.txt", "an older driver's lines");
+    getOpenGLInfo(scene());
+    const std::string text = files.contents("opengl.txt");
+    EXPECT_THAT(text,
+                testing::MatchesRegex("[^\r\n]+\r\n[^\r\n]+\r\n[0-9][^\r\n]*\r\n[^\r\n]*\r\n"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("older")));
 }
 
 TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {

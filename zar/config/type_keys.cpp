@@ -62,7 +62,6 @@ constexpr KeyRule kTypeKeys[] = {
     // Type and display style
     {"aircrafttype", aircraftType},
     {"customer", text<&A::customer>},
-    {"customersubset", text<&A::customerSubset>},
     {"eadi", eadi},
     {"efis", efis},
     {"efis737old", yesNo<&A::efis737Old>},

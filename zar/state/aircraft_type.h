@@ -32,7 +32,6 @@ struct AircraftType {
     std::string acType;                ///< The type's name as read, in lower case: "b737-800".
     std::string typeFileAircraftType;  ///< The same in upper case.
     std::string customer;              ///< Customer or hardware variant; see customer.h.
-    std::string customerSubset;        ///< Variant within that.
 
     // Family
     bool is737 = false;

@@ -142,9 +142,6 @@ void Program::carryOutCommands() {
     Platform& platform = host_.platform;
 
     keyboard_->update();
-    for (const std::string& program : std::exchange(requests.startPrograms, {})) {
-        platform.processes().start(program, {}, StartStyle::Normal);
-    }
     if (const auto on = std::exchange(requests.capsLockLight, {})) {
         platform.setLight(LockLight::CapsLock, *on);
     }

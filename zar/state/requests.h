@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "zar/platform/keys.h"
@@ -35,10 +34,9 @@ struct Requests {
     std::optional<bool> capsLockLight;
     std::optional<bool> scrollLockLight;
 
-    // Processes
-    std::vector<std::string> startPrograms;  ///< Each a file path: no shell, no arguments.
-    bool exit = false;                       ///< Save everything and end the program.
-    bool powerOff = false;                   ///< Shut the computer down.
+    // The program and the computer
+    bool exit = false;      ///< Save everything and end the program.
+    bool powerOff = false;  ///< Shut the computer down.
 };
 
 }  // namespace zar

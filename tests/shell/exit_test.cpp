@@ -112,5 +112,20 @@ TEST_F(Exit, ClosingTheMcduHolderEndsTheCustomersPrograms) {
     EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcp", StopStyle::Force}));
 }
 
+TEST_F(Exit, WInTheMcduHolderKeepsItsPlaceForTheNextStart) {
+    ini("Code=custom1");
+    run(1);
+    platform.record.holderWindow.normalBounds = {100, 200, 300, 400};
+    platform.post(KeyEvent{Key::W, Modifiers::None, WindowRole::McduHolder});
+    platform.post(CharacterEvent{'w', WindowRole::McduHolder});
+    run(0.1);
+    EXPECT_EQ(platform.record.holderWindow.caption, "MCDU at 1500 3000 4500 6000");
+    close();
+    const std::string saved = files.contents("zar.ini");
+    for (const char* line : {"MCDU_X= 1500", "MCDU_Y= 3000", "MCDU_W= 4500", "MCDU_H= 6000"}) {
+        EXPECT_THAT(saved, testing::HasSubstr(line));
+    }
+}
+
 }  // namespace
 }  // namespace zar

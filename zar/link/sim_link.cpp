@@ -68,12 +68,6 @@ void SimLink::fsWriteI(int offset, int value) { ZAR_CALL(fsWriteI, &offset, &val
 void SimLink::fsWriteL(int offset, std::int32_t value) { ZAR_CALL(fsWriteL, &offset, &value); }
 void SimLink::fsWriteD(int offset, double value) { ZAR_CALL(fsWriteD, &offset, &value); }
 
-void SimLink::fsWriteD(int offset, const reading::Ident& bytes) {
-    double carrier = 0;
-    std::memcpy(&carrier, bytes.data(), sizeof carrier);
-    ZAR_CALL(fsWriteD, &offset, &carrier);
-}
-
 bool SimLink::fsRequest() { return ZAR_CALL(fsRequest, Unused()) == SIMTAP_DONE; }
 
 std::optional<int> SimLink::fsReadI(int offset) {

@@ -61,8 +61,6 @@ public:
     void fsWriteI(int offset, int value);
     void fsWriteL(int offset, std::int32_t value);
     void fsWriteD(int offset, double value);
-    /// Writes eight bytes bit for bit.
-    void fsWriteD(int offset, const reading::Ident& bytes);
 
     /// Sends the queued writes now. False when the exchange failed or the link is down.
     bool fsRequest();

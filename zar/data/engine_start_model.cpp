@@ -138,6 +138,4 @@ void EngineStarter::spool(const Cycle& cycle, EngineStartModel& model) const {
     }
 }
 
-void DoEngines(SimEngineData& engines, int engine) { engines.engineStartText[engine].clear(); }
-
 }  // namespace zar

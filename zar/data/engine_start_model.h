@@ -28,7 +28,4 @@ private:
     reading::Engine from_;  ///< Where the spools of this phase began.
 };
 
-/// The customer layout's automatic start has no steps of its own: it is over at once.
-void DoEngines(SimEngineData& engines, int engine);
-
 }  // namespace zar

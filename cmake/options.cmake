@@ -1,5 +1,6 @@
 option(ZAR_TESTS "Build the tests" ON)
 option(ZAR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ZAR_FUZZ "Build the libFuzzer programs of the readers; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,9 @@ if(ZAR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
     add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+if(ZAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(WIN32)

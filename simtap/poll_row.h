@@ -50,6 +50,14 @@ struct When {
     std::uint16_t noGroup = 0;   ///< None of these may be set.
     Gate gate = Gate::Open;
 
+    // Before its uses: clang evaluates a constant only with what it has read.
+    template <class Value>
+    constexpr When with(Value When::*member, Value value) const {
+        When changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     /// In every poll while `raised` is; this row leaves it raised.
     constexpr When sticky(Flag raised) const {
         return with(flag == Flag::none ? &When::flag : &When::secondFlag, raised);
@@ -61,13 +69,6 @@ struct When {
         return with(&When::noGroup, static_cast<std::uint16_t>(noGroup | groups));
     }
     constexpr When given(Gate condition) const { return with(&When::gate, condition); }
-
-    template <class Value>
-    constexpr When with(Value When::*member, Value value) const {
-        When changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 /// Tells apart the buffers that hold the same interface bytes. Rows fetch at different times, so

@@ -117,8 +117,9 @@ std::vector<const NavaidRecord*> NavaidDatabase::around(GeoPoint centre, double 
     for (int parallel = box.southmost - 1; parallel <= box.northmost; ++parallel) {
         for (int meridian = west; meridian <= east; ++meridian) {
             const int cell = gridCell(parallel, meridian);
-            for (const auto& entry : std::ranges::equal_range(grid_, cell, {}, &GridEntry::cell)) {
-                const NavaidRecord* navaid = records_.data() + entry.index;
+            auto entry = std::ranges::lower_bound(grid_, cell, {}, &GridEntry::cell);
+            for (; entry != grid_.end() && entry->cell == cell; ++entry) {
+                const NavaidRecord* navaid = records_.data() + entry->index;
                 if (box.contains(navaid->position)) found.push_back(navaid);
             }
         }

@@ -79,8 +79,8 @@ void TrafficTable::refreshNearTarget(SimLink& link, double now) {
 }
 
 TcasTarget& TrafficTable::freeEntry() {
-    for (TcasTarget& target : std::views::reverse(tcasTargets_)) {
-        if (target.targetId == 0) return target;
+    for (auto target = tcasTargets_.rbegin(); target != tcasTargets_.rend(); ++target) {
+        if (target->targetId == 0) return *target;
     }
     return tcasTargets_.emplace_back();
 }

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "tests/support/attack.h"
+#include "tests/support/signed_sample.h"
 #include "tests/support/test_cockpit.h"
+#include "zar/shell/program.h"
 
 namespace zar {
 namespace {
 
 using testing::AnyOf;
 using Operation = MemoryFileSystem::Operation;
+
+constexpr int kOld = 3;
+constexpr int kNew = 7;
 
 /// One value from each of the three files that hold the operator's work.
 void arrange(Cockpit& cockpit, int number) {
@@ -15,22 +23,34 @@ void arrange(Cockpit& cockpit, int number) {
     cockpit.layout.element(elCaptainND).PosX = number;
 }
 
-/// Exits with operation number `first` failing, or as if the process stopped there. False when the
-/// exit has fewer operations.
-bool exitWithFault(TestCockpit& rig, int first, bool stopsThere) {
+/// Fails operation number `first` of those that follow its arming, or else, as if the process
+/// stopped there, that one and all after it.
+struct Fault {
+    int first = 0;
+    bool stopsThere = false;
     int count = 0;
-    rig.files.fails = [&](Operation, std::string_view) {
-        const int number = count++;
-        return stopsThere ? number >= first : number == first;
-    };
+
+    void arm(MemoryFileSystem& files) {
+        files.fails = [this](Operation, std::string_view) {
+            const int number = count++;
+            return stopsThere ? number >= first : number == first;
+        };
+    }
+    bool struck() const { return count > first; }
+    /// Nothing more happens: the process has stopped.
+    bool stopped() const { return stopsThere && struck(); }
+};
+
+/// Exits with `fault`. False when the exit has fewer operations.
+bool exitWithFault(TestCockpit& rig, int first, bool stopsThere) {
+    Fault fault{first, stopsThere};
+    fault.arm(rig.files);
     rig.close();
     rig.files.fails = nullptr;
-    return count > first;
+    return fault.struck();
 }
 
 TEST(FailingDisk, EveryExitLeavesTheOldOrTheNewArrangement) {
-    constexpr int kOld = 3;
-    constexpr int kNew = 7;
     TestCockpit rig;
     rig.start();
     arrange(rig.cockpit(), kOld);
@@ -52,6 +72,101 @@ TEST(FailingDisk, EveryExitLeavesTheOldOrTheNewArrangement) {
             EXPECT_THAT(rig.cockpit().display.displayMode, oldOrNew);
             EXPECT_THAT(rig.cockpit().layout.element(elCaptainND).PosX, oldOrNew);
             rig.close();
+        }
+    }
+}
+
+constexpr std::string_view kOldProgram = "old";
+
+void deliverUpdate(MemoryFileSystem& files) {
+    files.put("zar.update", signed_sample::kContent);
+    files.put("zar.update.sig", signed_sample::fromHex(signed_sample::kLongSignature));
+}
+
+/// Runs `program` ("zar" or the update copy "zar_u") in `files` until it ends, under `fault` if
+/// one is given. With an arrangement, the program makes it and is then handed an update. True
+/// when it has started the other.
+bool runUntilHandover(MemoryFileSystem& files, std::string program, Fault* fault = nullptr,
+                      int arrangement = 0) {
+    TestCockpit rig({.programName = program});
+    rig.updateKey = signed_sample::kKey;
+    rig.files = files;
+    if (program == "zar_u") {
+        if (fault) fault->arm(rig.files);
+        runProgram(rig.host());
+    } else {
+        rig.start();
+        if (arrangement != 0) {
+            arrange(rig.cockpit(), arrangement);
+            deliverUpdate(rig.files);
+        }
+        if (fault) fault->arm(rig.files);
+        rig.skip(16);
+        rig.skip(4);
+        rig.close();
+    }
+    rig.files.fails = nullptr;
+    files = rig.files;
+    return !rig.platform.record.started.empty() && !(fault && fault->stopped());
+}
+
+/// The update of a program that has made arrangement `kNew` over `kOld`, under `fault`; then the
+/// operator starts whatever is there.
+void updateWithFault(const MemoryFileSystem& before, Fault& fault) {
+    MemoryFileSystem files = before;
+    if (runUntilHandover(files, "zar", &fault, kNew)) runUntilHandover(files, "zar_u", &fault);
+    ASSERT_THAT(files.contents("zar"), AnyOf(kOldProgram, signed_sample::kContent));
+    if (!fault.struck()) {
+        EXPECT_EQ(files.contents("zar"), signed_sample::kContent);
+    }
+
+    // An update left behind takes over at the start.
+    for (int start = 0; start < 3; ++start) {
+        TestCockpit rig;
+        rig.updateKey = signed_sample::kKey;
+        rig.files = files;
+        rig.start();
+        if (rig.running()) {
+            // The program does not save before an update takes over.
+            const auto oldOrNew = AnyOf(kOld, kNew);
+            EXPECT_THAT(rig.cockpit().settings.tcasRange, oldOrNew);
+            EXPECT_THAT(rig.cockpit().display.displayMode, oldOrNew);
+            EXPECT_THAT(rig.cockpit().layout.element(elCaptainND).PosX, oldOrNew);
+            return;
+        }
+        ASSERT_FALSE(rig.platform.record.started.empty());
+        rig.close();
+        files = rig.files;
+        runUntilHandover(files, "zar_u");
+    }
+    ADD_FAILURE() << "the program does not start";
+}
+
+TEST(FailingDisk, EveryUpdateLeavesAProgramAndTheOldOrTheNewArrangement) {
+    MemoryFileSystem before;
+    {
+        TestCockpit rig;
+        rig.files.put("zar", kOldProgram);
+        rig.start();
+        arrange(rig.cockpit(), kOld);
+        rig.close();
+        before = rig.files;
+    }
+    Fault none{std::numeric_limits<int>::max()};
+    updateWithFault(before, none);
+    const int operations = none.count;
+    ASSERT_GT(operations, 20);
+
+    // Each run is long, so a brief attack strikes a seeded choice of the operations, and one of
+    // ZAR_ATTACK=8 or more strikes every one.
+    Attack attack;
+    const int stride = std::max(1, 8 / attack.rounds(1));
+    for (const bool stopsThere : {false, true}) {
+        for (int first = attack.below(stride); first < operations;
+             first += 1 + attack.below(stride)) {
+            SCOPED_TRACE(testing::Message() << "operation " << first << ", stop " << stopsThere);
+            Fault fault{first, stopsThere};
+            updateWithFault(before, fault);
         }
     }
 }

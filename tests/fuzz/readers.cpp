@@ -9,7 +9,6 @@
 #include "standin/presets.h"
 #include "tests/support/memory_file_system.h"
 #include "tests/support/stage.h"
-#include "zar/platform/disk.h"
 #include "zar/base/bytes.h"
 #include "zar/base/text.h"
 #include "zar/config/avionics_file.h"
@@ -31,6 +30,7 @@
 #include "zar/navdata/plan_text.h"
 #include "zar/navdata/terrain.h"
 #include "zar/navdata/weather_radar.h"
+#include "zar/platform/disk.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -93,7 +93,9 @@ bool readCduRecord(Start& start, std::string_view bytes) {
     return readCduTypeRecord(start.context);
 }
 
-std::string avionicsSample() { return "arc45=no\r\nENABLED = ON\r\nfdwidth=12\r\nTCASRange=20\r\n"; }
+std::string avionicsSample() {
+    return "arc45=no\r\nENABLED = ON\r\nfdwidth=12\r\nTCASRange=20\r\n";
+}
 bool readAvionics(Start& start, std::string_view bytes) {
     start.files.put("net\\avionics_b.bin", bytes);
     DoAvionicsBin(start.context, false);
@@ -163,8 +165,7 @@ bool readMessages(std::string_view bytes) {
 }
 
 std::string navaidSample() {
-    return standin::navaidRecord("", "", {}) +
-           standin::navaidRecord("CYC", "", {0, 2}, 2413, 1) +
+    return standin::navaidRecord("", "", {}) + standin::navaidRecord("CYC", "", {0, 2}, 2413, 1) +
            standin::navaidRecord("VOR", "ZUE", {47.6, 8.8}, 110.05, 150) +
            standin::navaidRecord("ILS", "IZH", {47.4, 8.5}, 108.3, 1600.0142) +
            standin::navaidRecord("NDB", "ZH", {47.3, 8.4}, -345.5) +

@@ -17,7 +17,8 @@ std::vector<std::string> seedsOf(std::string_view reader) {
     if (!std::filesystem::is_directory(folder)) return seeds;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         std::ifstream stream(file.path(), std::ios::binary);
-        seeds.emplace_back(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        seeds.emplace_back(std::istreambuf_iterator<char>(stream),
+                           std::istreambuf_iterator<char>());
     }
     return seeds;
 }
@@ -34,8 +35,8 @@ TEST_P(HostileInputs, AreReadWithoutFault) {
     for (int round = 0; round < rounds(200); ++round) reader->read(mutated(sample));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, HostileInputs, testing::ValuesIn(readerEntries().begin(),
-                                                                   readerEntries().end()),
+INSTANTIATE_TEST_SUITE_P(Readers, HostileInputs,
+                         testing::ValuesIn(readerEntries().begin(), readerEntries().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,8 +25,9 @@ public:
     /// A file spoilt here and there: bytes changed, extreme numbers written over it or after an
     /// equals sign, and now and then cut in half.
     std::string mutated(std::string bytes) {
-        static constexpr std::string_view kExtremes[] = {
-            "1e308", "-1e308", "99999999999", "-1", "0", "2147483647", "\r\n", "=", "\xFF\xFF\xFF\x7F"};
+        static constexpr std::string_view kExtremes[] = {"1e308", "-1e308", "99999999999",
+                                                         "-1",    "0",      "2147483647",
+                                                         "\r\n",  "=",      "\xFF\xFF\xFF\x7F"};
         for (int change = 1 + below(40); change > 0 && !bytes.empty(); --change) {
             // The trailers and headers of the long binary files hold what matters.
             const int size = static_cast<int>(bytes.size());

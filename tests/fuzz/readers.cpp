@@ -196,33 +196,29 @@ std::string cduPlanSample() {
     const PlanLeg legs[] = {runway, leg("ALPHA", {47.3, 8.4}), hold, leg("BRAVO", {46.9, 8})};
     return standin::planFile(legs);
 }
+/// Reads the plan that lies at `paths`; true when it has legs.
+bool readPlan(Start& start, std::initializer_list<std::string_view> paths, std::string_view bytes) {
+    for (const std::string_view path : paths) start.files.put(path, bytes);
+    FlightPlan plan;
+    readFlightPlan(plan, start.context);
+    return !plan.planLegs.empty() || !plan.planLegsAux.empty();
+}
+
 /// The plan of the CDU, active and as modified.
 bool readCduPlan(Start& start, std::string_view bytes) {
     start.cockpit.autopilot.cduPresent = 1;
-    start.files.put("net\\zar.pln", bytes);
-    start.files.put("net\\tmp.pln", bytes);
-    FlightPlan plan;
-    readFlightPlan(plan, start.context);
-    return !plan.planLegs.empty();
+    return readPlan(start, {"net\\zar.pln", "net\\tmp.pln"}, bytes);
 }
 
 std::string arincSample() { return "ALPHA 47.25 8.0 *\r\nTOD 47.1 8.2\r\nBRAVO 47.0 8.5\r\n"; }
 bool readArinc(Start& start, std::string_view bytes) {
     start.cockpit.autopilot.cduPresent = 1;
     start.cockpit.autopilot.telegramActive = true;
-    start.files.put("arinc.txt", bytes);
-    FlightPlan plan;
-    readFlightPlan(plan, start.context);
-    return !plan.planLegsAux.empty();
+    return readPlan(start, {"arinc.txt"}, bytes);
 }
 
 std::string sbpSample() { return "1:ALPHA:47.25:8.0:\r\n2:BRAVO:47.0:8.5:\r\n"; }
-bool readSbp(Start& start, std::string_view bytes) {
-    start.files.put("route.sbp", bytes);
-    FlightPlan plan;
-    readFlightPlan(plan, start.context);
-    return !plan.planLegs.empty();
-}
+bool readSbp(Start& start, std::string_view bytes) { return readPlan(start, {"route.sbp"}, bytes); }
 
 std::string simulatorPlanSample() {
     return "waypoint.0=AB, A, N47* 30.00', E8* 15.00', +001000.00,\n"
@@ -233,11 +229,7 @@ std::string simulatorPlanSample() {
 bool readSimulatorPlan(Start& start, std::string_view bytes) {
     start.cockpit.link.connected = true;
     start.cockpit.link.fsPath = "C:\\sim\\";
-    start.files.put("C:\\fsplans\\trip.pln", bytes);
-    start.files.put("C:\\sim\\pilots\\trip.pln", bytes);
-    FlightPlan plan;
-    readFlightPlan(plan, start.context);
-    return !plan.planLegs.empty();
+    return readPlan(start, {"C:\\fsplans\\trip.pln", "C:\\sim\\pilots\\trip.pln"}, bytes);
 }
 
 std::string terrainSample() {

@@ -110,14 +110,38 @@ bool runUntilHandover(MemoryFileSystem& files, std::string program, Fault* fault
     return !rig.platform.record.started.empty() && !(fault && fault->stopped());
 }
 
+/// The start of the program that the update copy has started. The update ends with its look for
+/// a further one, after it has deleted the copy.
+void startUnderFault(MemoryFileSystem& files, Fault& fault) {
+    TestCockpit rig;
+    rig.updateKey = signed_sample::kKey;
+    rig.files = files;
+    fault.arm(rig.files);
+    bool updateOver = false;
+    rig.files.fails = [&, duringUpdate = std::move(rig.files.fails)](Operation operation,
+                                                                     std::string_view path) {
+        if (updateOver) return fault.stopped();
+        updateOver = path == "zar.update";
+        return duringUpdate(operation, path);
+    };
+    rig.start();
+    if (!fault.stopped()) rig.files.fails = nullptr;
+    rig.close();
+    rig.files.fails = nullptr;
+    files = rig.files;
+}
+
 /// The update of a program that has made arrangement `kNew` over `kOld`, under `fault`; then the
 /// operator starts whatever is there.
 void updateWithFault(const MemoryFileSystem& before, Fault& fault) {
     MemoryFileSystem files = before;
-    if (runUntilHandover(files, "zar", &fault, kNew)) runUntilHandover(files, "zar_u", &fault);
+    if (runUntilHandover(files, "zar", &fault, kNew) && runUntilHandover(files, "zar_u", &fault)) {
+        startUnderFault(files, fault);
+    }
     ASSERT_THAT(files.contents("zar"), AnyOf(kOldProgram, signed_sample::kContent));
     if (!fault.struck()) {
         EXPECT_EQ(files.contents("zar"), signed_sample::kContent);
+        EXPECT_FALSE(files.has("zar_u"));
     }
 
     // An update left behind takes over at the start.
@@ -168,6 +192,31 @@ TEST(FailingDisk, EveryUpdateLeavesAProgramAndTheOldOrTheNewArrangement) {
             Fault fault{first, stopsThere};
             updateWithFault(before, fault);
         }
+    }
+}
+
+TEST(FailingDisk, AFileThatCannotBeReadAtTheStartOutlivesTheExit) {
+    for (const std::string_view name : {"zar.ini", "jxset.txt", "zar.set"}) {
+        SCOPED_TRACE(name);
+        TestCockpit rig;
+        rig.start();
+        arrange(rig.cockpit(), kOld);
+        rig.close();
+
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            return operation == Operation::Read && path == name;
+        };
+        rig.start();
+        rig.files.fails = nullptr;
+        arrange(rig.cockpit(), kNew);
+        rig.close();
+
+        rig.start();
+        EXPECT_EQ(rig.cockpit().settings.tcasRange, name == "zar.ini" ? kOld : kNew);
+        EXPECT_EQ(rig.cockpit().display.displayMode, name == "zar.set" ? kOld : kNew);
+        EXPECT_EQ(rig.cockpit().layout.element(elCaptainND).PosX,
+                  name == "jxset.txt" ? kOld : kNew);
+        rig.close();
     }
 }
 

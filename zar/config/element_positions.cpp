@@ -115,8 +115,10 @@ std::string positionsText(const LayoutState& layout) {
 
 }  // namespace
 
-void readElementPositions(const ConfigContext& context) {
-    const std::string file = context.read(kPositionsFile).value_or("");
+bool readElementPositions(const ConfigContext& context) {
+    const auto read = context.read(kPositionsFile);
+    if (!read && context.exists(kPositionsFile)) return false;
+    const std::string file = read.value_or("");
     auto& elements = context.cockpit.layout.elements;
     ElementPlacement* current = &elements[elNone];
 
@@ -126,6 +128,7 @@ void readElementPositions(const ConfigContext& context) {
         if (line->key == "id") current = elementAt(elements, nearest(valueOf(line->value)));
         if (current != nullptr) applyLine(*current, *line);
     }
+    return true;
 }
 
 bool saveElementPositions(const ConfigContext& context) {

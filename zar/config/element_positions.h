@@ -6,7 +6,8 @@
 
 namespace zar {
 
-void readElementPositions(const ConfigContext& context);
+/// False when the file is there but cannot be read: then this run's positions must not replace it.
+bool readElementPositions(const ConfigContext& context);
 
 /// Replaces the file whole or not at all, and keeps the old one as "jxset.backup.txt".
 bool saveElementPositions(const ConfigContext& context);

@@ -116,6 +116,8 @@ private:
     bool viewsFollowScreen_ = false;
     /// The state record could not be read at the start, so this run's must not replace it.
     bool stateRecordUnread_ = false;
+    /// The same for the element positions.
+    bool positionsUnread_ = false;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
 };

@@ -52,7 +52,7 @@ void Program::ExitProgram() {
 
 void Program::saveFiles() {
     saveThrottleTable(config());
-    saveElementPositions(config());
+    if (!positionsUnread_) saveElementPositions(config());
     host_.clock.sleep(0.5);
 
     if (cockpit_.settings.benchmarkOff && window_->state() != WindowState::Minimised) {

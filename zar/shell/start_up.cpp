@@ -51,7 +51,7 @@ void Program::Form_Load() {
     readNavaidDatabase(navData_, cockpit_, host_.files);
     showSplash();
     linkLibrary_ = host_.platform.loadLibrary(libraryFileName(kProgramBaseName));
-    readElementPositions(config());
+    positionsUnread_ = !readElementPositions(config());
     restoreSettingsFile(config());
     beginLog();
 

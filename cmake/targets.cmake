@@ -62,5 +62,8 @@ function(zar_window_test name target)
     endif()
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display
         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
-    set_tests_properties(${name} PROPERTIES LABELS window RUN_SERIAL TRUE)
+    # The graphics driver that the window loads leaks when it is unloaded, where no name is left
+    # to suppress it by. The off-screen tests keep the leak check for the program's own code.
+    set_tests_properties(${name} PROPERTIES LABELS window RUN_SERIAL TRUE
+        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 endfunction()

@@ -82,6 +82,20 @@ TEST_F(Frames, TheWarningTestRunsItsSequence) {
     EXPECT_FALSE(alerts.warningTestRequest);
 }
 
+TEST_F(Frames, TheAlertListStaysBelowTheEngineLightsAtEveryScale) {
+    hold(standin::takeoff());
+    skip(21);
+    for (const int layout : {3, 6}) {
+        cockpit().display.displayMode = layout;
+        run(1);
+        const Rect lowestLight = frame().text("PRESSURE").first().box();
+        const Rect memo = frame().text("AUTOBRAKE RTO").first().box();
+        EXPECT_GT(lowestLight.bottom - (memo.bottom + memo.height), 4) << "layout " << layout;
+        EXPECT_NEAR(memo.left, frame().text("LOW OIL").first().box().left, 20)
+            << "layout " << layout;
+    }
+}
+
 TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
     ini("Benchmark=On");
     run(6);

@@ -16,10 +16,20 @@ constexpr double kAdvisoryIndent = 5;
 
 constexpr double kFooterDrop = 110;
 
+/// The engine lights are scaled about the engine display's origin, which lies this far from the
+/// alerting block's. So a place below them at scale 1 is moved to stay below them at any scale.
+Point belowTheEngineLights(Point atScaleOne, double scale) {
+    constexpr Point kEngineOrigin{-70, 60};
+    return atScaleOne - kEngineOrigin + kEngineOrigin * (1 / scale);
+}
+
 /// The list begins where the style and the page leave room for it.
-Point firstLine(const Cockpit& cockpit, bool dials737) {
+Point firstLine(Cockpit& cockpit, bool dials737) {
     const int page = cockpit.display.lowerEicasPage;
-    if (dials737) return {page == kCompactEnginePage ? 73 : -25, 103};  // below the engine lights
+    if (dials737) {
+        const Point atScaleOne{page == kCompactEnginePage ? 73.0 : -25.0, 103};
+        return belowTheEngineLights(atScaleOne, eicasScale(cockpit));
+    }
     if (cockpit.settings.engineGaugesRound && cockpit.aircraft.eicas767) {
         if (page == kPrimaryEnginePage) return {-230, 175};
         if (page == kSecondaryEnginePage) return {-10, -10};

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "tests/eicas/eicas_fixture.h"
+#include "zar/eicas/dial_face.h"
 #include "zar/eicas/small_dials.h"
 
 namespace zar {
@@ -152,6 +153,11 @@ TEST_F(EngineDials, NoValueOfTheSimulatorMakesAPageEndless) {
             page = shown;
         }
     }
+}
+
+TEST_F(EngineDials, ASectorFarBeyondOneTurnIsStillDrawnInSteps) {
+    const Frame frame = draw([&] { fillDialSector(paint, 1e17, 1e17 + 300); });
+    EXPECT_LE(frame.polygons().count(), 360 / 5);
 }
 
 }  // namespace

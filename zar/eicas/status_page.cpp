@@ -68,8 +68,8 @@ void drawScales(Painter& paint) {
         const bool spoiler = std::abs(x) == 100;
         const double bottom = spoiler ? 0 : -kFullDeflection;
         paint.glLine({x, kFullDeflection}, {x, bottom});
-        for (double y = bottom; y <= kFullDeflection; y += kFullDeflection) {
-            paint.glLine({x - 4, y}, {x + 4, y});
+        for (const double y : {-kFullDeflection, 0.0, kFullDeflection}) {
+            if (y >= bottom) paint.glLine({x - 4, y}, {x + 4, y});
         }
     }
     paint.glLine({-50, -130}, {50, -130});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zar/base/number_text.h"
+#include "zar/base/rounding.h"
 #include "zar/base/smoothing.h"
 #include "zar/draw/painter.h"
 #include "zar/draw/scene.h"
@@ -52,8 +53,10 @@ struct Parallel {
     /// Its points from `-reach` to `reach`, without those `highest` or more off the centre line.
     std::vector<Point> points(double reach, double step, double highest = 100) const {
         std::vector<Point> kept;
-        for (double along = -reach; along <= reach; along += step) {
-            if (const Point point = at(along); std::abs(point.y) < highest) kept.push_back(point);
+        const int steps = reach >= 0 ? floorToInt(2 * reach / step) : -1;
+        for (int n = 0; n <= steps; ++n) {
+            const Point point = at(-reach + n * step);
+            if (std::abs(point.y) < highest) kept.push_back(point);
         }
         return kept;
     }

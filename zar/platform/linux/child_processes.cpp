@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 /// `words` is the program's path followed by its arguments.
 std::optional<pid_t> spawn(std::vector<std::string> words, const std::string& folder) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

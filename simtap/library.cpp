@@ -5,7 +5,9 @@
 namespace simtap {
 namespace {
 
-/// Built when the library is loaded; unloading destroys it, which closes the link.
+/// Built when the library is loaded; unloading destroys it, which closes the link. The host calls
+/// plain functions, so the library's state can live nowhere else.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::optional<Library> instance(std::in_place, makeSystemTransport());
 
 }  // namespace

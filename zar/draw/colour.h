@@ -49,6 +49,8 @@ constexpr Colour saturated(const Colour& c) {
 
 constexpr Rgba toRgba(const Colour& c) {
     const auto byte = [](double part) {
+        // Never below zero, where adding a half rounds to the nearest; constexpr, unlike lround.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(saturated(part) * 255 + 0.5);
     };
     return {byte(c.red), byte(c.green), byte(c.blue), byte(c.alpha)};

@@ -49,7 +49,8 @@ struct DimmerLevels {
 };
 
 /// What the operator has chosen to see, by key, mouse, menu or remote command.
-struct DisplayState {
+// Fields go by topic, not by size: there is one of it.
+struct DisplayState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // This window
     int displayMode = 0;             ///< The display layout, 1 to 10; 0 until OpenGL is set up.
     bool captainSide = true;         ///< Else the first officer's.

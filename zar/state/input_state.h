@@ -28,7 +28,8 @@ enum class GearLever { Unknown = -1, Up = 0, Off = 1, Down = 2 };
 inline constexpr int kKeyPressed = 10;
 
 /// The operator's mouse, selection, menu and on-screen panels.
-struct InputState {
+// Fields go by topic, not by size: there is one of it.
+struct InputState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // Pointer
     double mouseX = 0, mouseY = 0;          ///< Drawing units of the layout, panel or menu.
     double lastMouseX = 0, lastMouseY = 0;  ///< Window units, from the top left.

@@ -16,7 +16,8 @@ inline constexpr int kMaxFlapDetents = 10;
 
 /// The program's options: one field per key of "zar.ini". Keys, the menu and aircraft type files
 /// change them while the program runs, and they are saved as they stand at exit.
-struct Settings {
+// Fields go by topic, not by size: there is one of it.
+struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // Window
     bool titleBar = true;        ///< The window has its title bar.
     bool noFrameActive = false;  ///< The window has no border.

@@ -67,6 +67,7 @@ void Dialogs::type(char character) {
     if (prompting() && typed_.size() < kLongestAnswer) typed_ += character;
 }
 
+// A copy: the answer may ask the next question, which clears `typed_`.
 void Dialogs::answerWith(std::string text) {
     if (const Answer answer = std::exchange(answer_, nullptr)) answer(text);
 }

@@ -46,11 +46,11 @@ public:
 
     void setVisible(bool visible) override { record_.visible = visible; }
     void setCaption(const std::string& caption) override { record_.caption = caption; }
-    void bringToFront() override { ++record_.timesBroughtToFront; }
+    void bringToFront() override {}
     void setTitleBar(bool shown) override { record_.titleBar = shown; }
-    void setSizingBorder(bool shown) override { record_.sizingBorder = shown; }
+    void setSizingBorder(bool) override {}
     void setTopmost(bool topmost) override { record_.topmost = topmost; }
-    void setPointerVisible(bool visible) override { record_.pointerVisible = visible; }
+    void setPointerVisible(bool) override {}
 
     WindowState state() const override { return record_.state; }
 

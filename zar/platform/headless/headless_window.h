@@ -18,10 +18,7 @@ struct WindowRecord {
     /// Where the window lies while its state is normal.
     WindowPixels normalBounds = {0, 0, 640, 480};
     bool titleBar = true;
-    bool sizingBorder = true;
     bool topmost = false;
-    bool pointerVisible = true;
-    int timesBroughtToFront = 0;
     int framesShown = 0;
 };
 

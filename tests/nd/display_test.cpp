@@ -2,6 +2,7 @@
 
 #include "standin/nav_files.h"
 #include "standin/publish.h"
+#include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
@@ -235,23 +236,6 @@ struct NdWithFiles : NdTest {
         files.put("net\\zar.pln", standin::planFile({&leg, 1}));
     }
 
-    /// A plain at 3618 ft, with one peak at `kPeak`.
-    void dropTile() {
-        TerrainTile tile{{.grid = {46, 48, 7, 9},
-                          .cover = {46, 48, 7, 9},
-                          .tileCols = 240,
-                          .tileRows = 240,
-                          .tileElevMax = 2000,
-                          .tileElevMin = 100,
-                          .tileSpacing = 1},
-                         std::string(240 * 240, '\x80')};
-        tile.samples[114 * 240 + 126] = '\xFF';
-        files.put("a.de1", standin::terrainFile(tile));
-        cockpit.settings.terrSize = 3;
-        cockpit.settings.terrMode = 4;
-        cockpit.settings.terrColour = 2;
-    }
-
     Frame loaded(std::string_view mode) {
         efis.ndModeName = mode;
         return draw([&] {
@@ -268,7 +252,7 @@ TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
     files.put("qvwx.dat",
               standin::weatherFile(
                   {.wxrRef = {47, 8}, .wxrCode = 250, .raster = std::string(3 * 256 * 256, 0)}));
-    dropTile();
+    dropPlainWithOnePeak(*this);
     cockpit.autopilot.cduPresent = 1;
     efis.efisSwitchBits = efis_switch::kVorStations;
     efis.wxrOn = efis.terrainShown = true;
@@ -285,7 +269,7 @@ TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
 
 TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
     publishRouteTo({.ident = "PEAK", .position = kPeak, .legMark = 1});
-    dropTile();
+    dropPlainWithOnePeak(*this);
     efis.ndRange = 10;
     flight.magVar = -15;
     flight.mapHeading = 70;

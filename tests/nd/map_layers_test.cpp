@@ -1,6 +1,7 @@
 #include "zar/nd/map_layers.h"
 
 #include "standin/nav_files.h"
+#include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
 #include "zar/base/angles.h"
 #include "zar/config/config_context.h"
@@ -187,20 +188,7 @@ TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
 }
 
 TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
-    // 1103 m, or 3619 ft, with a peak of 2100 m due north-east of the aircraft.
-    TerrainTile tile{{.grid = {46, 48, 7, 9},
-                      .cover = {46, 48, 7, 9},
-                      .tileCols = 240,
-                      .tileRows = 240,
-                      .tileElevMax = 2000,
-                      .tileElevMin = 100,
-                      .tileSpacing = 1},
-                     std::string(240 * 240, '\x80')};
-    tile.samples[114 * 240 + 126] = '\xFF';
-    files.put("a.de1", standin::terrainFile(tile));
-    cockpit.settings.terrSize = 3;
-    cockpit.settings.terrMode = 4;
-    cockpit.settings.terrColour = 2;
+    dropPlainWithOnePeak(*this);
     const auto dotsAt = [&](double altitude) {
         cockpit.flight.simOut2 = altitude;
         return draw([&] {

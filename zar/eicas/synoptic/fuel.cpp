@@ -1,5 +1,7 @@
 // The fuel pages of both styles.
 
+#include <cmath>
+
 #include "zar/artwork/builders.h"
 #include "zar/base/number_text.h"
 #include "zar/data/system_variables.h"

@@ -4,7 +4,6 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "simtap/caches.h"
 #include "simtap/ipc_client.h"

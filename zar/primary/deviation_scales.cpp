@@ -1,7 +1,6 @@
 #include "zar/primary/deviation_scales.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "zar/base/clock.h"
 #include "zar/base/smoothing.h"

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/easel.h"
+#include "zar/draw/font_atlas.h"
 
 namespace zar {
 namespace {
@@ -8,6 +14,31 @@ namespace {
 struct TextTest : testing::Test, Easel {};
 
 Rect inkOf(const Font& font, char character) { return bounds(font.glyph(character)->triangles); }
+
+double areaOf(std::span<const Point> triangles) {
+    double area = 0;
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const Point u = triangles[i + 1] - triangles[i];
+        const Point v = triangles[i + 2] - triangles[i];
+        area += std::abs(u.x * v.y - u.y * v.x) / 2;
+    }
+    return area;
+}
+
+/// The square pixels of full ink that the pixels in `area` add up to.
+double inkArea(const Frame& frame, const Rect& area) {
+    double ink = 0;
+    for (double y = area.bottom + 0.5; y < area.top(); ++y) {
+        for (double x = area.left + 0.5; x < area.right(); ++x) ink += frame.pixel({x, y}).red;
+    }
+    return ink;
+}
+
+/// Whether the pixel at `place` is inked at all.
+bool inked(const Frame& frame, Point place) {
+    const Colour pixel = frame.pixel(place);
+    return std::max({pixel.red, pixel.green, pixel.blue}) > 0;
+}
 
 TEST(Font, EveryCapitalAndDigitFillsItsCell) {
     const Font font = Font::builtIn(1);
@@ -23,6 +54,58 @@ TEST(Font, EveryCapitalAndDigitFillsItsCell) {
     EXPECT_GT(inkOf(font, '\xB0').bottom, 0.25);
 }
 
+TEST(GlyphAtlas, HoldsEachGlyphsShapeAsCoverageInACellOfItsOwn) {
+    const Font font = Font::builtIn(1);
+    const GlyphAtlas atlas = makeGlyphAtlas(font);
+    const AlphaPicture& picture = atlas.picture;
+    EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(picture.width)));
+    EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(picture.height)));
+    ASSERT_EQ(picture.bytes.size(), static_cast<std::size_t>(picture.width * picture.height));
+
+    std::vector<Rect> taken;
+    for (int code = 0; code < 256; ++code) {
+        const char character = static_cast<char>(code);
+        SCOPED_TRACE(code);
+        const Glyph* glyph = font.glyph(character);
+        const GlyphCell* cell = atlas.cell(character);
+        ASSERT_EQ(cell != nullptr, glyph && !glyph->triangles.empty());
+        if (!cell) continue;
+
+        const Rect ink = bounds(glyph->triangles);
+        EXPECT_TRUE(cell->ems.contains(ink.lowerLeft()) && cell->ems.contains(ink.upperRight()));
+        const Rect pixels{cell->texels.left * picture.width, cell->texels.bottom * picture.height,
+                          cell->texels.width * picture.width, cell->texels.height * picture.height};
+        EXPECT_TRUE(Rect(0, 0, picture.width, picture.height).contains(pixels.upperRight()));
+        for (const Rect& other : taken) {
+            const Rect shared = overlap(pixels, other);
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+        }
+        taken.push_back(pixels);
+
+        double coverage = 0;
+        for (auto y = static_cast<int>(pixels.bottom); y < pixels.top(); ++y) {
+            for (auto x = static_cast<int>(pixels.left); x < pixels.right(); ++x) {
+                coverage +=
+                    static_cast<unsigned char>(picture.bytes[y * picture.width + x]) / 255.0;
+            }
+        }
+        const double pixelsPerEm = pixels.width / cell->ems.width;
+        const double area = areaOf(glyph->triangles);
+        EXPECT_NEAR(coverage / (pixelsPerEm * pixelsPerEm), area, area * 0.01);
+    }
+}
+
+TEST_F(TextTest, AStackedColonIsDrawnAsTwoFullStops) {
+    const Rect stop = inkOf(Font::builtIn(1), '.');
+    const Point upperStop = stop.centre() * 100 + Point{0, 30};
+    const auto colon = [&] { return render([&] { paint.glText(":", {}, 100); }); };
+    EXPECT_EQ(colon().hueAt(upperStop), Hue::Black);
+    paint.stackColon();
+    const Frame stacked = colon();
+    EXPECT_EQ(stacked.hueAt(stop.centre() * 100), Hue::White);
+    EXPECT_EQ(stacked.hueAt(upperStop), Hue::White);
+}
+
 TEST_F(TextTest, ACodeWithoutAGlyphTakesACellAndOneOutsideTheFontTakesNone) {
     const auto cells = [&](const std::string& text) {
         return draw([&] { paint.glText(text, {}, 20); }).texts().first().box().width / 9;
@@ -32,11 +115,79 @@ TEST_F(TextTest, ACodeWithoutAGlyphTakesACellAndOneOutsideTheFontTakesNone) {
     EXPECT_NEAR(cells({'1', '\x01', '\xF0', '2'}), 2, 1e-6);
 }
 
-TEST_F(TextTest, GlyphsAreFilledAndKeepTheirHoles) {
-    const Frame frame = render([&] { paint.glText(" O", {0, 0}, 200); });
-    EXPECT_EQ(frame.hueAt({135, 115}), Hue::White);
-    EXPECT_EQ(frame.hueAt({135, 60}), Hue::Black);
-    EXPECT_EQ(frame.hueAt({45, 115}), Hue::Black);
+/// The pictures of the glyphs turn, mirror and dim with the text, blended or not.
+TEST_F(TextTest, GlyphsAreFilledAndKeepTheirHolesUnderEveryTransform) {
+    struct Case {
+        std::string_view name;
+        std::function<Placement(Painter&)> place;
+        std::function<Point(Point)> moves;
+    };
+    const std::array<Case, 4> kCases{{
+        {"unmoved", [](Painter& paint) { return paint.saved(); }, [](Point p) { return p; }},
+        {"turned", [](Painter& paint) { return paint.rotated(90); },
+         [](Point p) {
+             return Point{-p.y, p.x};
+         }},
+        {"mirrored", [](Painter& paint) { return paint.scaled(-1, 1); },
+         [](Point p) {
+             return Point{-p.x, p.y};
+         }},
+        {"halved", [](Painter& paint) { return paint.scaled(0.5); },
+         [](Point p) { return p * 0.5; }},
+    }};
+    cockpit.display.brightness = 0.6;
+    for (const bool blended : {true, false}) {
+        cockpit.settings.qualityHi = blended;
+        for (const auto& [name, place, moves] : kCases) {
+            SCOPED_TRACE(testing::Message() << name << (blended ? " blended" : ""));
+            const Frame frame = render([&] {
+                const Placement placed = place(paint);
+                paint.glGreen();
+                paint.glText(" O", {0, 0}, 200);
+            });
+            const Colour ink = frame.text("O").first().ink.colour;
+            EXPECT_EQ(toRgba(frame.pixel(moves({135, 115}))), toRgba(ink));
+            EXPECT_EQ(frame.hueAt(moves({135, 60})), Hue::Black);
+            EXPECT_EQ(frame.hueAt(moves({45, 115})), Hue::Black);
+        }
+    }
+}
+
+/// Blended, a small glyph's pixels hold as much ink as its shape, however it falls on them; without
+/// blending, no stroke is lost.
+TEST_F(TextTest, SmallTextKeepsItsThinStrokesWhereverItFallsOnThePixels) {
+    struct Case {
+        char character;
+        double across;                    ///< a column through its strokes, ems
+        std::vector<double> strokesUpIt;  ///< the middles of those strokes, ems
+    };
+    const std::array kCases{Case{'E', 0.25, {0.046, 0.325, 0.555}}, Case{'F', 0.3, {0.325, 0.555}},
+                            Case{'3', 0.225, {0.083, 0.396, 0.568}},
+                            Case{'A', 0.225, {0.216, 0.557}}};
+    const Font font = Font::builtIn(1);
+    for (const bool blended : {true, false}) {
+        cockpit.settings.qualityHi = blended;
+        for (const double size : {8, 10}) {
+            for (const auto& [character, across, strokesUpIt] : kCases) {
+                for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << character << " of size " << size << (blended ? " blended" : "")
+                                 << " at " << offset);
+                    const Frame frame = render([&] {
+                        paint.glText(std::string(1, character), {0, offset}, size);
+                    });
+                    if (blended) {
+                        const double ink = inkArea(frame, {-3, -5, 14, 16}) / (size * size);
+                        EXPECT_NEAR(ink, areaOf(font.glyph(character)->triangles), ink * 0.05);
+                        continue;
+                    }
+                    for (const double up : strokesUpIt) {
+                        EXPECT_TRUE(inked(frame, Point{across, up} * size + Point{0, offset}));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, IsPlacedByItsStartItsCentreOrOnACompassCard) {

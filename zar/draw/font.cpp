@@ -153,14 +153,15 @@ Glyph& Font::at(char character) {
     return glyphs_.at(static_cast<std::size_t>(static_cast<unsigned char>(character) - kFirstCode));
 }
 
-void Font::stackColon() {
-    if (colonStacked_) return;
+bool Font::stackColon() {
+    if (colonStacked_) return false;
     colonStacked_ = true;
     const std::vector<Point>& stop = at('.').triangles;
     std::vector<Point>& colon = at(':').triangles;
     colon = stop;
     shift(colon, {0, 0.3});
     colon.insert(colon.end(), stop.begin(), stop.end());
+    return true;
 }
 
 }  // namespace zar

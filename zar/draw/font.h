@@ -38,8 +38,8 @@ public:
     /// Null for a code that takes no room.
     const Glyph* glyph(char character) const;
 
-    /// Makes the filled colon of two full stops.
-    void stackColon();
+    /// Makes the filled colon of two full stops; false when it already was.
+    bool stackColon();
 
 private:
     Glyph& at(char character);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 namespace zar {
 namespace {
@@ -53,35 +54,44 @@ void draw(const BatchStyle& style, std::span<const Vertex> vertices) {
 }
 
 /// Whether the centre of a pixel between `low` and `high` lies within the span of `places`.
-bool spansPixelCentre(const std::array<float, 3>& places, double low, double high) {
+bool spansPixelCentre(std::span<const float> places, double low, double high) {
     constexpr double kSnap = 1.0 / 16;  // the coarsest that OpenGL may place a corner
     const auto [first, last] = std::ranges::minmax(places);
     const double firstCentre = std::ceil(std::max(first - kSnap, low) - 0.5) + 0.5;
     return firstCentre <= std::min(last + kSnap, high);
 }
 
-bool mayShow(std::span<const Vertex, 3> triangle, const Rect& viewport, const Rect& clip) {
-    std::array<float, 3> x{};
-    std::array<float, 3> y{};
-    for (std::size_t i = 0; i < triangle.size(); ++i) {
-        const Vertex& corner = triangle[i];
+/// Whether the polygon with these corners, at most four, may cover a pixel's centre in `clip`.
+bool mayShow(std::span<const Vertex> polygon, const Rect& viewport, const Rect& clip) {
+    std::array<float, 4> x{};
+    std::array<float, 4> y{};
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& corner = polygon[i];
         if (corner.z > -kNearPlane) return true;
         x[i] = static_cast<float>((1 - corner.x / corner.z) / 2 * viewport.width);
         y[i] = static_cast<float>((1 - corner.y / corner.z) / 2 * viewport.height);
     }
-    return spansPixelCentre(x, clip.left, clip.right()) &&
-           spansPixelCentre(y, clip.bottom, clip.top());
+    const std::size_t n = polygon.size();
+    return spansPixelCentre(std::span(x).first(n), clip.left, clip.right()) &&
+           spansPixelCentre(std::span(y).first(n), clip.bottom, clip.top());
 }
 
-/// Small text is mostly slivers that fall between the pixels, and a tape mostly lies outside its
-/// window. A software renderer is slow to find that out for itself.
-void dropUnseenTriangles(std::vector<Vertex>& vertices, const Rect& viewport, const Rect& clip) {
-    auto kept = vertices.begin();
-    for (auto next = kept; vertices.end() - next >= 3; next += 3) {
-        if (!mayShow(std::span<const Vertex, 3>(next, 3), viewport, clip)) continue;
-        for (int i = 0; i < 3; ++i) *kept++ = next[i];
+/// Slivers fall between the pixels, and a tape or a column of text mostly lies outside its window.
+/// A software renderer is slow to find that out for itself. `alongside` holds more of each
+/// vertex, and loses the same ones.
+template <class... Alongside>
+void dropUnseen(std::size_t perPolygon, const Rect& viewport, const Rect& clip,
+                std::vector<Vertex>& vertices, std::vector<Alongside>&... alongside) {
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next + perPolygon <= vertices.size(); next += perPolygon) {
+        if (!mayShow(std::span(vertices).subspan(next, perPolygon), viewport, clip)) continue;
+        for (std::size_t i = next; i < next + perPolygon; ++i, ++kept) {
+            vertices[kept] = vertices[i];
+            ((alongside[kept] = alongside[i]), ...);
+        }
     }
-    vertices.erase(kept, vertices.end());
+    vertices.resize(kept);
+    (alongside.resize(kept), ...);
 }
 
 /// OpenGL 1.1 takes only textures whose sides are powers of two.
@@ -114,6 +124,17 @@ void upload(const RgbPicture& picture) {
                  resampled(picture, width, height).data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+}
+
+/// The mipmaps let text of any size read the atlas without shimmering or losing thin strokes.
+void uploadCoverage(const AlphaPicture& atlas) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_ALPHA, atlas.width, atlas.height, GL_ALPHA,
+                      GL_UNSIGNED_BYTE, atlas.bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 std::string driverText(GLenum name) {
@@ -158,12 +179,40 @@ std::vector<Vertex>& GlDevice::batch(const BatchStyle& style) {
     return vertices_;
 }
 
-void GlDevice::flush() {
-    if (style_.shape == Shape::Triangles && !style_.smoothPolygons) {
-        dropUnseenTriangles(vertices_, viewport_, style_.clip);
+void GlDevice::addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corners,
+                        std::span<const Point, 4> texels) {
+    batch(style).insert(vertices_.end(), corners.begin(), corners.end());
+    for (const Point texel : texels) {
+        texels_.push_back({static_cast<float>(texel.x), static_cast<float>(texel.y)});
     }
-    draw(style_, vertices_);
+}
+
+void GlDevice::flush() {
+    if (style_.glyphs) {
+        dropUnseen(4, viewport_, style_.clip, vertices_, texels_);
+        drawGlyphs();
+    } else {
+        if (style_.shape == Shape::Triangles && !style_.smoothPolygons) {
+            dropUnseen(3, viewport_, style_.clip, vertices_);
+        }
+        draw(style_, vertices_);
+    }
     vertices_.clear();
+    texels_.clear();
+}
+
+/// Blending gives the glyphs' soft edges; without it, the alpha test keeps what is inked enough.
+void GlDevice::drawGlyphs() {
+    if (vertices_.empty() || !bindGlyphs()) return;
+    glEnable(GL_TEXTURE_2D);
+    enable(GL_ALPHA_TEST, !style_.blended);
+    glAlphaFunc(GL_GEQUAL, static_cast<GLfloat>(style_.inkedCoverage));
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Texel), &texels_.front().s);
+    draw(style_, vertices_);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
 }
 
 void GlDevice::drawMesh(const BatchStyle& style, const Matrix& transform,
@@ -181,11 +230,31 @@ void GlDevice::loadTexture(Texture texture, const RgbPicture& picture) {
     slot.waiting = picture.bytes;
 }
 
-bool GlDevice::bind(TextureSlot& slot) const {
-    if (slot.width == 0) return false;
+void GlDevice::loadGlyphs(AlphaPicture atlas) {
+    glyphAtlas_.width = atlas.width;
+    glyphAtlas_.height = atlas.height;
+    glyphAtlas_.waiting = std::move(atlas.bytes);
+}
+
+std::string GlDevice::bound(TextureSlot& slot) {
     if (slot.name == 0) glGenTextures(1, &slot.name);
     glBindTexture(GL_TEXTURE_2D, slot.name);
-    if (!slot.waiting.empty()) upload({slot.width, slot.height, std::exchange(slot.waiting, {})});
+    return std::exchange(slot.waiting, {});
+}
+
+bool GlDevice::bindGlyphs() {
+    if (glyphAtlas_.width == 0) return false;
+    std::string waiting = bound(glyphAtlas_);
+    if (!waiting.empty()) {
+        uploadCoverage({glyphAtlas_.width, glyphAtlas_.height, std::move(waiting)});
+    }
+    return true;
+}
+
+bool GlDevice::bind(TextureSlot& slot) const {
+    if (slot.width == 0) return false;
+    const std::string waiting = bound(slot);
+    if (!waiting.empty()) upload({slot.width, slot.height, waiting});
 
     const GLint filter = smoothPictures_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -26,6 +26,9 @@ struct BatchStyle {
     bool blended = false;
     bool smoothLines = false;
     bool smoothPolygons = false;
+    bool glyphs = false;  ///< quads that show the glyph atlas
+    /// Unblended, a glyph's pixel is inked from this coverage on.
+    double inkedCoverage = 0;
 
     bool operator==(const BatchStyle&) const = default;
 };
@@ -43,7 +46,12 @@ public:
     void drawMesh(const BatchStyle& style, const Matrix& transform,
                   std::span<const Vertex> vertices);
 
+    /// A glyph in the ink of its corners, `texels` being the same corners in the atlas.
+    void addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corners,
+                  std::span<const Point, 4> texels);
+
     /// Needs no context: the picture is handed over when it is first drawn.
+    void loadGlyphs(AlphaPicture atlas);
     void loadTexture(Texture texture, const RgbPicture& picture);
     void drawPicture(Texture texture, const Rect& clip, std::span<const Vertex> corners,
                      const TexturedQuad& quad);
@@ -61,12 +69,23 @@ private:
         std::string waiting;  ///< pixels that OpenGL does not have yet
     };
 
+    struct Texel {
+        float s = 0;
+        float t = 0;
+    };
+
     void flush();
+    void drawGlyphs();
+    bool bindGlyphs();
     bool bind(TextureSlot& slot) const;
+    /// Binds the slot's texture, making it first; returns the pixels that OpenGL does not have yet.
+    static std::string bound(TextureSlot& slot);
 
     Rect viewport_;
     BatchStyle style_;
     std::vector<Vertex> vertices_;
+    std::vector<Texel> texels_;  ///< of each vertex, while the batch is of glyphs
+    TextureSlot glyphAtlas_;
     std::array<TextureSlot, 2> textures_;
     bool smoothPictures_ = false;
 };

@@ -95,9 +95,9 @@ void Painter::CreateOutlineFont(std::string_view fontFile) {
     const double fontDeviation = cockpit_.settings.fontQuality;
     std::optional<Font> font = Font::fromFile(fontFile, fontDeviation);
     if (!font && !fontFile.empty()) log_.WriteLog("OpenGL Error Creating Font (wgl failed)");
-    renderer_->font() = font ? std::move(*font) : Font::builtIn(fontDeviation);
+    renderer_->setFont(font ? std::move(*font) : Font::builtIn(fontDeviation));
 }
 
-void Painter::stackColon() { renderer_->font().stackColon(); }
+void Painter::stackColon() { renderer_->stackColon(); }
 
 }  // namespace zar

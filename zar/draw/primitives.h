@@ -62,6 +62,13 @@ struct RgbPicture {
     std::string_view bytes;
 };
 
+/// One byte of coverage a pixel, bottom row first.
+struct AlphaPicture {
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+};
+
 /// What the graphics driver says of itself.
 struct DriverInfo {
     std::string vendor;

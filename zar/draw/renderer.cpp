@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "zar/draw/smooth_line.h"
 
@@ -31,20 +33,44 @@ void addFans(std::vector<Vertex>& batch, Shape shape, std::span<const Vertex> co
     }
 }
 
-/// Calls `visit` with each glyph of `text` and its transform; returns the width of the text in ems.
+/// Calls `visit` with each character of `text` that has a glyph, the glyph and its transform;
+/// returns the width of the text in ems.
 template <class Visit>
 double forEachGlyph(const Font& font, std::string_view text, const Matrix& start, Visit visit) {
     double pen = 0;
     for (const char character : text) {
         const Glyph* glyph = font.glyph(character);
         if (!glyph) continue;
-        if (!glyph->contours.empty()) visit(*glyph, start * Matrix::translation({pen, 0}));
+        if (!glyph->contours.empty()) {
+            visit(character, *glyph, start * Matrix::translation({pen, 0}));
+        }
         pen += kGlyphAdvance;
     }
     return pen;
 }
 
+/// Small text needs a low threshold to keep its thin strokes, large text a half so that its shapes
+/// and the gaps between its strokes stay true. In a few steps, so that most text shares a batch.
+double inkedCoverage(double pixelsPerEm) {
+    constexpr double kSmall = 10;
+    constexpr double kLarge = 20;
+    constexpr double kLowest = 0.2;
+    constexpr double kHighest = 0.5;
+    constexpr double kSteps = 6;
+    const double largeness = std::clamp((pixelsPerEm - kSmall) / (kLarge - kSmall), 0.0, 1.0);
+    return kLowest + std::round(largeness * kSteps) / kSteps * (kHighest - kLowest);
+}
+
 }  // namespace
+
+void Renderer::setFont(Font font) {
+    font_ = std::move(font);
+    glyphAtlas_.reset();
+}
+
+void Renderer::stackColon() {
+    if (font_.stackColon()) glyphAtlas_.reset();
+}
 
 void Renderer::resize(const Rect& window, const Rect& viewport) {
     window_ = window;
@@ -144,14 +170,23 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
     const Matrix start = textTransform(place);
     if (!start.usable()) return;
 
-    BatchStyle style = styleFor(Shape::Triangles);
-    style.smoothPolygons = style.smoothPolygons || smooth;
+    // The glyphs' pictures bring their own soft edges; smoothing their quads would add nothing.
+    BatchStyle style = styleFor(Shape::Quads);
+    style.glyphs = true;
+    style.blended = style.blended || smooth;
+    style.smoothPolygons = false;
+    if (!style.blended) style.inkedCoverage = inkedCoverage(pixelsPerEm(start));
     const Rgba rgba = toRgba(ink_.colour);
+    const GlyphAtlas* atlas = rasterising_ ? &glyphAtlas() : nullptr;
     const double width =
-        forEachGlyph(font_, text, start, [&](const Glyph& glyph, const Matrix& at) {
-            if (!rasterising_) return;
-            std::vector<Vertex>& batch = device_.batch(style);
-            for (const Point corner : glyph.triangles) batch.push_back(at.place(corner, rgba));
+        forEachGlyph(font_, text, start, [&](char character, const Glyph&, const Matrix& at) {
+            const GlyphCell* cell = atlas ? atlas->cell(character) : nullptr;
+            if (!cell) return;
+            const std::array<Point, 4> corners = cell->ems.corners();
+            const std::array<Point, 4> texels = cell->texels.corners();
+            std::array<Vertex, 4> quad;
+            for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = at.place(corners[i], rgba);
+            device_.addGlyph(style, quad, texels);
         });
 
     if (!observer_ || !placeCorners(start, Rect{0, 0, width, kCapitalHeight}.corners())) return;
@@ -161,16 +196,33 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
 
 void Renderer::outlineText(std::string_view text, const TextPlace& place) {
     if (!inkShows() || !rasterising_) return;
-    forEachGlyph(font_, text, textTransform(place), [&](const Glyph& glyph, const Matrix& at) {
-        for (const Contour& contour : glyph.contours) {
-            if (placeCorners(at, contour)) drawCorners(Shape::Loop);
-        }
-    });
+    forEachGlyph(font_, text, textTransform(place),
+                 [&](char, const Glyph& glyph, const Matrix& at) {
+                     for (const Contour& contour : glyph.contours) {
+                         if (placeCorners(at, contour)) drawCorners(Shape::Loop);
+                     }
+                 });
 }
 
 Matrix Renderer::textTransform(const TextPlace& place) const {
     return transform_ * Matrix::translation(place.start) *
            Matrix::scaling(place.scale.x, place.scale.y);
+}
+
+/// Of text drawn from `start`, measured up its cell; large when it reaches behind the eye.
+double Renderer::pixelsPerEm(const Matrix& start) const {
+    const std::optional<Point> base = toPixels(start.place({0, 0}));
+    const std::optional<Point> top = toPixels(start.place({0, 1}));
+    if (!base || !top) return std::numeric_limits<double>::infinity();
+    return std::hypot(top->x - base->x, top->y - base->y);
+}
+
+const GlyphAtlas& Renderer::glyphAtlas() {
+    if (!glyphAtlas_) {
+        glyphAtlas_ = makeGlyphAtlas(font_);
+        device_.loadGlyphs(std::exchange(glyphAtlas_->picture, {}));
+    }
+    return *glyphAtlas_;
 }
 
 BatchStyle Renderer::styleFor(Shape shape) const {

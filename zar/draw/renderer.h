@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zar/draw/font.h"
+#include "zar/draw/font_atlas.h"
 #include "zar/draw/frame_observer.h"
 #include "zar/draw/gl_device.h"
 #include "zar/draw/matrix.h"
@@ -23,7 +24,8 @@ class Renderer {
 public:
     explicit Renderer(Font font) : font_(std::move(font)) {}
 
-    Font& font() { return font_; }
+    void setFont(Font font);
+    void stackColon();
     GlDevice& device() { return device_; }
     const Rect& window() const { return window_; }
     void setObserver(FrameObserver* observer) { observer_ = observer; }
@@ -74,8 +76,11 @@ private:
     void drawCorners(Shape shape);
     void drawSolidLines(Shape shape);
     Matrix textTransform(const TextPlace& place) const;
+    double pixelsPerEm(const Matrix& start) const;
+    const GlyphAtlas& glyphAtlas();
 
     Font font_;
+    std::optional<GlyphAtlas> glyphAtlas_;  ///< made when text is first drawn in pixels
     GlDevice device_;
     FrameObserver* observer_ = nullptr;
     bool rasterising_ = true;

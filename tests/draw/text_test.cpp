@@ -89,9 +89,11 @@ TEST(GlyphAtlas, HoldsEachGlyphsShapeAsCoverageInACellOfItsOwn) {
                     static_cast<unsigned char>(picture.bytes[y * picture.width + x]) / 255.0;
             }
         }
+        // Coverage is sampled eight times up a pixel, so a horizontal edge may be that far out.
         const double pixelsPerEm = pixels.width / cell->ems.width;
         const double area = areaOf(glyph->triangles);
-        EXPECT_NEAR(coverage / (pixelsPerEm * pixelsPerEm), area, area * 0.01);
+        const double sampling = ink.width / (8 * pixelsPerEm);
+        EXPECT_NEAR(coverage / (pixelsPerEm * pixelsPerEm), area, area * 0.01 + sampling);
     }
 }
 

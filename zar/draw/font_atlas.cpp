@@ -15,7 +15,7 @@ constexpr int kCoarsestPixelsPerEm = 8;
 constexpr int kLargestSide = 1024;
 /// Room round each glyph, in ems: the soft edge of text a few pixels high stays inside its quad,
 /// and the coarser mipmaps that such text reads do not reach the next glyph.
-constexpr double kMargin = 0.16;
+constexpr double kMargin = 0.1;
 /// A font's glyph that reaches beyond this is cut, so that it cannot make the atlas useless.
 constexpr Rect kLargestInk{-1, -1, 3, 3};
 /// Coverage is exact across a pixel, and sampled this many times up it.

@@ -205,13 +205,15 @@ void GlDevice::flush() {
 void GlDevice::drawGlyphs() {
     if (vertices_.empty() || !bindGlyphs()) return;
     glEnable(GL_TEXTURE_2D);
-    enable(GL_ALPHA_TEST, !style_.blended);
-    glAlphaFunc(GL_GEQUAL, static_cast<GLfloat>(style_.inkedCoverage));
+    if (!style_.blended) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GEQUAL, static_cast<GLfloat>(style_.inkedCoverage));
+    }
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Texel), &texels_.front().s);
     draw(style_, vertices_);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisable(GL_ALPHA_TEST);
+    if (!style_.blended) glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
 }
 

@@ -227,6 +227,15 @@ TEST_F(SettingsFile, NoFailureCostsTheOldFile) {
     }
 }
 
+TEST_F(SettingsFile, AFileThatCannotBeSeenAtALaterReadingIsKept) {
+    startWith({"ISIS=On"});
+    failEvery(Operation::Info);
+    DoIni(context);
+    files.fails = nullptr;
+    EXPECT_FALSE(SaveIni(context));
+    EXPECT_EQ(files.contents("zar.ini"), "ISIS=On\r\n");
+}
+
 TEST_F(SettingsFile, GarbageChangesNothing) {
     start();
     const Settings defaults = settings;

@@ -11,14 +11,19 @@ namespace {
 constexpr std::string_view kTemporaryFile = "opfd.ini";
 
 std::vector<KeyValue> readSettingsLines(const ConfigContext& context) {
-    if (!context.exists(kSettingsFile)) return {};
+    Settings& settings = context.cockpit.settings;
+    if (!context.exists(kSettingsFile)) {
+        // A file that was there a moment ago is more likely out of sight than gone.
+        if (context.cockpit.program.settingsFileSeen) settings.settingsUnread = true;
+        return {};
+    }
 
     const auto file = context.files.read(kSettingsFile);
     if (!file) {
-        Settings& settings = context.cockpit.settings;
         if (!settings.settingsLoaded) settings.settingsUnread = true;
         return {};
     }
+    context.cockpit.program.settingsFileSeen = true;
 
     std::vector<KeyValue> lines;
     for (const std::string_view line : splitLines(*file)) {

@@ -20,7 +20,8 @@ struct ProgramState {
     bool companionsRunning = false;  ///< A companion program was started.
     bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.
     bool exiting = false;
-    int programVersion = 0;  ///< Not the build number: 0 or `kCustomerPanelVersion`.
+    bool settingsFileSeen = false;  ///< A reading of this run found the settings file.
+    int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.
 
     // Start-up benchmark
     int scratchLong = 0;           ///< Its result.

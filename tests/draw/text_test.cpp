@@ -97,6 +97,44 @@ TEST(GlyphAtlas, HoldsEachGlyphsShapeAsCoverageInACellOfItsOwn) {
     }
 }
 
+/// Text as small as eight pixels an em reads the atlas three mipmaps down, where a texel is eight
+/// of the finest; what a glyph's quad reads there, filtered, must not reach another glyph's ink.
+TEST(GlyphAtlas, TheCoarserMipmapsThatSmallTextReadsKeepTheGlyphsApart) {
+    constexpr int kLevel = 3;
+    constexpr double kTexel = 1 << kLevel;
+    const Font font = Font::builtIn(1);
+    const GlyphAtlas atlas = makeGlyphAtlas(font);
+    const Point size{static_cast<double>(atlas.picture.width), atlas.picture.height * 1.0};
+    const auto inPixels = [&](const GlyphCell& cell, const Rect& ems) {
+        const Point perEm{cell.texels.width * size.x / cell.ems.width,
+                          cell.texels.height * size.y / cell.ems.height};
+        const Point low{cell.texels.left * size.x + (ems.left - cell.ems.left) * perEm.x,
+                        cell.texels.bottom * size.y + (ems.bottom - cell.ems.bottom) * perEm.y};
+        return Rect{low.x, low.y, ems.width * perEm.x, ems.height * perEm.y};
+    };
+    // The finest texels that a linear filter may take in, at that level, from inside `quad`.
+    const auto read = [](const Rect& quad) {
+        const auto from = [](double edge) { return (std::floor(edge / kTexel - 0.5)) * kTexel; };
+        const auto to = [](double edge) { return (std::floor(edge / kTexel - 0.5) + 2) * kTexel; };
+        return Rect::between({from(quad.left), from(quad.bottom)}, {to(quad.right()), to(quad.top())});
+    };
+    std::vector<std::pair<int, Rect>> inks;
+    std::vector<std::pair<int, Rect>> reads;
+    for (int code = 0; code < 256; ++code) {
+        const GlyphCell* cell = atlas.cell(static_cast<char>(code));
+        if (!cell) continue;
+        inks.emplace_back(code, inPixels(*cell, inkOf(font, static_cast<char>(code))));
+        reads.emplace_back(code, read(inPixels(*cell, cell->ems)));
+    }
+    for (const auto& [code, reach] : reads) {
+        for (const auto& [other, ink] : inks) {
+            if (other == code) continue;
+            const Rect shared = overlap(reach, ink);
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << code << " reaches " << other;
+        }
+    }
+}
+
 TEST_F(TextTest, AStackedColonIsDrawnAsTwoFullStops) {
     const Rect stop = inkOf(Font::builtIn(1), '.');
     const Point upperStop = stop.centre() * 100 + Point{0, 30};

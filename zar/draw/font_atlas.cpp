@@ -12,10 +12,10 @@ namespace {
 constexpr int kFinestPixelsPerEm = 64;
 constexpr int kCoarsestPixelsPerEm = 8;
 /// Every driver in use takes a texture of this side.
-constexpr int kLargestSide = 1024;
+constexpr int kLargestSide = 2048;
 /// Room round each glyph, in ems: the soft edge of text a few pixels high stays inside its quad,
 /// and the coarser mipmaps that such text reads do not reach the next glyph.
-constexpr double kMargin = 0.1;
+constexpr double kMargin = 0.2;
 /// A font's glyph that reaches beyond this is cut, so that it cannot make the atlas useless.
 constexpr Rect kLargestInk{-1, -1, 3, 3};
 /// Coverage is exact across a pixel, and sampled this many times up it.
@@ -63,7 +63,7 @@ double crossing(Point low, Point high, double y) {
     return low.x + (y - low.y) * (high.x - low.x) / (high.y - low.y);
 }
 
-/// Accumulates the part of each pixel that triangles cover, in a picture one float a pixel.
+/// Accumulates the part of each pixel that triangles cover, in a picture of one double a pixel.
 class Coverage {
 public:
     Coverage(int width, int height)

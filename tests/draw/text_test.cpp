@@ -116,7 +116,8 @@ TEST(GlyphAtlas, TheCoarserMipmapsThatSmallTextReadsKeepTheGlyphsApart) {
     const auto read = [](const Rect& quad) {
         const auto from = [](double edge) { return (std::floor(edge / kTexel - 0.5)) * kTexel; };
         const auto to = [](double edge) { return (std::floor(edge / kTexel - 0.5) + 2) * kTexel; };
-        return Rect::between({from(quad.left), from(quad.bottom)}, {to(quad.right()), to(quad.top())});
+        return Rect::between({from(quad.left), from(quad.bottom)},
+                             {to(quad.right()), to(quad.top())});
     };
     std::vector<std::pair<int, Rect>> inks;
     std::vector<std::pair<int, Rect>> reads;

@@ -5,6 +5,7 @@
 #include "tests/support/attack.h"
 #include "tests/support/signed_sample.h"
 #include "tests/support/test_cockpit.h"
+#include "zar/base/text.h"
 #include "zar/shell/program.h"
 
 namespace zar {
@@ -217,6 +218,78 @@ TEST(FailingDisk, AFileThatCannotBeReadAtTheStartOutlivesTheExit) {
         EXPECT_EQ(rig.cockpit().layout.element(elCaptainND).PosX,
                   name == "jxset.txt" ? kOld : kNew);
         rig.close();
+    }
+}
+
+/// How often `line` stands in `log`.
+int timesLogged(const std::string& log, std::string_view line) {
+    int times = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+        ++times;
+    }
+    return times;
+}
+
+TEST(FailingDisk, AFullDiskAtTheExitKeepsEveryFileAndNamesEachThatWasNotSaved) {
+    TestCockpit rig;
+    rig.start();
+    arrange(rig.cockpit(), kOld);
+    rig.close();
+    const MemoryFileSystem before = rig.files;
+
+    rig.start();
+    arrange(rig.cockpit(), kNew);
+    rig.files.fails = [](Operation operation, std::string_view) {
+        return operation == Operation::Write || operation == Operation::Copy;
+    };
+    rig.close();
+    rig.files.fails = nullptr;
+
+    const std::string log = rig.logText();
+    for (const std::string_view name : {"zar.ini", "jxset.txt", "zar.set", "test.thr"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(rig.files.contents(name), before.contents(name));
+        EXPECT_EQ(timesLogged(log, join(name, " not saved: No space left on device")), 1);
+    }
+}
+
+TEST(FailingDisk, AFileThatIsRefusedAtTheStartIsNamedOnceWithTheReason) {
+    enum class Refusal { Unreadable, TooLarge, NotAFile };
+    const std::pair<Refusal, std::string_view> kCases[] = {
+        {Refusal::Unreadable, "it cannot be read (Input/output error)"},
+        {Refusal::TooLarge, "it is larger than 64 MiB"},
+        {Refusal::NotAFile, "it is not an ordinary file"},
+    };
+    for (const auto& [refusal, reason] : kCases) {
+        for (const std::string_view name : {"zar.ini", "jxset.txt", "zar.set", "zar.nav"}) {
+            // Without a navigation file the program refuses to start, and says so in a box.
+            if (name == "zar.nav" && refusal == Refusal::NotAFile) continue;
+            SCOPED_TRACE(testing::Message() << name << ": " << reason);
+            TestCockpit rig;
+            rig.start();
+            rig.close();
+            if (name == "zar.nav") rig.files.put(name, "a navigation file");
+            const std::string kept = rig.files.contents(name);
+
+            if (refusal == Refusal::TooLarge) {
+                rig.files.attributes(name).size = FileSystem::kLargestFile + 1;
+            }
+            if (refusal == Refusal::NotAFile) {
+                rig.files.remove(name);
+                rig.files.put(join(name, "/inside"), "a file in a folder of that name");
+            }
+            rig.files.fails = [&](Operation operation, std::string_view path) {
+                return refusal == Refusal::Unreadable && operation == Operation::Read &&
+                       path == name;
+            };
+            rig.start();
+            rig.files.fails = nullptr;
+            EXPECT_EQ(timesLogged(rig.logText(), join(name, " refused: ", reason)), 1);
+            rig.close();
+            if (refusal != Refusal::NotAFile) {
+                EXPECT_EQ(rig.files.contents(name), kept);
+            }
+        }
     }
 }
 

@@ -96,6 +96,51 @@ TEST_F(DiskTest, RenamesOverAFileUnlessItIsReadOnly) {
     fs::permissions(folder.path() / disk.list("")->front(), fs::perms::owner_all);
 }
 
+TEST_F(DiskTest, SaysWhyAnOperationFailed) {
+    EXPECT_FALSE(disk.write("nowhere\\route.txt", "x"));
+    EXPECT_FALSE(disk.failure().empty());
+
+    fs::create_directory(folder.path() / "folder");
+    EXPECT_TRUE(disk.present("folder"));
+    EXPECT_FALSE(disk.present("missing"));
+    EXPECT_EQ(disk.read("folder"), std::nullopt);
+    EXPECT_FALSE(disk.failure().empty());
+
+    disk.write("zar.ini", "old");
+    fs::permissions(folder.path() / "zar.ini", fs::perms::owner_read);
+    EXPECT_FALSE(disk.replace("zar.ini", "new", "opfd.ini"));
+    EXPECT_EQ(disk.failure(), "the file is read-only");
+    fs::permissions(folder.path() / "zar.ini", fs::perms::owner_all);
+}
+
+TEST_F(DiskTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {
+    const fs::path shared = folder.path() / "shared";
+    fs::create_directory(shared);
+    disk.write("shared/zar.ini", "old");
+    std::error_code error;
+    fs::create_symlink(fs::path("shared") / "zar.ini", folder.path() / "first.ini", error);
+    fs::create_symlink("first.ini", folder.path() / "zar.ini", error);
+#ifdef _WIN32
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+#endif
+    ASSERT_FALSE(error) << error.message();
+
+    ASSERT_TRUE(disk.replace("zar.ini", "new", "opfd.ini"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "zar.ini"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "first.ini"));
+    EXPECT_EQ(disk.read("shared/zar.ini"), "new");
+    const auto entries = [](const fs::path& place) {
+        return std::distance(fs::directory_iterator(place), fs::directory_iterator());
+    };
+    EXPECT_EQ(entries(shared), 1);
+    EXPECT_EQ(entries(folder.path()), 3);
+
+    fs::permissions(shared / "zar.ini", fs::perms::owner_read);
+    EXPECT_FALSE(disk.replace("zar.ini", "newer", "opfd.ini"));
+    EXPECT_EQ(disk.read("zar.ini"), "new");
+    fs::permissions(shared / "zar.ini", fs::perms::owner_all);
+}
+
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {
     const ScratchFolder first;
     const ScratchFolder second;

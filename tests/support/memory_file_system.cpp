@@ -75,6 +75,7 @@ bool MemoryFileSystem::copy(std::string_view from, std::string_view to) {
 
 bool MemoryFileSystem::rename(std::string_view from, std::string_view to) {
     if (failing(Operation::Rename, to) || !has(from)) return false;
+    if (isFolder(to)) return fail("Is a directory");
     File file = std::move(files_.extract(keyOf(from)).mapped());
     file.name = fileNameOf(to);
     files_[keyOf(to)] = std::move(file);
@@ -89,12 +90,25 @@ bool MemoryFileSystem::sameFile(std::string_view a, std::string_view b) {
     return has(a) && find(a) == find(b);
 }
 
-bool MemoryFileSystem::failing(Operation operation, std::string_view path) const {
-    return fails && fails(operation, path);
+bool MemoryFileSystem::present(std::string_view path) { return has(path) || isFolder(path); }
+
+bool MemoryFileSystem::isFolder(std::string_view path) const {
+    // A folder exists by the files in it.
+    const std::string inside = keyOf(path) + "/";
+    return std::ranges::any_of(files_,
+                               [&](const auto& entry) { return entry.first.starts_with(inside); });
 }
 
-bool MemoryFileSystem::readOnly(std::string_view path) const {
-    return has(path) && find(path)->info.readOnly;
+bool MemoryFileSystem::failing(Operation operation, std::string_view path) {
+    if (!fails || !fails(operation, path)) return false;
+    const bool writing = operation == Operation::Write || operation == Operation::Append ||
+                         operation == Operation::Copy;
+    fail(writing ? "No space left on device" : "Input/output error");
+    return true;
+}
+
+bool MemoryFileSystem::readOnly(std::string_view path) {
+    return has(path) && find(path)->info.readOnly && !fail("the file is read-only");
 }
 
 const MemoryFileSystem::File* MemoryFileSystem::find(std::string_view path) const {
@@ -103,6 +117,7 @@ const MemoryFileSystem::File* MemoryFileSystem::find(std::string_view path) cons
 }
 
 bool MemoryFileSystem::store(Operation operation, std::string_view path, std::string_view bytes) {
+    if (isFolder(path)) return fail("Is a directory");
     if (readOnly(path)) return false;
     const bool failed = failing(operation, path);
     put(path, failed ? bytes.substr(0, bytes.size() / 2) : bytes);

@@ -37,6 +37,11 @@ public:
     bool makeFolder(std::string_view) override { return true; }  // a path needs none here
     bool sameFile(std::string_view a, std::string_view b) override;
     bool markExecutable(std::string_view path) override { return has(path); }
+    bool present(std::string_view path) override;
+    /// Knows no links.
+    Replacement replacementOf(std::string_view path, std::string_view temporary) override {
+        return {std::string(path), std::string(temporary)};
+    }
 
 private:
     struct File {
@@ -45,8 +50,10 @@ private:
         FileInfo info;
     };
 
-    bool failing(Operation operation, std::string_view path) const;
-    bool readOnly(std::string_view path) const;
+    /// Asks `fails`, and keeps a reason when it says so.
+    bool failing(Operation operation, std::string_view path);
+    bool readOnly(std::string_view path);
+    bool isFolder(std::string_view path) const;
     const File* find(std::string_view path) const;
     bool store(Operation operation, std::string_view path, std::string_view bytes);
 

@@ -1,5 +1,8 @@
 #include "zar/base/file_system.h"
 
+#include <functional>
+
+#include "zar/base/number_text.h"
 #include "zar/base/text.h"
 
 namespace zar {
@@ -12,10 +15,13 @@ std::optional<std::string> FileSystem::read(std::string_view path) {
 
 bool FileSystem::replace(std::string_view path, std::string_view bytes,
                          std::string_view temporary) {
-    if (const auto old = info(path); old && old->readOnly) return false;
-    if (write(temporary, bytes) && rename(temporary, path)) return true;
-    remove(temporary);
-    return false;
+    const auto [target, beside] = replacementOf(path, temporary);
+    if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
+    if (write(beside, bytes) && rename(beside, target)) return true;
+
+    const std::string reason = failure();
+    remove(beside);
+    return fail(reason);
 }
 
 bool FileSystem::replace(std::string_view path, std::string_view bytes) {
@@ -26,6 +32,16 @@ std::vector<std::string> FileSystem::matching(std::string_view folder, std::stri
     auto names = list(folder).value_or(std::vector<std::string>{});
     std::erase_if(names, [&](const std::string& name) { return !matchesPattern(name, pattern); });
     return names;
+}
+
+bool FileSystem::fail(std::string reason) {
+    failure_ = std::move(reason);
+    return false;
+}
+
+std::string FileSystem::temporaryForLink(std::string_view link, std::string_view temporary) {
+    const auto mark = static_cast<std::uint32_t>(std::hash<std::string_view>{}(link));
+    return join(fileNameOf(temporary), ".", hexText(mark));
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

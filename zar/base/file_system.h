@@ -62,11 +62,28 @@ public:
     /// Lets the file be started as a program, where the system asks for that.
     virtual bool markExecutable(std::string_view path) = 0;
 
+    /// Whether anything stands at `path`: an ordinary file, a folder or any other entry.
+    virtual bool present(std::string_view path) = 0;
+
+    struct Replacement {
+        std::string file;
+        std::string temporary;
+    };
+
+    /// Where a replacement of `path` by way of `temporary` writes: the two paths themselves, or,
+    /// where `path` is a symbolic link, the file that it leads to and a temporary file in that
+    /// file's folder, named for the link so that two programs sharing the file never share it.
+    virtual Replacement replacementOf(std::string_view path, std::string_view temporary) = 0;
+
+    /// Why the last operation that failed did, in the system's words: for the log.
+    const std::string& failure() const { return failure_; }
+
     /// The whole file.
     std::optional<std::string> read(std::string_view path);
 
     /// Writes `temporary`, then renames it over `path`: a failure at any point leaves the old
-    /// file whole. A read-only file is left as it is.
+    /// file whole. A read-only file is left as it is. Where `path` is a symbolic link, the file it
+    /// leads to is replaced, with the temporary file in that file's folder.
     bool replace(std::string_view path, std::string_view bytes, std::string_view temporary);
 
     /// The same, by way of `path` with ".new" added.
@@ -74,6 +91,16 @@ public:
 
     /// The names in `folder` that match a pattern such as "*.TXT", in case-blind order.
     std::vector<std::string> matching(std::string_view folder, std::string_view pattern);
+
+protected:
+    /// Keeps `reason` as the failure; false, so that a failing operation can end with it.
+    bool fail(std::string reason);
+
+    /// The name of the temporary file beside a linked file, for the link at the full path `link`.
+    static std::string temporaryForLink(std::string_view link, std::string_view temporary);
+
+private:
+    std::string failure_;
 };
 
 /// `folder` and `name` with one separator between them; `name` alone for an empty folder.

@@ -34,6 +34,34 @@ bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
     return false;
 }
 
+std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path) {
+    const auto refuse = [&](std::string_view why) {
+        log.WriteLog(join(path, " refused: ", why));
+        return std::nullopt;
+    };
+    const auto found = files.info(path);
+    if (!found) {
+        if (files.present(path)) return refuse("it is not an ordinary file");
+        return std::nullopt;
+    }
+    if (found->size == 0) return std::nullopt;
+    if (found->size > FileSystem::kLargestFile) {
+        return refuse(
+            join("it is larger than ", std::to_string(FileSystem::kLargestFile >> 20), " MiB"));
+    }
+
+    auto bytes = files.read(path);
+    if (!bytes) return refuse(join("it cannot be read (", files.failure(), ")"));
+    return bytes;
+}
+
+bool replaceOrReport(FileSystem& files, Log& log, std::string_view path, std::string_view bytes,
+                     std::string_view temporary) {
+    if (files.replace(path, bytes, temporary)) return true;
+    log.WriteLog(join(path, " not saved: ", files.failure()));
+    return false;
+}
+
 bool ArincVersion(FileSystem& files, int version, int& programVersion) {
     programVersion = version;
     return files.replace("pfdversion.txt", join("zar", std::to_string(version), kLineEnd));

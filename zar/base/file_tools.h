@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "zar/base/file_system.h"
@@ -15,6 +17,15 @@ bool FileExists(FileSystem& files, Log& log, std::string_view path);
 /// bytes of `source`; any failure, an empty source too, leaves it untouched.
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
                   std::string_view destination);
+
+/// The whole of a file that holds the operator's settings, arrangement or data. One that stands
+/// there but cannot be taken (too large, unreadable, not a file) is logged with its name and why;
+/// a missing or empty one is nothing, without a word.
+std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path);
+
+/// `FileSystem::replace`, with a failure logged by the file's name and why.
+bool replaceOrReport(FileSystem& files, Log& log, std::string_view path, std::string_view bytes,
+                     std::string_view temporary);
 
 /// Takes `version` as the program's and publishes it in "pfdversion.txt".
 bool ArincVersion(FileSystem& files, int version, int& programVersion);

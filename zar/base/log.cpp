@@ -13,9 +13,19 @@ Log::Log(FileSystem& files, const Clock& clock, const bool& logEnabled, std::str
 
 void Log::WriteLog(std::string_view text) {
     if (!logEnabled_) return;
-    files_.append(fileName_, join(dateTimeText(clock_.localTime()), " ", text, kLineEnd));
+    std::string line = join(dateTimeText(clock_.localTime()), " ", text, kLineEnd);
+    if (holding_) {
+        held_ += line;
+    } else {
+        files_.append(fileName_, line);
+    }
 }
 
 void Log::erase() { files_.remove(fileName_); }
+
+void Log::release() {
+    holding_ = false;
+    if (!held_.empty()) files_.append(fileName_, std::exchange(held_, {}));
+}
 
 }  // namespace zar

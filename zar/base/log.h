@@ -21,6 +21,11 @@ public:
     /// Deletes what has been logged so far.
     void erase();
 
+    /// Keeps the lines from now on in memory until `release` writes them: a start reads files
+    /// before it begins the log afresh, and what it found must not be deleted with the old log.
+    void hold() { holding_ = true; }
+    void release();
+
     const Clock& clock() const { return clock_; }
 
 private:
@@ -28,6 +33,8 @@ private:
     const Clock& clock_;
     const bool& logEnabled_;
     std::string fileName_;
+    bool holding_ = false;
+    std::string held_;
 };
 
 }  // namespace zar

@@ -6,6 +6,7 @@
 
 #include "zar/base/bytes.h"
 #include "zar/base/rounding.h"
+#include "zar/base/text.h"
 #include "zar/config/config_context.h"
 
 // A binary file is described once, as a sequence of `field` calls. The same description reads it
@@ -58,14 +59,19 @@ private:
     std::size_t offset_ = 0;
 };
 
-/// Replaces `path`, whole or not at all, by its old bytes with `describe` written over them.
+/// Replaces `path`, whole or not at all, by its old bytes with `describe` written over them. A
+/// failure is logged.
 template <typename Description>
 bool saveImage(const ConfigContext& context, std::string_view path, Description describe) {
     auto bytes = context.exists(path) ? context.files.read(path) : std::string();
-    if (!bytes) return false;
+    if (!bytes) {
+        context.log.WriteLog(
+            join(path, " not saved: it cannot be read (", context.files.failure(), ")"));
+        return false;
+    }
     ImageWriter writer(*bytes);
     describe(writer);
-    return context.files.replace(path, *bytes);
+    return context.replace(path, *bytes, join(path, ".new"));
 }
 
 }  // namespace zar

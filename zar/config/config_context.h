@@ -23,6 +23,16 @@ struct ConfigContext {
     std::optional<std::string> read(std::string_view path) const {
         return exists(path) ? files.read(path) : std::nullopt;
     }
+
+    /// The same for a file of the operator's, whose refusal is worth a line in the log.
+    std::optional<std::string> readOrReport(std::string_view path) const {
+        return zar::readOrReport(files, log, path);
+    }
+
+    /// Replaces a file whole or leaves it as it was, and logs a failure.
+    bool replace(std::string_view path, std::string_view bytes, std::string_view temporary) const {
+        return replaceOrReport(files, log, path, bytes, temporary);
+    }
 };
 
 }  // namespace zar

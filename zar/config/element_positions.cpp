@@ -116,7 +116,7 @@ std::string positionsText(const LayoutState& layout) {
 }  // namespace
 
 bool readElementPositions(const ConfigContext& context) {
-    const auto read = context.read(kPositionsFile);
+    const auto read = context.readOrReport(kPositionsFile);
     if (!read && context.exists(kPositionsFile)) return false;
     const std::string file = read.value_or("");
     auto& elements = context.cockpit.layout.elements;
@@ -132,17 +132,11 @@ bool readElementPositions(const ConfigContext& context) {
 }
 
 bool saveElementPositions(const ConfigContext& context) {
-    FileSystem& files = context.files;
-    if (files.info(kPositionsFile).value_or(FileInfo{}).readOnly) return false;
-
-    if (files.write(kTemporaryFile, positionsText(context.cockpit.layout))) {
-        if (context.exists(kPositionsFile)) {
-            SafeFileCopy(files, context.log, kPositionsFile, kBackupFile);
-        }
-        if (files.rename(kTemporaryFile, kPositionsFile)) return true;
+    // The backup holds the file of the previous exit, also when this one cannot be saved.
+    if (context.exists(kPositionsFile)) {
+        SafeFileCopy(context.files, context.log, kPositionsFile, kBackupFile);
     }
-    files.remove(kTemporaryFile);
-    return false;
+    return context.replace(kPositionsFile, positionsText(context.cockpit.layout), kTemporaryFile);
 }
 
 }  // namespace zar

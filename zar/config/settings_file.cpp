@@ -10,17 +10,16 @@ namespace {
 
 constexpr std::string_view kTemporaryFile = "opfd.ini";
 
-std::vector<KeyValue> readSettingsLines(const ConfigContext& context) {
+/// `report` has a refused file logged: once for the two readings of the start.
+std::vector<KeyValue> readSettingsLines(const ConfigContext& context, bool report) {
     Settings& settings = context.cockpit.settings;
-    if (!context.exists(kSettingsFile)) {
-        // A file that was there a moment ago is more likely out of sight than gone.
-        if (context.cockpit.program.settingsFileSeen) settings.settingsUnread = true;
-        return {};
-    }
-
-    const auto file = context.files.read(kSettingsFile);
+    const auto file = report ? context.readOrReport(kSettingsFile) : context.read(kSettingsFile);
     if (!file) {
-        if (!settings.settingsLoaded) settings.settingsUnread = true;
+        // A file that was there a moment ago is more likely out of sight than gone.
+        const bool lost = context.cockpit.program.settingsFileSeen;
+        if (context.exists(kSettingsFile) ? !settings.settingsLoaded : lost) {
+            settings.settingsUnread = true;
+        }
         return {};
     }
     context.cockpit.program.settingsFileSeen = true;
@@ -68,7 +67,10 @@ void correctBeforeSaving(Settings& settings) {
 }  // namespace
 
 void readStartSettings(const ConfigContext& context) {
-    for (const auto& [key, value] : readSettingsLines(context)) applyStartKey(context, key, value);
+    const bool report = false;
+    for (const auto& [key, value] : readSettingsLines(context, report)) {
+        applyStartKey(context, key, value);
+    }
 }
 
 void DoIni(const ConfigContext& context) {
@@ -78,7 +80,8 @@ void DoIni(const ConfigContext& context) {
 
     if (firstPass) settings.frameFile = firstBezelPicture(context.files);
     restorePassDefaults(settings);
-    for (const auto& [key, value] : readSettingsLines(context)) {
+    const bool report = true;
+    for (const auto& [key, value] : readSettingsLines(context, report)) {
         applyPassKey(context, key, value);
         DoIniStuff(context, key, value);
     }
@@ -99,7 +102,7 @@ bool SaveIni(const ConfigContext& context) {
 
     correctBeforeSaving(cockpit.settings);
     completeAircraftType(cockpit);
-    return context.files.replace(kSettingsFile, settingsFileText(cockpit), kTemporaryFile);
+    return context.replace(kSettingsFile, settingsFileText(cockpit), kTemporaryFile);
 }
 
 }  // namespace zar

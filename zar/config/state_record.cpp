@@ -128,7 +128,7 @@ void repair(LayoutState& layout, int& displayMode) {
 
 StateRecord restoreStateRecord(const ConfigContext& context) {
     Cockpit& cockpit = context.cockpit;
-    const auto bytes = context.read(kStateFile);
+    const auto bytes = context.readOrReport(kStateFile);
     if (bytes) {
         ImageReader image(*bytes);
         SavedDisplay saved;

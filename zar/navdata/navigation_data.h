@@ -11,8 +11,7 @@
 
 namespace zar {
 
-class FileSystem;
-struct Cockpit;
+struct ConfigContext;
 
 /// What one pilot's map layers were last built for.
 struct SideLayers {
@@ -39,6 +38,6 @@ struct NavigationData {
 };
 
 /// Reads "zar.nav" and sets `navDataCycleText`; once, at the start.
-void readNavaidDatabase(NavigationData& navData, Cockpit& cockpit, FileSystem& files);
+void readNavaidDatabase(NavigationData& navData, const ConfigContext& context);
 
 }  // namespace zar

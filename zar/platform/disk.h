@@ -26,12 +26,17 @@ public:
     bool makeFolder(std::string_view path) override;
     bool sameFile(std::string_view a, std::string_view b) override;
     bool markExecutable(std::string_view path) override;
+    bool present(std::string_view path) override;
+    Replacement replacementOf(std::string_view path, std::string_view temporary) override;
 
 private:
     std::string resolved(std::string_view path) const { return resolvePath(runFolder_, path); }
 
     /// The names of the ordinary files in the folder at the full path `folder`, in any order.
     static std::optional<std::vector<std::string>> ordinaryFiles(const std::string& folder);
+
+    /// Keeps the system's reason for the call that has just failed; false.
+    bool failedBySystem();
 
     std::string runFolder_;
 };

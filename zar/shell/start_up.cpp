@@ -48,7 +48,8 @@ void Program::Form_Load() {
     if (!mayStart()) return;
 
     cockpit_.program.commandLine = lowerCase(host_.platform.invocation().commandLine);
-    readNavaidDatabase(navData_, cockpit_, host_.files);
+    log_.hold();
+    readNavaidDatabase(navData_, config());
     showSplash();
     linkLibrary_ = host_.platform.loadLibrary(libraryFileName(kProgramBaseName));
     positionsUnread_ = !readElementPositions(config());
@@ -85,6 +86,7 @@ void Program::beginLog() {
     log_.erase();
     log_.WriteLog("Program Start #############################################");
     log_.WriteLog(join("date:", leftOf(dateTimeText(host_.clock.localTime()), kDateLength)));
+    log_.release();
     selfUpdate_.reportAgain();
     cockpit_.program.startupTime.set(host_.clock.now());
 }

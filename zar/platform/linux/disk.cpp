@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "zar/platform/linux/descriptor.h"
@@ -45,7 +47,25 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 /// Waits until a file, or the entries of a folder, have reached the disk.
 bool flush(const std::string& path) { return fsync(Descriptor(path, O_RDONLY).number()) == 0; }
 
+constexpr std::string_view kReadOnly = "the file is read-only";
+
+/// Where the symbolic link at `link` leads, through further links; nothing when it is no link.
+std::optional<fs::path> linkTarget(const fs::path& link) {
+    constexpr int kMostLinks = 40;  // as the system follows them
+    std::error_code error;
+    if (!fs::is_symlink(link, error)) return std::nullopt;
+    fs::path target = link;
+    for (int followed = 0; followed < kMostLinks && fs::is_symlink(target, error); ++followed) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return std::nullopt;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.lexically_normal();
+}
+
 }  // namespace
+
+bool Disk::failedBySystem() { return fail(std::strerror(errno)); }
 
 std::optional<FileInfo> Disk::info(std::string_view path) { return ordinaryFile(resolved(path)); }
 
@@ -53,9 +73,15 @@ std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t 
                                            std::size_t count) {
     const std::string source = resolved(path);
     const auto found = regularFile(source);
-    if (!found) return std::nullopt;
+    if (!found) {
+        fail("it is not an ordinary file");
+        return std::nullopt;
+    }
     const Descriptor file(source, O_RDONLY);
-    if (!file) return std::nullopt;
+    if (!file) {
+        failedBySystem();
+        return std::nullopt;
+    }
 
     std::string bytes(std::min<std::uint64_t>(count, found->size - std::min(offset, found->size)),
                       '\0');
@@ -63,7 +89,10 @@ std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t 
         const auto place = static_cast<off_t>(offset + done);
         const ssize_t received =
             TEMP_FAILURE_RETRY(pread(file.number(), &bytes[done], bytes.size() - done, place));
-        if (received < 0) return std::nullopt;
+        if (received < 0) {
+            failedBySystem();
+            return std::nullopt;
+        }
         if (received == 0) bytes.resize(done);
         done += static_cast<std::size_t>(received);
     }
@@ -82,34 +111,36 @@ std::optional<std::vector<std::string>> Disk::ordinaryFiles(const std::string& f
 
 bool Disk::write(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
-    if (isProtected(target)) return false;
+    if (isProtected(target)) return fail(std::string(kReadOnly));
     Descriptor file(target, O_WRONLY | O_CREAT | O_TRUNC);
-    return file && writeAll(file, bytes) && fsync(file.number()) == 0 && file.close();
+    return (file && writeAll(file, bytes) && fsync(file.number()) == 0 && file.close()) ||
+           failedBySystem();
 }
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
-    if (isProtected(target)) return false;
+    if (isProtected(target)) return fail(std::string(kReadOnly));
     Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND);
-    return file && writeAll(file, bytes) && file.close();
+    return (file && writeAll(file, bytes) && file.close()) || failedBySystem();
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
     const std::string source = resolved(from);
     const std::string target = resolved(to);
     std::error_code error;
-    if (isProtected(target) ||
-        !fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
-        return false;
+    if (isProtected(target)) return fail(std::string(kReadOnly));
+    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
+        return fail(error.message());
     }
     const fs::file_time_type changed = fs::last_write_time(source, error);
     if (!error) fs::last_write_time(target, changed, error);
-    return flush(target);
+    return flush(target) || failedBySystem();
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {
     const std::string target = resolved(to);
-    if (isProtected(target) || ::rename(resolved(from).c_str(), target.c_str()) != 0) return false;
+    if (isProtected(target)) return fail(std::string(kReadOnly));
+    if (::rename(resolved(from).c_str(), target.c_str()) != 0) return failedBySystem();
     flush(fs::path(target).parent_path());
     return true;
 }
@@ -135,6 +166,18 @@ bool Disk::markExecutable(std::string_view path) {
     std::error_code error;
     fs::permissions(resolved(path), kEverybody, fs::perm_options::add, error);
     return !error;
+}
+
+bool Disk::present(std::string_view path) {
+    struct stat status {};
+    return lstat(resolved(path).c_str(), &status) == 0;
+}
+
+FileSystem::Replacement Disk::replacementOf(std::string_view path, std::string_view temporary) {
+    const std::string link = resolved(path);
+    const auto target = linkTarget(link);
+    if (!target) return {std::string(path), std::string(temporary)};
+    return {target->string(), (target->parent_path() / temporaryForLink(link, temporary)).string()};
 }
 
 }  // namespace zar

@@ -1,8 +1,10 @@
 #include "zar/platform/disk.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
+#include "zar/base/text.h"
 #include "zar/platform/win32/handle.h"
 
 namespace zar {
@@ -45,7 +47,33 @@ std::optional<std::tuple<DWORD, std::uint64_t>> identityOf(const std::string& pa
                       joinHalves(facts.nFileIndexHigh, facts.nFileIndexLow));
 }
 
+/// The system's own words for an error code, without the line end it gives them.
+std::string describeError(DWORD code) {
+    std::array<char, 512> text{};
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                       text.data(), static_cast<DWORD>(text.size()), nullptr);
+    if (length == 0) return join("error ", std::to_string(code));
+    return std::string(trimmed(std::string_view(text.data(), length)));
+}
+
+/// The path that an open file is known by in the end, in the ordinary drive-letter form.
+std::optional<std::string> finalPathOf(const Handle& file) {
+    std::array<char, MAX_PATH * 4> path{};
+    const DWORD length =
+        GetFinalPathNameByHandleA(file.get(), path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length == 0 || length >= path.size()) return std::nullopt;
+    const std::string_view found(path.data(), length);
+    if (found.starts_with("\\\\?\\UNC\\")) return join("\\\\", found.substr(8));
+    if (found.starts_with("\\\\?\\")) return std::string(found.substr(4));
+    return std::string(found);
+}
+
+constexpr std::string_view kReadOnly = "the file is read-only";
+
 }  // namespace
+
+bool Disk::failedBySystem() { return fail(describeError(GetLastError())); }
 
 std::optional<FileInfo> Disk::info(std::string_view path) {
     WIN32_FILE_ATTRIBUTE_DATA facts{};
@@ -61,7 +89,10 @@ std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t 
                                            std::size_t count) {
     const Handle file = openShared(resolved(path), GENERIC_READ, OPEN_EXISTING);
     LARGE_INTEGER length{};
-    if (!file || !GetFileSizeEx(file.get(), &length)) return std::nullopt;
+    if (!file || !GetFileSizeEx(file.get(), &length)) {
+        failedBySystem();
+        return std::nullopt;
+    }
     const auto size = static_cast<std::uint64_t>(length.QuadPart);
     if (offset >= size) return "";
 
@@ -72,6 +103,7 @@ std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t 
     if (!SetFilePointerEx(file.get(), {.QuadPart = static_cast<LONGLONG>(offset)}, nullptr,
                           FILE_BEGIN) ||
         !ReadFile(file.get(), bytes.data(), wanted, &received, nullptr)) {
+        failedBySystem();
         return std::nullopt;
     }
     bytes.resize(received);
@@ -93,29 +125,30 @@ std::optional<std::vector<std::string>> Disk::ordinaryFiles(const std::string& f
 
 bool Disk::write(std::string_view path, std::string_view bytes) {
     const Handle file = openShared(resolved(path), GENERIC_WRITE, CREATE_ALWAYS);
-    return file && writeAll(file, bytes) && FlushFileBuffers(file.get());
+    return (file && writeAll(file, bytes) && FlushFileBuffers(file.get())) || failedBySystem();
 }
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const Handle file = openShared(resolved(path), FILE_APPEND_DATA, OPEN_ALWAYS);
-    return file && writeAll(file, bytes);
+    return (file && writeAll(file, bytes)) || failedBySystem();
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
     // Windows itself refuses to copy a file onto itself.
     const std::string target = resolved(to);
-    if (!CopyFileA(resolved(from).c_str(), target.c_str(), FALSE)) return false;
+    if (!CopyFileA(resolved(from).c_str(), target.c_str(), FALSE)) return failedBySystem();
 
     // The copy of a read-only file cannot be opened to be flushed.
     const Handle file = openShared(target, GENERIC_WRITE, OPEN_EXISTING);
-    return !file || FlushFileBuffers(file.get());
+    return !file || FlushFileBuffers(file.get()) || failedBySystem();
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {
     // Not every file system refuses this by itself.
-    if (const auto old = info(to); old && old->readOnly) return false;
+    if (const auto old = info(to); old && old->readOnly) return fail(std::string(kReadOnly));
     return MoveFileExA(resolved(from).c_str(), resolved(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           failedBySystem();
 }
 
 bool Disk::remove(std::string_view path) { return DeleteFileA(resolved(path).c_str()); }
@@ -130,5 +163,23 @@ bool Disk::sameFile(std::string_view a, std::string_view b) {
 }
 
 bool Disk::markExecutable(std::string_view path) { return info(path).has_value(); }
+
+bool Disk::present(std::string_view path) {
+    return GetFileAttributesA(resolved(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+FileSystem::Replacement Disk::replacementOf(std::string_view path, std::string_view temporary) {
+    const std::string link = resolved(path);
+    const DWORD attributes = GetFileAttributesA(link.c_str());
+    const bool isLink =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    // Opened through the link, the file tells where it lies.
+    const auto target =
+        isLink ? finalPathOf(openShared(link, FILE_READ_ATTRIBUTES, OPEN_EXISTING)) : std::nullopt;
+    if (!target) return {std::string(path), std::string(temporary)};
+
+    const std::string folder = target->substr(0, target->size() - fileNameOf(*target).size());
+    return {*target, join(folder, temporaryForLink(link, temporary))};
+}
 
 }  // namespace zar

@@ -18,6 +18,20 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::Optional;
 
+/// A symbolic link at `link` to `target`, which may be relative to the link's folder.
+bool makeLink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+    // Some systems say yes and make nothing.
+    constexpr DWORD kWithoutPrivilege = 2;
+    return CreateSymbolicLinkW(link.c_str(), target.c_str(), kWithoutPrivilege) &&
+           GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    return !error;
+#endif
+}
+
 class DiskTest : public testing::Test {
 protected:
     ScratchFolder folder;
@@ -117,13 +131,13 @@ TEST_F(DiskTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {
     const fs::path shared = folder.path() / "shared";
     fs::create_directory(shared);
     disk.write("shared/zar.ini", "old");
-    std::error_code error;
-    fs::create_symlink(fs::path("shared") / "zar.ini", folder.path() / "first.ini", error);
-    fs::create_symlink("first.ini", folder.path() / "zar.ini", error);
+    if (!makeLink(fs::path("shared") / "zar.ini", folder.path() / "first.ini") ||
+        !makeLink("first.ini", folder.path() / "zar.ini")) {
 #ifdef _WIN32
-    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+        GTEST_SKIP() << "this system makes no symbolic links";
 #endif
-    ASSERT_FALSE(error) << error.message();
+        FAIL() << "no symbolic link was made";
+    }
 
     ASSERT_TRUE(disk.replace("zar.ini", "new", "opfd.ini"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "zar.ini"));

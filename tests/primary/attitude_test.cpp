@@ -131,6 +131,15 @@ TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
     EXPECT_TRUE(attitude().text("200").in(Hue::Green));
 }
 
+TEST_F(AttitudeTest, TheCustomersBarometricMinimumsShowTheirValueOnEveryType) {
+    settings.customerLayout = cockpit.aircraft.is777 = true;
+    cockpit.display.minimums = 200;
+    cockpit.display.minimums2 = 500;
+    const Frame frame = attitude();
+    EXPECT_TRUE(frame.text("BARO").in(Hue::Green));
+    EXPECT_TRUE(frame.text("500").in(Hue::Green));
+}
+
 TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
     constexpr Rect kReadout{-25, -95, 50, 25};
     for (const auto& [feet, text] : {std::pair{347, "340"}, {99, "99"}, {2499, "2480"}}) {

@@ -100,6 +100,29 @@ TEST_F(AnnunciatorTest, TheLogHasAHeaderAfterEveryTenLines) {
     EXPECT_TRUE(contains(flightDataLine(cockpit, {}, {}), ",-0500.0,"));
 }
 
+TEST_F(AnnunciatorTest, ALineIsWrittenWhenMoreThanHalfASecondHasPassed) {
+    cockpit.program.programVersion = kCustomerPanelVersion;
+    const auto linesAfter = [&](double step, int calls) {
+        files.remove("arinclog.txt");
+        for (int call = 0; call < calls; ++call) {
+            clock.advance(step);
+            crtPFDFMA(scene, memory.annunciator, {});
+        }
+        return splitLines(files.contents("arinclog.txt")).size();
+    };
+    EXPECT_EQ(linesAfter(0.5, 4), 2U);
+
+    // A line that could not be written is tried again in the next frame, and not counted.
+    clock.advance(1);
+    files.fails = [](MemoryFileSystem::Operation operation, std::string_view) {
+        return operation == MemoryFileSystem::Operation::Append;
+    };
+    linesAfter(0.04, 1);
+    files.fails = nullptr;
+    EXPECT_EQ(linesAfter(0.04, 1), 1U);
+    EXPECT_EQ(linesAfter(0.6, 6), 6U);
+}
+
 TEST_F(AnnunciatorTest, AFailedRotationLosesNoLog) {
     settings.arincLogSize = 10;
     settings.arincLogN = 3;

@@ -131,6 +131,15 @@ TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
     EXPECT_TRUE(attitude().text("200").in(Hue::Green));
 }
 
+TEST_F(AttitudeTest, TheCustomersBarometricMinimumsShowTheirValueOnEveryType) {
+    settings.customerLayout = cockpit.aircraft.is777 = true;
+    cockpit.display.minimums = 200;
+    cockpit.display.minimums2 = 500;
+    const Frame frame = attitude();
+    EXPECT_TRUE(frame.text("BARO").in(Hue::Green));
+    EXPECT_TRUE(frame.text("500").in(Hue::Green));
+}
+
 TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
     constexpr Rect kReadout{-25, -95, 50, 25};
     for (const auto& [feet, text] : {std::pair{347, "340"}, {99, "99"}, {2499, "2480"}}) {
@@ -139,6 +148,18 @@ TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
     }
     flight.radioAlt = 2500;
     EXPECT_FALSE(attitude().texts().inside(kReadout));
+
+    // Centred by the width of the whole feet, which may have one digit more than the readout.
+    flight.radioAlt = 999.6;
+    EXPECT_TRUE(attitude().text("980").at({-19, -89}));
+
+    // The 747's readout keeps its last digit in one place.
+    cockpit.aircraft.is747 = true;
+    const auto end = [&](double feet) {
+        flight.radioAlt = feet;
+        return attitude().texts().at({65, 110}).first().box().right();
+    };
+    for (const double feet : {9.6, 99.6, 347.0}) EXPECT_NEAR(end(feet), end(5), 0.01) << feet;
 }
 
 TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {

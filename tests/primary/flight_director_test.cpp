@@ -20,7 +20,7 @@ struct FlightDirectorTest : PrimaryStage {
         flight.longitude = -milesOut / 60;
         flight.magHeading = flight.trueHeading = heading;
         flight.rawRadioAlt = height;
-        GuidanceTargets targets{.heading = heading};
+        GuidanceTargets targets{.heading = heading, .altitude = 3000};
         capture.Approach(cockpit, {.course = 450, .glideSlope = 357}, targets, clock.now());
         return targets;
     }
@@ -72,7 +72,10 @@ TEST_F(FlightDirectorTest, TheIlsIsCapturedAndFlownToTheRunway) {
     EXPECT_FALSE(autopilot.glideslopeCaptured);
 
     cockpit.nav.nav1Deviation = 0;
-    EXPECT_NEAR(approach(3, 0, 90, 954).vs, -740, 2);
+    const GuidanceTargets onPath = approach(3, 0, 90, 954);
+    EXPECT_NEAR(onPath.vs, -740, 2);
+    EXPECT_EQ(onPath.altitude, 0);
+    EXPECT_EQ(approach(3, 0, 90, 600).altitude, 1000);
     EXPECT_EQ(approach(0.5, 0, 90, 35).vs, -20);
     EXPECT_EQ(capture.approachState(), ApproachState::Final);
     approach(0.4, 0, 90, 19);

@@ -12,8 +12,9 @@ namespace zar {
 namespace {
 
 constexpr double kFeetPerMile = 6076;
-constexpr double kLocaliserLead = 2;  // NM
-constexpr double kLeadSeconds = 20;   // of flight, towards a radial
+constexpr double kLocaliserLead = 2;   // NM
+constexpr double kLeadSeconds = 20;    // of flight, towards a radial
+constexpr double kClimbTarget = 1000;  // ft, the altitude target while the glide path climbs
 
 template <typename Place>
 GeoPoint positionOf(const Place& place) {
@@ -127,6 +128,8 @@ void ApproachCapture::flyIls(Cockpit& cockpit, const reading::IlsStation& statio
         if (cockpit.autopilot.glideslopeCaptured) {
             targets.vs = glidePathVs(flight, glideSlopeAngle(station.glideSlope), distance) /
                          captureDamping(gsCaptureTime_.age(now));
+            // The director reads it only in the call that lets the glideslope go, at the runway.
+            targets.altitude = targets.vs >= 0 ? kClimbTarget : 0;
         }
     }
     if (cockpit.autopilot.glideslopeCaptured || approachState_ == ApproachState::Final) {

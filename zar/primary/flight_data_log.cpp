@@ -83,13 +83,17 @@ void FlightDataLog::record(Cockpit& cockpit, const AnnunciatedModes& modes, File
     if (settings.arincLogSize == 0) settings.arincLogSize = kDefaultSize;
 
     const Clock& clock = log.clock();
+    const double now = clock.now();
     if (!cockpit.program.customerPanelStarted()) return;
-    if (!lastWrite_.due(kSecondsPerLine, clock.now())) return;
+    if (lastWrite_.isSet() && !lastWrite_.expired(kSecondsPerLine, now)) return;
 
     std::string text = join(flightDataLine(cockpit, modes, clock.localTime()), kLineEnd);
-    linesSinceHeader_ = (linesSinceHeader_ + 1) % kLinesPerHeader;
-    if (linesSinceHeader_ == 0) text += join(kHeader, kLineEnd);
+    const int sinceHeader = (linesSinceHeader_ + 1) % kLinesPerHeader;
+    if (sinceHeader == 0) text += join(kHeader, kLineEnd);
+    // A line that could not be written is tried again in the next frame.
     if (!files.append(kLogFile, text)) return;
+    linesSinceHeader_ = sinceHeader;
+    lastWrite_.set(now);
 
     const auto written = files.info(kLogFile);
     if (written && std::cmp_greater(written->size, settings.arincLogSize)) {

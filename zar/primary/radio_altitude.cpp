@@ -75,8 +75,9 @@ void drawBoxedReadout(Painter& paint, double feet, bool style787) {
     paint.glDefaultColor();
     paint.fillRect({-24, -92}, {23, -73});
     paint.glWhite();
-    const std::string text = readoutText(feet);
-    paint.glText(text, {-4.75 * static_cast<double>(text.size()), -89}, 20);
+    // Placed by the width of the feet before they are rounded down to 20.
+    const auto digits = static_cast<double>(formatNumber(nearest(feet), "0").size());
+    paint.glText(readoutText(feet), {-4.75 * digits, -89}, 20);
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
                                   EndsWith("Any value above 150 is good."))));
 }
 
+TEST_F(Frames, TheBenchmarkCountsItsFiveSecondsFromTheNearestWholeSecond) {
+    ini("Benchmark=On");
+    sim.behaviour = standin::Behaviour::Gone;
+    clock.set(43200.6);  // the start-up takes whole seconds, so it starts 0.6 into one
+    start();
+    const double startSecond = std::floor(clock.now());
+    run(startSecond + 4.9 - clock.now(), Look::Away);
+    EXPECT_FALSE(cockpit().settings.benchmarkOff) << clock.now() - startSecond;
+    run(0.2, Look::Away);
+    EXPECT_TRUE(cockpit().settings.benchmarkOff);
+}
+
 TEST_F(Frames, TheDriverNamesItselfInFourLines) {
     start();
     files.put("opengl.txt", "an older driver's lines");

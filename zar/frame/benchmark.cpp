@@ -52,7 +52,9 @@ void Benchmark::start(Cockpit& cockpit, Window& window, double now) {
     cockpit.program.benchmarkSavedLayout = cockpit.display.displayMode;
     cockpit.display.displayMode = kLayoutZar;
     window.setState(WindowState::Maximised);
-    start_.set(now);
+    // The run counts from the nearest whole second, so it lasts 4.5 to 5.5 s.
+    cockpit.program.scratchLong = nearest(now);
+    start_.set(cockpit.program.scratchLong);
 }
 
 void Benchmark::draw(Displays& displays, const Desktop& desktop) {

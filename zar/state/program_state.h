@@ -24,7 +24,7 @@ struct ProgramState {
     int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.
 
     // Start-up benchmark
-    int scratchLong = 0;           ///< Its result.
+    int scratchLong = 0;           ///< The whole second it started in, then its result.
     int benchmarkSavedLayout = 0;  ///< The layout to return to.
 
     // Statistics

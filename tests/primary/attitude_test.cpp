@@ -218,5 +218,13 @@ TEST_F(AttitudeTest, TheGyroTopplesWithoutFalsifyingTheAttitude) {
     EXPECT_TRUE(bars.centredOn({0, -15}));
 }
 
+TEST_F(AttitudeTest, TheSphereMovesItsLocaliserBarAfterDrawingIt) {
+    tuneIls(0, 0);
+    memory.sphere.sphereLocOffset = memory.sphere.sphereGsOffset = -30;
+    const Marks bars = after(1, [&] { CoolHorizon(scene, memory.sphere); }).polygons();
+    EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0.9 * 30, 0}, 0.3));
+    EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0, 0.9 * -27}, 0.3));
+}
+
 }  // namespace
 }  // namespace zar

@@ -199,10 +199,11 @@ void drawDeviations(Painter& paint, const SimNavData& nav, SphereMemory& memory)
     if (!nav.nav1().hasSignal() || nav.nav1().isVor()) return;
 
     const int word = nav.nav1Deviation;
-    memory.sphereGsOffset = eased(memory.sphereGsOffset, glideslopeNeedle(word) / -3.0, 10);
-    memory.sphereLocOffset = eased(memory.sphereLocOffset, localiserNeedle(word) / -3.0, 10);
     paint.ScissorSet(Rect::around({}, 200, 200));
+    memory.sphereGsOffset = eased(memory.sphereGsOffset, glideslopeNeedle(word) / -3.0, 10);
+    // The localiser bar moves only after it is drawn, so it trails the glideslope bar by a frame.
     drawBar(paint, {-memory.sphereLocOffset, 0}, {-52, -105}, {-2, -55}, {2, 65});
+    memory.sphereLocOffset = eased(memory.sphereLocOffset, localiserNeedle(word) / -3.0, 10);
     drawBar(paint, {0, memory.sphereGsOffset}, {-105, 52}, {-55, 2}, {65, 2});
     paint.scissorreset();
 }

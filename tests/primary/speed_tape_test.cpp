@@ -42,6 +42,12 @@ TEST_F(SpeedTapeTest, HigherDrumsRollDuringTheLastKnot) {
     EXPECT_TRUE(frame.text("1").at({13, -16.2}));
     EXPECT_TRUE(frame.text("140").at({11, 35.2}));
     EXPECT_TRUE(frame.line({43, 21.2}, {50, 21.2}));
+
+    flight.ias = 850;
+    const Frame implausible = tape();
+    EXPECT_EQ(flight.ias, 0);
+    EXPECT_TRUE(implausible.text("5").at({13, -6}));
+    EXPECT_FALSE(implausible.texts().at({2, -6}));
 }
 
 TEST_F(SpeedTapeTest, WithoutALinkOnlyTheFlagShows) {

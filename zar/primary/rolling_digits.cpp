@@ -91,11 +91,11 @@ void addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& 
 
 }  // namespace
 
-DrumFigures speedFigures(double ias) {
+DrumFigures speedFigures(double ias, bool hundredsShown) {
     DrumFigures figures;
     addSpeedUnits(figures, ias);
     addSpeedDrum(figures, ias, 10, 13);
-    if (ias > 99.39) addSpeedDrum(figures, ias, 100, 2);
+    if (hundredsShown && ias > 99.39) addSpeedDrum(figures, ias, 100, 2);
     return figures;
 }
 

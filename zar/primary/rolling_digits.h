@@ -19,7 +19,8 @@ struct DrumFigure {
 };
 using DrumFigures = std::vector<DrumFigure>;
 
-DrumFigures speedFigures(double ias);
+/// With `hundredsShown` false the hundreds drum is left out, whatever the speed.
+DrumFigures speedFigures(double ias, bool hundredsShown = true);
 DrumFigures altitudeFigures(double altitude);
 
 /// In white, as far as they show through `window`. It leaves the clip reset.

@@ -114,8 +114,11 @@ void crtZARSpeedTape(Scene& scene, SpeedTapeMemory& memory, Point origin) {
     drawTrendArrow(paint, memory.trend.update(cockpit, now));
     memory.bug.draw(paint, cockpit);
 
-    if (ias > kFastestCredible) ias = 0;
-    drawFigures(paint, speedFigures(ias), kDigitWindow);
+    // Beyond belief the speed counts as 0 from here on, so only its lower drums show it.
+    const bool credible = !(ias > kFastestCredible);
+    const DrumFigures figures = speedFigures(ias, credible);
+    if (!credible) ias = 0;
+    drawFigures(paint, figures, kDigitWindow);
 
     drawDisagreeFlag(scene);
     drawSelectedSpeed(paint, cockpit, origin);

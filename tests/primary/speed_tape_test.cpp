@@ -1,6 +1,7 @@
 #include "tests/primary/primary_stage.h"
 #include "zar/primary/classic_speed_scale.h"
 #include "zar/primary/rolling_digits.h"
+#include "zar/primary/speed_scale.h"
 
 namespace zar {
 namespace {
@@ -102,12 +103,23 @@ TEST_F(SpeedTapeTest, LimitsFollowStallSpeedAltitudeAndMach) {
     EXPECT_DOUBLE_EQ(lowSpeeds(cockpit, 0).stallWarning, 112);
     EXPECT_DOUBLE_EQ(lowSpeeds(cockpit, 0).minimumManoeuvre, 121.7);
     EXPECT_EQ(maximumSpeed(cockpit, 340), 500);
+    settings.spdNoGForce = true;
+    cockpit.handover.loadFactor625 = 400;
+    EXPECT_DOUBLE_EQ(lowSpeeds(cockpit, 0).minimumManoeuvre, 1.07 * 110 * 0.8 + 4);
+    settings.spdNoGForce = false;
+    cockpit.handover.loadFactor625 = kOneG;
 
     flight.ias = 300;
     flight.mach = 0.78;
     EXPECT_NEAR(tape().polygons().in(Hue::Red).box().bottom, 2 * 15.4 - 2, 0.2);
     link.fsRequest();
     EXPECT_EQ(sim.area.get<std::int32_t>(0x5930), 315000);
+
+    flight.ias = 660;
+    flight.mach = 0;
+    const double poleTop = tape().polygons().in(Hue::Red).box().top() - 3;
+    EXPECT_LE(poleTop, tapeHeight(700, 660));
+    EXPECT_GT(poleTop, tapeHeight(694, 660));
 }
 
 TEST_F(SpeedTapeTest, TheStallWarningSurvivesAPauseButNotALanding) {

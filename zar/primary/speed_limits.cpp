@@ -26,23 +26,31 @@ constexpr double kTapeReach = 60;   // kt from the pointer to the end of the tap
 constexpr double kOutOfSight = 80;  // kt from the pointer
 constexpr double kHighThrust = 70;  // N1, percent
 constexpr double kKnotsPerBlock = 6;
+constexpr double kUpperPoleEnd = 700;  // kt
 
 /// By how much the load raises the stall speed; with flaps out a fixed factor stands for it.
 double loadEffect(const Cockpit& cockpit) {
     if (cockpit.systems.flapPosition() != 0) return 0.96;
-    if (cockpit.settings.spdNoGForce) return 1;
     return std::sqrt(std::max(cockpit.handover.loadFactor625, 0.0) / kOneG);
 }
 
-/// Red blocks from `edge` to the end of the tape, upwards for a `direction` of 1.
-void drawBarberPole(Painter& paint, double edge, int direction, double ias, double right) {
-    // Blocks beyond the other end of the tape are skipped.
+/// The stall warning drops the load at once when the setting says so; the manoeuvre speed waits
+/// until the smoothed load has settled at 1 g.
+double stallLoadEffect(const Cockpit& cockpit) {
+    if (cockpit.systems.flapPosition() == 0 && cockpit.settings.spdNoGForce) return 1;
+    return loadEffect(cockpit);
+}
+
+/// Red blocks from `edge` as far as `end`, upwards for a `direction` of 1.
+void drawBarberPole(Painter& paint, double edge, int direction, double end, double ias,
+                    double right) {
+    // Blocks beyond either end of the tape are skipped.
     const double hidden = std::max(direction * (ias - edge) - kOutOfSight, 0.0);
     double knots = edge + direction * kKnotsPerBlock * std::floor(hidden / kKnotsPerBlock);
 
     paint.glRed();
     for (int block = 0; block * kKnotsPerBlock <= 2 * kOutOfSight; ++block) {
-        if (direction * (knots - ias) > kOutOfSight) return;
+        if (direction * (knots - ias) > kOutOfSight || direction * (knots - end) > 0) return;
         const double height = tapeHeight(knots, ias);
         paint.fillRect({50, height - 2}, {right, height + 3});
         knots += direction * kKnotsPerBlock;
@@ -123,7 +131,7 @@ std::optional<double> SpeedLimits::drawLowerBands(Scene& scene, double detentMin
     const double thrust = cockpit.engines.higherN1();
     const double thrustLift = thrust > kHighThrust ? 25 : 0;
     if (std::abs(ias - (warning - thrustLift)) >= kOutOfSight) return std::nullopt;
-    warning = (warning - thrustLift) * loadEffect(cockpit);
+    warning = (warning - thrustLift) * stallLoadEffect(cockpit);
 
     double& amberLowTop = cockpit.handover.amberLowTop;
     glide(amberLowBottom_, warning);
@@ -135,7 +143,7 @@ std::optional<double> SpeedLimits::drawLowerBands(Scene& scene, double detentMin
 
     warning = std::min(warning, ias + kTapeReach);
     glide(redLowTop_, warning);
-    drawBarberPole(scene.paint, redLowTop_, -1, ias, 56);
+    drawBarberPole(scene.paint, redLowTop_, -1, ias - kOutOfSight, ias, 56);
     return flight.radioAlt < 50 ? 0 : warning;
 }
 
@@ -145,7 +153,7 @@ void SpeedLimits::drawUpperBands(Scene& scene, double maximum, double amberFrom)
         // Rising from 0, the pole would show an overspeed for the first seconds of a run.
         if (redHighBottom_ == 0) redHighBottom_ = amberHighTop_ = amberHighBottom_ = maximum;
         glide(redHighBottom_, maximum);
-        drawBarberPole(scene.paint, redHighBottom_, 1, ias, 55);
+        drawBarberPole(scene.paint, redHighBottom_, 1, kUpperPoleEnd, ias, 55);
     }
 
     glide(amberHighTop_, maximum - 1);

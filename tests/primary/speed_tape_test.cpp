@@ -181,6 +181,14 @@ TEST_F(SpeedTapeTest, FlapMarksFollowTheFamilysSchedule) {
     flight.ias = 180;
     EXPECT_TRUE(tape(2).text("5").at({52, -43}).in(Hue::Green));
     EXPECT_EQ(marks(), (Expected{{"UP", 205}, {"1", 185}, {"5", 160}}));
+
+    // An up detent beyond the lever, out of order in the table, has not been reached.
+    settings.newFlapSpeed = aircraft.is747 = false;
+    aircraft.is737 = true;
+    aircraft.flpKts2 = 0;
+    aircraft.flapTable[2] = {25, 0, 170, 230, 190, 250};
+    cockpit.handover.flapLeverPos = 15;
+    EXPECT_EQ(marks().front(), (FlapMark{"UP", 210}));
 }
 
 TEST(ClassicSpeedScale, HasThreeSections) {

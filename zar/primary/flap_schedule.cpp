@@ -39,17 +39,20 @@ constexpr Schedule737 k737Schedules[] = {
     {0, {}, {}},
 };
 
-/// The speed at which the flaps may be up, kt; 0 when the table has no such detent.
-double cleanSpeed(const AircraftType& aircraft, int lastDetent) {
+/// The speed at which the flaps may be up, kt: of the last up detent that the lever has reached,
+/// which in a table out of order need not be the first. 0 when there is none.
+double cleanSpeed(const AircraftType& aircraft, int lastDetent, int flapLeverPos) {
     for (int number = lastDetent; number >= 1; --number) {
         const FlapDetent detent = aircraft.flapDetent(number);
-        if (detent.flpset == 0) return detent.vret != 0 ? detent.vret : detent.vext;
+        if (detent.flpset == 0 && detent.flppos <= flapLeverPos) {
+            return detent.vret != 0 ? detent.vret : detent.vext;
+        }
     }
     return 0;
 }
 
 /// Marks the speed to retract to the detent before, and the speed of this one.
-FlapSchedule tableSchedule(const AircraftType& aircraft, int number) {
+FlapSchedule tableSchedule(const AircraftType& aircraft, int number, int flapLeverPos) {
     if (number == 0) return {};
     const FlapDetent detent = aircraft.flapDetent(number);
     const bool last = number == aircraft.flapCount;
@@ -67,7 +70,7 @@ FlapSchedule tableSchedule(const AircraftType& aircraft, int number) {
                            : aircraft.is747   ? "UP"
                                               : "";
     schedule.second.label = last || detent.flpset == 0 ? "UP" : plainText(detent.flpset);
-    if (const double clean = cleanSpeed(aircraft, number); last && clean != 0) {
+    if (const double clean = cleanSpeed(aircraft, number, flapLeverPos); last && clean != 0) {
         schedule.second.knots = clean;
     }
     return schedule;
@@ -85,7 +88,8 @@ void useVref40Marks(FlapSchedule& schedule, const Cockpit& cockpit) {
     if (cockpit.systems.flapPosition() == 0) schedule.second = schedule.third = {};
 }
 
-void use737Marks(FlapSchedule& schedule, const AircraftType& aircraft, int number) {
+void use737Marks(FlapSchedule& schedule, const AircraftType& aircraft, int number,
+                 int flapLeverPos) {
     if (number == 1) schedule.first.label = "UP";
     const Schedule737* row = elementAt(k737Schedules, number - 2);
     if (row == nullptr) return;
@@ -97,7 +101,7 @@ void use737Marks(FlapSchedule& schedule, const AircraftType& aircraft, int numbe
     if (row->nextPlacardDetent != 0) {
         schedule.nextPlacard = aircraft.flapDetent(row->nextPlacardDetent).vmax;
     }
-    schedule.first = {"UP", cleanSpeed(aircraft, number)};
+    schedule.first = {"UP", cleanSpeed(aircraft, number, flapLeverPos)};
     schedule.second = markOf(row->second);
     schedule.third = markOf(row->third);
     if (number == 3 && schedule.third.knots == schedule.second.knots) schedule.third = {};
@@ -131,11 +135,12 @@ std::string detentText(const FlapDetent& detent) {
 
 FlapSchedule flapSchedule(const Cockpit& cockpit, int detent, double landingSpeed) {
     const AircraftType& aircraft = cockpit.aircraft;
-    FlapSchedule schedule = tableSchedule(aircraft, detent);
+    const int flapLeverPos = cockpit.handover.flapLeverPos;
+    FlapSchedule schedule = tableSchedule(aircraft, detent, flapLeverPos);
     if (cockpit.settings.newFlapSpeed) {
         useVref40Marks(schedule, cockpit);
     } else if (aircraft.is737) {
-        use737Marks(schedule, aircraft, detent);
+        use737Marks(schedule, aircraft, detent, flapLeverPos);
     }
     if (!aircraft.is737 && !aircraft.is747) schedule.first.label.clear();
     correctForWeight(schedule, aircraft);

@@ -95,6 +95,13 @@ TEST_F(NdTest, RadioBlocksNameTheStationAndFlagWhatIsWrong) {
     for (const char* mode : {"VA", "VC"}) EXPECT_TRUE(shown(mode).text(kDisagree).in(Hue::Amber));
     for (const char* mode : {"AA", "AC"}) EXPECT_FALSE(shown(mode).text(kDisagree));
 
+    // The station block takes two NULs from the captain's text, the lower block only one.
+    nav.dme1Dist = '5' | '.' << 8;
+    const Frame vor = shown("VA");
+    EXPECT_TRUE(vor.text("5."));
+    EXPECT_FALSE(shown("MA").text("5."));
+    EXPECT_TRUE(shown("MA").text("---").in(Hue::Green));
+
     setSysVar("bkr_dme1", 1);
     EXPECT_TRUE(shown("MA").text("---").in(Hue::Amber));
     nav.nav1Freq = 0x1300;

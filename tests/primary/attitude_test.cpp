@@ -173,8 +173,24 @@ TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {
 
 TEST_F(AttitudeTest, TheIlsIsNamedWithItsDistance) {
     constexpr std::uint32_t kTwelveAndAHalf = '1' | '2' << 8 | '.' << 16 | '5' << 24;
-    EXPECT_EQ(dmeText('5' | '.' << 8 | '2' << 16), "5.2");
-    EXPECT_EQ(dmeText(0), "---");
+    struct Case {
+        std::uint32_t word;
+        const char* upToTwo;
+        const char* one;
+    };
+    // A short text arrives behind one NUL for each missing character.
+    for (const auto& [word, upToTwo, one] : {
+             Case{kTwelveAndAHalf, "12.5", "12.5"},
+             Case{'5' | '.' << 8 | '2' << 16, "5.2", "5.2"},
+             Case{'5' | '.' << 8, "5.", "---"},
+             Case{'5', "---", "---"},
+             Case{';' | '1' << 8 | '2' << 16, "---", "---"},
+             Case{'0' | '.' << 8 | '0' << 16, "---", "---"},
+             Case{0, "---", "---"},
+         }) {
+        EXPECT_EQ(dmeText(word, LeadingNuls::UpToTwo), upToTwo) << std::hex << word;
+        EXPECT_EQ(dmeText(word, LeadingNuls::One), one) << std::hex << word;
+    }
 
     tuneIls(0);
     cockpit.aircraft.is737 = true;

@@ -59,7 +59,9 @@ void drawFirstVor(Scene& scene) {
     if (!nav.nav1().hasSignal()) nav.nav1NavaidId.clear();
     drawVorHeading(scene, nav.nav1(), true);
 
-    if (!firstDmeFailed(scene)) return drawDistance(scene.paint, dmeText(nav.dme1Dist), 34);
+    // Unlike the station block above, these blocks take one NUL from either receiver's text.
+    const std::string miles = dmeText(nav.dme1Dist, LeadingNuls::One);
+    if (!firstDmeFailed(scene)) return drawDistance(scene.paint, miles, 34);
     if (!ILSFrq(navFrequency(nav.nav1Freq))) return drawDmeFlag(scene.paint);
     scene.paint.glAmber();
     drawDistance(scene.paint, "---", 34);
@@ -68,7 +70,7 @@ void drawFirstVor(Scene& scene) {
 void drawSecondVor(Scene& scene) {
     const SimNavData& nav = scene.cockpit.nav;
     drawVorHeading(scene, nav.nav2(), false);
-    drawDistance(scene.paint, dmeText(nav.dme2Dist), 36);
+    drawDistance(scene.paint, dmeText(nav.dme2Dist, LeadingNuls::One), 36);
 }
 
 void drawAdf(Scene& scene, std::string_view ident, bool first) {
@@ -105,7 +107,8 @@ void drawStationBlock(Scene& scene) {
     if (failed) paint.glAmber();
     if (failed && !ils) return paint.glText("DME1", {94, 146}, 12);
     paint.glText("DME", {94, 146}, 12);
-    paint.glText(failed ? "---" : dmeText(receiver.dme), {120, 146}, kTextSize);
+    const LeadingNuls removed = first ? LeadingNuls::UpToTwo : LeadingNuls::One;
+    paint.glText(failed ? "---" : dmeText(receiver.dme, removed), {120, 146}, kTextSize);
 }
 
 void drawActiveWaypoint(Scene& scene, Point shift) {

@@ -48,7 +48,7 @@ void drawIls(Scene& scene, const NavReceiver& receiver) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     const double localiserCourse = scene.link.fsILS().value_or(reading::IlsStation{}).course;
-    const std::string distance = "DME " + dmeText(receiver.dme);
+    const std::string distance = "DME " + dmeText(receiver.dme, LeadingNuls::UpToTwo);
 
     if (cockpit.aircraft.is747) {
         paint.glGreen();

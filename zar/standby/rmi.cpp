@@ -107,9 +107,16 @@ void drawPair(Painter& paint, std::string_view first, std::string_view second, P
     paint.glTextCenter(second, right, size);
 }
 
-std::string standbyDmeText(std::uint32_t word, NeedleSource selector) {
+// The left window takes up to two NULs from its text, the right one at most one.
+std::string firstDmeText(const SimNavData& nav) {
+    return dmeText(nav.dme1Dist, LeadingNuls::UpToTwo);
+}
+std::string secondDmeText(const SimNavData& nav) { return dmeText(nav.dme2Dist, LeadingNuls::One); }
+
+/// A receiver's text shows only while its needle's selector is on a VOR.
+std::string selectedDmeText(std::string text, NeedleSource selector) {
     const bool onVor = selector != NeedleSource::Adf && selector != NeedleSource::Off;
-    return dmeText(onVor ? word : 0);
+    return onVor ? text : "---";
 }
 
 void selectSourceColour(Painter& paint, NeedleSource source) {
@@ -156,8 +163,9 @@ void crtStbyRMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
     {
         const auto reduced = paint.scaled(kCardScale);
         drawPair(paint, "DME1", "DME2", {115, 170}, 18);
-        drawPair(paint, standbyDmeText(cockpit.nav.dme1Dist, cockpit.display.stbyRmiSel1),
-                 standbyDmeText(cockpit.nav.dme2Dist, cockpit.display.stbyRmiSel2), {105, 150}, 28);
+        drawPair(paint, selectedDmeText(firstDmeText(cockpit.nav), cockpit.display.stbyRmiSel1),
+                 selectedDmeText(secondDmeText(cockpit.nav), cockpit.display.stbyRmiSel2),
+                 {105, 150}, 28);
     }
     drawCard(paint, cockpit.flight.magHeading);
     paint.Mygllinewidth(2);
@@ -189,7 +197,7 @@ void crt767RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
     paint.plainColour(Colour::grey(0.5));
     paint.glCircle({}, 100);
     paint.glWhite();
-    drawPair(paint, dmeText(cockpit.nav.dme1Dist), dmeText(cockpit.nav.dme2Dist), {75, 120}, 35);
+    drawPair(paint, firstDmeText(cockpit.nav), secondDmeText(cockpit.nav), {75, 120}, 35);
 
     EffectInstrRound76(scene, {}, 3.2);
     drawSelectionRing(scene, elRMI767, 100);
@@ -215,7 +223,7 @@ void crt737RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
 
     paint.glWhite();
     drawPair(paint, "DME1", "DME2", {85, 100}, 18);
-    drawPair(paint, dmeText(cockpit.nav.dme1Dist), dmeText(cockpit.nav.dme2Dist), {75, 120}, 28);
+    drawPair(paint, firstDmeText(cockpit.nav), secondDmeText(cockpit.nav), {75, 120}, 28);
     drawSourceCaption(paint, display.rmiSource1, "1", -85);
     drawSourceCaption(paint, display.rmiSource2, "2", 85);
 }

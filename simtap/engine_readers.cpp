@@ -23,6 +23,16 @@ double rightTip() { return pounds(0x0BA4, u16(0x0BA8)); }
 double centreTank() { return pounds(0x0B74, u16(0x0B78)); }
 double secondCentreTank() { return pounds(0x1244, u32(0x1248)); }
 
+/// Light aircraft have the fuel flow of their own row.
+template <std::uint32_t Offset>
+void giveFuelFlow(double* output) {
+    if (inGroup(group::kLightAircraft)) {
+        giveDoubles({Offset, Copy::LightAircraft}, output);
+    } else {
+        giveDoubles(Offset, output);
+    }
+}
+
 /// Signed, except that 32768 stays positive.
 int oilTemperature(Place<2> place) { return u16(place) > 32768 ? s16(place) : u16(place); }
 
@@ -56,18 +66,14 @@ SIMTAP_EXPORT fsEngines(double* n1Eng1, double* n2Eng1, double* n1Eng2, double* 
     *n2Eng1 = u16(0x0896) * kPercentPerSpeedUnit;
     *n1Eng2 = u16(0x0930) * kPercentPerSpeedUnit;
     *n2Eng2 = u16(0x092E) * kPercentPerSpeedUnit;
+    // In the order of the arguments: a caller may pass one variable for several outputs.
     *leftQuantity = pounds(0x0B7C, u16(0x0B80));
     *leftLevel = percentFull(0x0B7C);
+    giveFuelFlow<0x0918>(fuelFlow1);
+    *egt1 = u16(0x08BE) * kDegreesPerEgtUnit;
     *rightQuantity = pounds(0x0B94, u16(0x0B98));
     *rightLevel = percentFull(0x0B94);
-    if (inGroup(group::kLightAircraft)) {
-        giveDoubles({0x0918, Copy::LightAircraft}, fuelFlow1);
-        giveDoubles({0x09B0, Copy::LightAircraft}, fuelFlow2);
-    } else {
-        giveDoubles(0x0918, fuelFlow1);
-        giveDoubles(0x09B0, fuelFlow2);
-    }
-    *egt1 = u16(0x08BE) * kDegreesPerEgtUnit;
+    giveFuelFlow<0x09B0>(fuelFlow2);
     *egt2 = u16(0x0956) * kDegreesPerEgtUnit;
     *totalAirTemp = celsius(u16(0x11D0));
     return SIMTAP_DONE;
@@ -290,7 +296,8 @@ SIMTAP_EXPORT fsHydraulics(double* pressure1, double* pressure2, double* pressur
 
 SIMTAP_EXPORT sysHyd(double* a, double* b, double* c, double* d) {
     if (!raiseIfConnected(Flag::reqSysHyd)) return SIMTAP_NOT_CONNECTED;
-    giveWords(0x56D8, d, a, b, c);
+    giveWords(0x56DA, a, b, c);
+    *d = u16(0x56D8);
     return SIMTAP_DONE;
 }
 

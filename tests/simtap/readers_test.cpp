@@ -78,6 +78,30 @@ TEST_F(Readers, WordsOfOtherProgramsOverrideTheSimulators) {
     EXPECT_THAT(fetched<8>(fsHydraulics), ElementsAre(0, 0, 0, 7, 0, 0, 0, 0));
 }
 
+TEST_F(Readers, OutputsAreWrittenInTheOrderOfTheArguments) {
+    // A caller may pass one variable for several outputs it does not want: the last one counts.
+    setGroups(1);
+    setWord(0x08BE, 3812);
+    sim.area.set<std::uint32_t>(0x0B94, 8388608);
+    setWord(0x56D8, 4);
+    setWord(0x56DA, 1);
+    double shared = 0;
+    std::array<double, 11> other{};
+    const auto readEngines = [&] {
+        fsEngines(&other[0], &other[1], &other[2], &other[3], &other[4], &other[5], &other[6],
+                  &shared, &other[7], &shared, &other[8], &other[9], &other[10]);
+    };
+    const auto readSystems = [&] { sysHyd(&shared, &other[0], &other[1], &shared); };
+    readEngines();
+    readSystems();
+    poll();
+
+    readEngines();
+    EXPECT_NEAR(shared, 100, 1e-4);  // the right main tank's level, not the EGT
+    readSystems();
+    EXPECT_EQ(shared, 4);
+}
+
 TEST_F(Readers, EngineFlagsHaveABitAnEngine) {
     EXPECT_EQ(outputs<3>(fsEnginesFlags)[0], 3840);
     setWord(0x088C, 16384);

@@ -92,7 +92,9 @@ TEST_F(Protocol, ARecordThatDoesNotFitWithTheTerminatorIsRefused) {
 }
 
 TEST_F(Protocol, ADamagedBlockFailsAndIsDropped) {
-    // The block: a write at 0, a read at 16, the terminator at 36.
+    // The block: a write at 0, a read at 16, the terminator at 36. A block that ends early, or
+    // whose records moved, is damaged too, and none of its replies is copied: not even that of the
+    // read in front of a damaged terminator.
     const std::pair<std::size_t, std::uint32_t> damages[] = {
         {0, 7},  {0, 0},  {8, 0xFFFFFFF4}, {8, 24},          {16, 0},
         {16, 2}, {24, 3}, {24, 0x10000},   {28, 0xDEADBEEF}, {36, 1}};
@@ -111,6 +113,17 @@ TEST_F(Protocol, ADamagedBlockFailsAndIsDropped) {
         EXPECT_EQ(fsReadL(in(0x10), &value), 0);
         EXPECT_EQ(value, 2);
     }
+
+    setWord(0x051C, 5);
+    sim.tamper = [](std::span<std::byte> block, int&) {
+        std::size_t end = 0;
+        for (std::uint32_t kind; (kind = load<std::uint32_t>(&block[end])) != 0;)
+            end += (kind == 1 ? 16 : 12) + load<std::uint32_t>(&block[end + 8]);
+        store(&block[end], 1U);
+    };
+    poll();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT((outputs<1, std::int32_t>(fsMCPFlags)), ElementsAre(0));
 }
 
 TEST_F(Protocol, AFailedPollLeavesTheOutputsAloneAndDisconnects) {

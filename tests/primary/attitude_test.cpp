@@ -242,5 +242,12 @@ TEST_F(AttitudeTest, TheSphereMovesItsLocaliserBarAfterDrawingIt) {
     EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0, 0.9 * -27}, 0.3));
 }
 
+TEST_F(AttitudeTest, TheCrossSymbolIsRaisedFromTheSecondFrame) {
+    settings.fdCross = true;
+    settings.fdAlignCenter = false;
+    EXPECT_TRUE(attitude().line({-3, 1}, {3, 1}).in(Hue::White));
+    EXPECT_TRUE(attitude().line({-3, 4}, {3, 4}).in(Hue::White));
+}
+
 }  // namespace
 }  // namespace zar

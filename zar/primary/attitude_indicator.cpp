@@ -128,8 +128,10 @@ void drawAttitude(Scene& scene, PrimaryMemory& memory, Point stretch) {
     const AnnunciatedModes& modes = memory.annunciator.modes;
     const bool directing = updateFlightDirector(scene, memory.flightDirector, modes);
     drawPitchLimit(scene, memory.flightDirector, memory.attitude.angleOfAttack);
-    takeExternalCommands(cockpit);
     drawAttitudeAircraftSymbol(paint, cockpit);
+    takeExternalCommands(cockpit);
+    // The cross-bar symbol stands where the bars cross it, from the next frame on.
+    cockpit.settings.fdAlignCenter = true;
     if (directing) drawFlightDirector(scene, modes);
 
     drawBankScale(paint, cockpit.flight, style);

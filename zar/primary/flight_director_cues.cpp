@@ -184,7 +184,6 @@ bool updateFlightDirector(Scene& scene, FlightDirectorMemory& memory,
     Cockpit& cockpit = scene.cockpit;
     SimAutopilotData& autopilot = cockpit.autopilot;
     const SimFlightData& flight = cockpit.flight;
-    cockpit.settings.fdAlignCenter = true;
     if (autopilot.fmaPitchMode == PitchMode::Glideslope && flight.radioAlt < 50) {
         autopilot.fdOn = false;
     }

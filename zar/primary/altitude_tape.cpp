@@ -63,15 +63,18 @@ void drawMinimumsPointer(Painter& paint, const Cockpit& cockpit, bool alerting) 
     }
 }
 
-/// Rules above and below a whole thousand, and bold ticks on it and on the 500s beside it.
-void drawThousandMark(Painter& paint, double height, double halfThousand) {
+/// Rules above and below a whole thousand, and bold ticks on it and on the 500s beside it. The
+/// thousand stands at `height`; the 500s are placed from the exact altitude.
+void drawThousandMark(Painter& paint, const Cockpit& cockpit, double height, double feet) {
     paint.Mygllinewidth(2);
     paint.lines({{8, height - 8}, {47, height - 8}, {8, height + 8}, {47, height + 8}});
     paint.Mygllinewidth(6);
     paint.glLine({0, height}, {8, height});
-    for (const double tick : {height - halfThousand, height + halfThousand}) {
+    for (const double half : {-500, 500}) {
+        const double tick = heightOf(cockpit, feet + half - cockpit.flight.altitude);
         paint.glLine({0, tick}, {7, tick});
     }
+    paint.Mygllinewidth(2);
 }
 
 /// The strip carries only the hundreds of each label.
@@ -81,7 +84,7 @@ void drawThousands(Painter& paint, const Cockpit& cockpit) {
     for (int step = -3; step <= 3; ++step) {
         const double feet = 200 * (std::floor(altitude / 200) + step);
         const double height = heightOf(cockpit, nearest(feet - altitude));
-        if (mod(feet, 1000) == 0) drawThousandMark(paint, height, heightOf(cockpit, 500));
+        if (mod(feet, 1000) == 0) drawThousandMark(paint, cockpit, height, feet);
         if (feet < 1000) continue;
         paint.glText(formatNumber(std::floor(feet / 1000), "0"),
                      {feet < 10000 ? 17 : 9, height - 5}, 18);

@@ -76,6 +76,12 @@ TEST_F(AltitudeTapeTest, TheSettingIsShownAndComparedWithTheOtherSide) {
     cockpit.display.baroSetting = 30.15;
     EXPECT_FALSE(tape(120).text("ALT DISAGREE"));
     EXPECT_TRUE(tape(10).text("ALT DISAGREE").in(Hue::Amber));
+
+    // A frame without the other side's setting does not start the wait again.
+    cockpit.nav.copilotBaroInHg = 0;
+    EXPECT_FALSE(tape().text("ALT DISAGREE"));
+    cockpit.nav.copilotBaroInHg = 29.92;
+    EXPECT_TRUE(tape().text("ALT DISAGREE"));
 }
 
 TEST_F(AltitudeTapeTest, TheTransitionRemindsOfStdAndOfThePreselection) {

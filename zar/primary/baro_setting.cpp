@@ -150,7 +150,9 @@ bool altimetersDisagree(const Cockpit& cockpit, Stamp& altDisagreeTime, double n
     const double firstOfficers = cockpit.nav.copilotBaroInHg;
     const bool compared = !cockpit.settings.noAltDisagree &&
                           !cockpit.program.customerPanelStarted() && firstOfficers != 0;
-    if (!compared || std::abs(cockpit.display.baroSetting - firstOfficers) < kLargestDifference) {
+    // A frame without the other setting neither restarts the wait nor ends it.
+    if (!compared) return false;
+    if (std::abs(cockpit.display.baroSetting - firstOfficers) < kLargestDifference) {
         altDisagreeTime.clear();
     } else if (!altDisagreeTime.isSet()) {
         altDisagreeTime.set(now);

@@ -52,7 +52,8 @@ void drawArc(Painter& paint, const Cockpit& cockpit) {
     const auto clipFrame = paint.clipFrame();
     paint.ScissorSet(kWindow);
     paint.call(List::HeadingScaleBackground);
-    drawTurned(paint, List::HeadingScaleTicks, std::fmod(heading, 10) + 90);
+    // The ticks repeat every 10 degrees, so they are turned by the last digit, to a hundredth.
+    drawTurned(paint, List::HeadingScaleTicks, mod(nearest(100 * heading), 1000) / 100.0 + 90);
     drawLabels(paint, heading, cockpit.settings.north360);
     drawTurned(paint, List::HeadingScaleBug,
                limited(AngleDiff(heading, cockpit.autopilot.selectedHeading()), kBugReach));

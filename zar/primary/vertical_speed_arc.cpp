@@ -39,16 +39,19 @@ double deflection(double vs) {
 }
 
 void drawScale(Painter& paint) {
-    paint.glWhite();
     paint.rawLineWidth(1.5);
     paint.glArc(kHub, kRadius, kLevel - kFullScale.degrees, kLevel + kFullScale.degrees);
     for (const int side : {-1, 1}) {
         for (const Graduation& mark : kGraduations) {
             paint.glArcLine(kHub, kRadius, kLevel + side * mark.degrees, mark.length);
         }
-        for (const auto& [text, centre] : kLabels) {
-            paint.glTextCenter(text, {centre.x, side * centre.y}, 12);
-        }
+    }
+}
+
+void drawLabels(Painter& paint) {
+    paint.glWhite();
+    for (const auto& [text, centre] : kLabels) {
+        for (const int side : {1, -1}) paint.glTextCenter(text, {centre.x, side * centre.y}, 12);
     }
 }
 
@@ -68,8 +71,9 @@ void drawSelection(Painter& paint, double selected) {
 }  // namespace
 
 void crtPFDVSIArc(Scene& scene, Point origin) {
-    if (!primaryPowered(scene.cockpit)) return;
     Painter& paint = scene.paint;
+    paint.glWhite();  // also when the display is dark
+    if (!primaryPowered(scene.cockpit)) return;
     const double vs = scene.cockpit.flight.vs;
 
     const auto placed = paint.translated(origin);
@@ -79,7 +83,7 @@ void crtPFDVSIArc(Scene& scene, Point origin) {
     drawScale(paint);
     drawNeedle(paint, vs);
     drawSelection(paint, scene.cockpit.autopilot.apVs);
-    paint.glWhite();
+    drawLabels(paint);
     paint.glTextCenter(PadFormat(100.0 * nearest(vs / 100), "   #00"), {10, vs < -90 ? -80 : 80},
                        12);
     paint.scissorreset();

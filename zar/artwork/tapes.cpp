@@ -24,6 +24,8 @@ constexpr std::array<Point, 12> kVerticalSpeedQuads{{{3, 100},
                                                      {17, -100},
                                                      {30, -40},
                                                      {3, -40}}};
+constexpr std::array<Point, 6> kVerticalSpeedOutline{
+    {{3, 100}, {17, 100}, {30, 40}, {30, -40}, {17, -100}, {3, -100}}};
 
 void compileHeadingScale(Painter& paint, const Settings& settings) {
     paint.compile(List::HeadingScaleBackground, [&] {
@@ -114,7 +116,7 @@ void compileSpeedTape(Painter& paint, const Settings& settings) {
 void drawVerticalSpeedScale(Painter& paint, const Settings& settings) {
     selectTapeColour(paint, settings);
     paint.quads(kVerticalSpeedQuads);
-    paint.loop(kVerticalSpeedQuads);
+    paint.loop(kVerticalSpeedOutline);
 
     paint.glDWhite();
     paint.Mygllinewidth(3);

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "tests/platform/desktop_fixture.h"
 #include "tests/support/scratch_folder.h"
@@ -56,6 +57,34 @@ TEST_F(Desktop, StartsAProgramInTheRunFolderAndStopsItsOwnChild) {
     EXPECT_TRUE(appears("one; argument"));
     processes.stop("COMPANION", StopStyle::Ask);
     EXPECT_TRUE(appears("stopped"));
+}
+
+TEST(ChildProcesses, StartTheBytesHeldWhateverBecomesOfTheFile) {
+    const ScratchFolder folder;
+    Disk disk(folder.path());
+    ChildProcesses processes(folder.path());
+    const auto shell = disk.read("/bin/sh");
+    ASSERT_TRUE(shell);
+    disk.write("update", *shell);
+    disk.markExecutable("update");
+
+    EXPECT_FALSE(processes.hold("missing"));
+    const auto held = processes.hold("update");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->bytes(), *shell);
+
+    // The file changes where it is, and then another takes its name: a start by path or from
+    // the file's own descriptor would run the intruder.
+    const std::string intruder = "#!/bin/sh\ntouch intruder\n";
+    ASSERT_TRUE(std::ofstream(folder.path() / "update") << intruder);
+    disk.write("other", intruder);
+    disk.markExecutable("other");
+    ASSERT_TRUE(disk.rename("other", "update"));
+
+    ASSERT_TRUE(processes.startHeld(*held, {"-c", "touch checked"}, StartStyle::Normal));
+    for (int i = 0; i < 1000 && !disk.info("checked"); ++i) SystemClock().sleep(0.02);
+    EXPECT_TRUE(disk.info("checked"));
+    EXPECT_FALSE(disk.info("intruder"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "tests/platform/desktop_fixture.h"
+#include "tests/support/scratch_folder.h"
+#include "zar/platform/disk.h"
 
 namespace zar {
 namespace {
@@ -59,6 +61,29 @@ TEST_F(Desktop, StartsProgramsByPathOnly) {
     EXPECT_TRUE(
         platform->processes().start(std::getenv("COMSPEC"), {"/c", "exit"}, StartStyle::Hidden));
     EXPECT_FALSE(platform->processes().start("cmd.exe", {"/c", "exit"}, StartStyle::Hidden));
+}
+
+TEST_F(Desktop, LetsNoOneChangeAProgramItHoldsAndStartsThatProgram) {
+    const ScratchFolder folder;
+    Disk disk(folder.path().string());
+    const auto command = disk.read(std::getenv("COMSPEC"));
+    ASSERT_TRUE(command);
+    disk.write("update.exe", *command);
+    disk.write("other.exe", "intruder");
+
+    EXPECT_FALSE(platform->processes().hold((folder.path() / "missing.exe").string()));
+    const auto held = platform->processes().hold((folder.path() / "update.exe").string());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->bytes(), *command);
+    EXPECT_FALSE(disk.write("update.exe", "intruder"));
+    EXPECT_FALSE(disk.rename("other.exe", "update.exe"));
+    EXPECT_FALSE(disk.remove("update.exe"));
+
+    const std::string checked = (folder.path() / "checked").string();
+    ASSERT_TRUE(platform->processes().startHeld(*held, {"/c", "type", "nul", ">", checked},
+                                                StartStyle::Hidden));
+    for (int i = 0; i < 1000 && !disk.info("checked"); ++i) clock.sleep(0.02);
+    EXPECT_TRUE(disk.info("checked"));
 }
 
 }  // namespace

@@ -29,9 +29,15 @@ std::string currentFolder() {
 
 #else
 
+/// A program started from a file in memory is "/memfd:NAME (deleted)" there, and one whose file
+/// has been replaced since has the same mark.
 std::string executablePath() {
-    std::array<char, PATH_MAX + 1> path{};
-    return readlink("/proc/self/exe", path.data(), PATH_MAX) > 0 ? path.data() : "";
+    std::array<char, PATH_MAX + 1> link{};
+    if (readlink("/proc/self/exe", link.data(), PATH_MAX) <= 0) return "";
+    std::string_view path = link.data();
+    if (path.ends_with(" (deleted)")) path.remove_suffix(std::string_view(" (deleted)").size());
+    if (path.starts_with("/memfd:")) path.remove_prefix(std::string_view("/memfd:").size());
+    return std::string(path);
 }
 
 std::string currentFolder() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zar {
@@ -14,6 +16,15 @@ enum class StopStyle {
     Force,
 };
 
+/// A program file read once and held, so that the bytes read are the bytes that start.
+class HeldProgram {
+public:
+    virtual ~HeldProgram() = default;
+
+    /// The whole file as it was read.
+    virtual std::string_view bytes() const = 0;
+};
+
 /// Other programs on this computer. A relative path is taken in the run folder, never searched for.
 class Processes {
 public:
@@ -23,6 +34,15 @@ public:
     /// No shell reads the arguments.
     virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
                        StartStyle style) = 0;
+
+    /// Reads `program` whole and holds it until the result goes. Whatever then happens to the
+    /// file, `startHeld` starts the bytes read: Windows lets no one write, rename or delete it
+    /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read.
+    virtual std::unique_ptr<HeldProgram> hold(const std::string& program) = 0;
+
+    /// As `start`, for a program that this object holds.
+    virtual bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
+                           StartStyle style) = 0;
 
     /// Ends the programs whose file is called `imageName`, without waiting for them. On Linux this
     /// reaches only programs that `start` started.

@@ -16,6 +16,20 @@ private:
     SplashRecord& record_;
 };
 
+/// Bytes read from the program files, and the name they were read by.
+class HeldBytes final : public HeldProgram {
+public:
+    HeldBytes(std::string program, std::string bytes)
+        : program_(std::move(program)), bytes_(std::move(bytes)) {}
+
+    std::string_view bytes() const override { return bytes_; }
+    const std::string& program() const { return program_; }
+
+private:
+    std::string program_;
+    std::string bytes_;
+};
+
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(Invocation invocation) : invocation_(std::move(invocation)) {}
@@ -44,7 +58,23 @@ std::unique_ptr<Library> HeadlessPlatform::loadLibrary(const std::string& fileNa
 
 bool HeadlessPlatform::start(const std::string& program, const std::vector<std::string>& arguments,
                              StartStyle style) {
+    if (onStart) onStart();
     record.started.push_back({program, arguments, style});
+    return programsStart;
+}
+
+std::unique_ptr<HeldProgram> HeadlessPlatform::hold(const std::string& program) {
+    auto bytes = programFiles ? programFiles->read(program) : std::nullopt;
+    if (!bytes) return nullptr;
+    return std::make_unique<HeldBytes>(program, std::move(*bytes));
+}
+
+bool HeadlessPlatform::startHeld(const HeldProgram& program,
+                                 const std::vector<std::string>& arguments, StartStyle style) {
+    const auto* held = dynamic_cast<const HeldBytes*>(&program);
+    if (!held) return false;
+    if (onStart) onStart();
+    record.started.push_back({held->program(), arguments, style, std::string(held->bytes())});
     return programsStart;
 }
 

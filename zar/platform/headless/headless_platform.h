@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zar/base/file_system.h"
 #include "zar/platform/event_queue.h"
 #include "zar/platform/headless/headless_window.h"
 #include "zar/platform/platform.h"
@@ -15,6 +16,8 @@ struct StartedProgram {
     std::string program;
     std::vector<std::string> arguments{};
     StartStyle style = StartStyle::Normal;
+    /// The bytes that a held program started with; nothing for a start by path.
+    std::optional<std::string> image{};
 
     bool operator==(const StartedProgram&) const = default;
 };
@@ -68,6 +71,11 @@ public:
 
     /// What `Processes::start` answers; the attempt is recorded either way.
     bool programsStart = true;
+    /// Where `Processes::hold` reads programs; without it nothing can be held.
+    FileSystem* programFiles = nullptr;
+    /// Called as a program starts, before it is recorded, so that a test can change the disk at
+    /// that moment.
+    std::function<void()> onStart;
     /// Called in place of idling, so that a test can move its clock on.
     std::function<void(int milliseconds)> onWait;
     /// When set, supplies libraries in place of the system's loader.
@@ -93,6 +101,9 @@ public:
 private:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                StartStyle style) override;
+    std::unique_ptr<HeldProgram> hold(const std::string& program) override;
+    bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
+                   StartStyle style) override;
     void stop(const std::string& imageName, StopStyle style) override;
 
     Invocation invocation_;

@@ -18,6 +18,9 @@ public:
     /// A window's first state is not the starter's to choose here.
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                StartStyle) override;
+    std::unique_ptr<HeldProgram> hold(const std::string& program) override;
+    bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
+                   StartStyle) override;
     void stop(const std::string& imageName, StopStyle style) override;
 
 private:

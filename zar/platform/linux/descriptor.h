@@ -13,6 +13,9 @@ class Descriptor {
 public:
     Descriptor(const std::string& path, int flags)
         : number_(::open(path.c_str(), flags | O_CLOEXEC, kPermissions)) {}
+    /// Takes over what a system call returned; -1 is no file.
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(); }

@@ -3,8 +3,12 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
+#include "zar/base/file_system.h"
 #include "zar/platform/paths.h"
+#include "zar/platform/win32/handle.h"
 
 namespace zar {
 namespace {
@@ -49,11 +53,61 @@ std::string systemFolder() {
     return path.data();
 }
 
+/// A program read through a handle that shares nothing but reading: while it is open, no one can
+/// write, rename or delete the file, so the process is created from the bytes read.
+class LockedProgram final : public HeldProgram {
+public:
+    LockedProgram(std::string path, std::string bytes, Handle file)
+        : path_(std::move(path)), bytes_(std::move(bytes)), file_(std::move(file)) {}
+
+    std::string_view bytes() const override { return bytes_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string bytes_;
+    Handle file_;
+};
+
+std::optional<std::string> readWhole(HANDLE file) {
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file, &length) || length.QuadPart < 0 ||
+        static_cast<std::uint64_t>(length.QuadPart) > FileSystem::kLargestFile) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(length.QuadPart), '\0');
+    DWORD received = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &received, nullptr) ||
+        received != bytes.size()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool Win32Processes::start(const std::string& program, const std::vector<std::string>& arguments,
                            StartStyle style) {
-    const std::string path = resolvePath(folder_, program);
+    return create(resolvePath(folder_, program), arguments, style);
+}
+
+std::unique_ptr<HeldProgram> Win32Processes::hold(const std::string& program) {
+    std::string path = resolvePath(folder_, program);
+    Handle file = adopt(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    auto bytes = file ? readWhole(file.get()) : std::nullopt;
+    if (!bytes) return nullptr;
+    return std::make_unique<LockedProgram>(std::move(path), std::move(*bytes), std::move(file));
+}
+
+bool Win32Processes::startHeld(const HeldProgram& program,
+                               const std::vector<std::string>& arguments, StartStyle style) {
+    const auto* locked = dynamic_cast<const LockedProgram*>(&program);
+    return locked && create(locked->path(), arguments, style);
+}
+
+bool Win32Processes::create(const std::string& path, const std::vector<std::string>& arguments,
+                            StartStyle style) {
     std::string line = commandLine(path, arguments);
 
     STARTUPINFOA startup{};

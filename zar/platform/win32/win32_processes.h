@@ -14,9 +14,16 @@ public:
 
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                StartStyle style) override;
+    std::unique_ptr<HeldProgram> hold(const std::string& program) override;
+    bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
+                   StartStyle style) override;
     void stop(const std::string& imageName, StopStyle style) override;
 
 private:
+    /// `path` is where `start` has resolved the program.
+    bool create(const std::string& path, const std::vector<std::string>& arguments,
+                StartStyle style);
+
     std::string folder_;
 };
 

@@ -13,12 +13,18 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Operation = MemoryFileSystem::Operation;
 
+/// What may take the signed file's place at any moment.
+constexpr std::string_view kIntruder = "#!/bin/sh\necho intruder\n";
+
+const std::string kSignature = signed_sample::fromHex(signed_sample::kLongSignature);
+const StartedProgram kCopyStarted{"zar_u", {}, StartStyle::Normal, std::string(kContent)};
+
 struct Update : testing::Test, TestCockpit {
     Update() { updateKey = signed_sample::kKey; }
 
     void deliver(std::string_view bytes) {
         files.put("zar.update", bytes);
-        files.put("zar.update.sig", signed_sample::fromHex(signed_sample::kLongSignature));
+        files.put("zar.update.sig", kSignature);
     }
 
     std::vector<StartedProgram>& started = platform.record.started;
@@ -31,7 +37,7 @@ TEST_F(Update, ASignedOneTakesOverWhileFramesGoOn) {
     EXPECT_TRUE(running());
     run(2);
     EXPECT_FALSE(running());
-    EXPECT_THAT(started, ElementsAre(StartedProgram{"zar_u"}));
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
     EXPECT_EQ(files.contents("zar_u"), kContent);
 
     close();
@@ -79,24 +85,64 @@ TEST_F(Update, IsNotRunWithoutAKeyOrWhenChangedAfterTheCheck) {
     EXPECT_THAT(started, IsEmpty());
 }
 
+TEST_F(Update, WhatStartsIsWhatWasChecked) {
+    deliver(kContent);
+    platform.onStart = [&] { files.put("zar_u", kIntruder); };
+    start();
+    EXPECT_FALSE(running());
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
+}
+
 TEST_F(Update, TheProgramGoesOnWhenTheCopyDoesNotStart) {
     platform.programsStart = false;
     deliver(kContent);
     start();
     EXPECT_TRUE(running());
-    EXPECT_THAT(started, ElementsAre(StartedProgram{"zar_u"}));
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
+}
+
+/// The update copy, started from a signed "zar_u" beside the old program.
+void stageUpdateCopy(TestCockpit& rig) {
+    rig.updateKey = signed_sample::kKey;
+    rig.files.put("zar", "old");
+    rig.files.put("zar_u", kContent);
+    rig.files.put("zar.update.sig", kSignature);
 }
 
 TEST(UpdateCopy, AlwaysLeavesAProgramAndStartsIt) {
-    for (const Operation failed : {Operation::List, Operation::Copy, Operation::Rename}) {
+    for (const Operation failed :
+         {Operation::List, Operation::Read, Operation::Write, Operation::Rename}) {
         TestCockpit rig({.programName = "zar_u"});
-        rig.files.put("zar", "old");
-        rig.files.put("zar_u", "new");
+        stageUpdateCopy(rig);
         rig.files.fails = [=](Operation operation, auto) { return operation == failed; };
         runProgram(rig.host());
 
-        EXPECT_EQ(rig.files.contents("zar"), failed == Operation::List ? "new" : "old");
+        EXPECT_EQ(rig.files.contents("zar"), failed == Operation::List ? kContent : "old");
         EXPECT_THAT(rig.platform.record.stopped, ElementsAre(StoppedProgram{"zar"}));
+        EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+    }
+}
+
+TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
+    enum class Swap { Never, BeforeItReadsItself, AsItWritesTheProgram };
+    for (const Swap swap : {Swap::Never, Swap::BeforeItReadsItself, Swap::AsItWritesTheProgram}) {
+        SCOPED_TRACE(static_cast<int>(swap));
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        if (swap == Swap::BeforeItReadsItself) rig.files.put("zar_u", kIntruder);
+        rig.files.fails = [&](Operation, std::string_view path) {
+            if (swap == Swap::AsItWritesTheProgram && path == "zar.new") {
+                rig.files.put("zar_u", kIntruder);
+            }
+            return false;
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        const bool refused = swap == Swap::BeforeItReadsItself;
+        EXPECT_EQ(rig.files.contents("zar"), refused ? "old" : kContent);
+        const std::string log = rig.files.contents("zar_u.log");
+        EXPECT_EQ(log.find("update not installed: no valid signature") != log.npos, refused);
         EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
     }
 }

@@ -26,6 +26,7 @@ TestCockpit::TestCockpit(Invocation invocation) : platform(std::move(invocation)
     platform.libraryLoader = [](const std::string&) {
         return std::make_unique<StaticLinkLibrary>();
     };
+    platform.programFiles = &files;
     platform.onWait = [this](int milliseconds) {
         if (!running()) clock.advance(milliseconds / 1000.0);
     };

@@ -18,6 +18,13 @@ constexpr double kSecondsForProgramsToEnd = 5;
 
 std::string updateCopyFile() { return programFileName(kUpdateCopyName); }
 
+/// Whether the signature file holds a signature of `content` by the build's key.
+bool isSigned(const Host& host, std::string_view content) {
+    if (host.updateKey.empty()) return false;
+    const auto signature = host.files.read(kSignatureFile);
+    return signature && verifySignature(content, *signature, host.updateKey);
+}
+
 }  // namespace
 
 bool SelfUpdate::applyAtStart() {
@@ -45,7 +52,8 @@ bool SelfUpdate::chkUpdate() {
 
     const Fingerprint found = {files.info(kUpdateFile), files.info(kSignatureFile)};
     if (found == refused_) return false;
-    if (!isSigned(kUpdateFile)) {
+    const auto content = host_.updateKey.empty() ? std::nullopt : files.read(kUpdateFile);
+    if (!content || !isSigned(host_, *content)) {
         refused_ = found;
         log_.WriteLog(host_.updateKey.empty() ? "update not applied: this build has no update key"
                                               : "update not applied: no valid signature");
@@ -54,24 +62,19 @@ bool SelfUpdate::chkUpdate() {
 
     log_.WriteLog("exists");
     if (!files.rename(kUpdateFile, updateCopyFile())) return false;
-    files.markExecutable(updateCopyFile());
     for (const char* marker : {"rename", "delete", "exists", "run"}) log_.WriteLog(marker);
     return true;
 }
 
-bool SelfUpdate::isSigned(std::string_view path) {
-    if (host_.updateKey.empty()) return false;
-    const auto signature = host_.files.read(kSignatureFile);
-    const auto content = signature ? host_.files.read(path) : std::nullopt;
-    return content && verifySignature(*content, *signature, host_.updateKey);
-}
-
 bool SelfUpdate::startUpdateCopy() {
-    // Whoever delivered the file has had time to change it since the check.
-    if (!isSigned(updateCopyFile())) return false;
+    // Whoever delivered the file has had time to change it since the check, and may change it
+    // again at any moment: so the bytes that are checked here are the bytes that start.
+    Processes& processes = host_.platform.processes();
+    const auto program = processes.hold(updateCopyFile());
+    if (!program || !isSigned(host_, program->bytes())) return false;
 
     log_.WriteLog("shell run");
-    if (!host_.platform.processes().start(updateCopyFile(), {}, StartStyle::Normal)) return false;
+    if (!processes.startHeld(*program, {}, StartStyle::Normal)) return false;
     log_.WriteLog("end");
     return true;
 }
@@ -80,14 +83,21 @@ bool isUpdateCopy(const Host& host) { return host.programName() == kUpdateCopyNa
 
 void installUpdateCopy(const Host& host) {
     const bool logEnabled = true;
-    Log(host.files, host.clock, logEnabled, host.logFileName()).WriteLog("isupdate");
+    Log log(host.files, host.clock, logEnabled, host.logFileName());
+    log.WriteLog("isupdate");
 
     const std::string program = programFileName(kProgramBaseName);
     host.platform.processes().stop(program, StopStyle::Ask);
     host.clock.sleep(kSecondsForProgramsToEnd);
 
+    // The file may have changed since this copy was started from it: what takes the program's
+    // place is read once, and written only when those very bytes are signed.
+    const auto update = host.files.read(updateCopyFile());
+    const bool valid = update && isSigned(host, *update);
+    if (!valid) log.WriteLog("update not installed: no valid signature");
+
     const std::string temporary = program + ".new";
-    const bool replaced = host.files.copy(updateCopyFile(), temporary) &&
+    const bool replaced = valid && host.files.write(temporary, *update) &&
                           host.files.markExecutable(temporary) &&
                           host.files.rename(temporary, program);
     if (!replaced) host.files.remove(temporary);

@@ -32,7 +32,6 @@ private:
 
     /// True when it has made an update copy.
     bool chkUpdate();
-    bool isSigned(std::string_view path);
     bool startUpdateCopy();
 
     const Host& host_;

@@ -48,5 +48,11 @@ TEST(Signature, RefusesEveryDamagedSignature) {
     }
 }
 
+TEST(Signature, DigestsAsTheStandardSays) {
+    EXPECT_EQ(sha256Text("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Text(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
 }  // namespace
 }  // namespace zar

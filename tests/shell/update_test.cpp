@@ -2,6 +2,7 @@
 
 #include "tests/support/signed_sample.h"
 #include "tests/support/test_cockpit.h"
+#include "zar/platform/signature.h"
 #include "zar/shell/program.h"
 
 namespace zar {
@@ -17,7 +18,10 @@ using Operation = MemoryFileSystem::Operation;
 constexpr std::string_view kIntruder = "#!/bin/sh\necho intruder\n";
 
 const std::string kSignature = signed_sample::fromHex(signed_sample::kLongSignature);
-const StartedProgram kCopyStarted{"zar_u", {}, StartStyle::Normal, std::string(kContent)};
+/// How the program hands the update copy the digest of what it checked.
+const std::string kCheckedArgument = "/checked=" + sha256Text(kContent).value();
+const StartedProgram kCopyStarted{
+    "zar_u", {kCheckedArgument}, StartStyle::Normal, std::string(kContent)};
 
 struct Update : testing::Test, TestCockpit {
     Update() { updateKey = signed_sample::kKey; }
@@ -125,25 +129,31 @@ TEST(UpdateCopy, AlwaysLeavesAProgramAndStartsIt) {
 
 TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
     enum class Swap { Never, BeforeItReadsItself, AsItWritesTheProgram };
-    for (const Swap swap : {Swap::Never, Swap::BeforeItReadsItself, Swap::AsItWritesTheProgram}) {
-        SCOPED_TRACE(static_cast<int>(swap));
-        TestCockpit rig({.programName = "zar_u"});
-        stageUpdateCopy(rig);
-        if (swap == Swap::BeforeItReadsItself) rig.files.put("zar_u", kIntruder);
-        rig.files.fails = [&](Operation, std::string_view path) {
-            if (swap == Swap::AsItWritesTheProgram && path == "zar.new") {
-                rig.files.put("zar_u", kIntruder);
-            }
-            return false;
-        };
-        runProgram(rig.host());
-        rig.files.fails = nullptr;
+    // Given the digest, the copy needs no key: a later update may bring a key of its own.
+    for (const bool digestGiven : {true, false}) {
+        for (const Swap swap :
+             {Swap::Never, Swap::BeforeItReadsItself, Swap::AsItWritesTheProgram}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(swap) << " " << digestGiven);
+            TestCockpit rig(
+                {.programName = "zar_u", .commandLine = digestGiven ? kCheckedArgument : ""});
+            stageUpdateCopy(rig);
+            if (digestGiven) rig.updateKey = "a key of another build";
+            if (swap == Swap::BeforeItReadsItself) rig.files.put("zar_u", kIntruder);
+            rig.files.fails = [&](Operation, std::string_view path) {
+                if (swap == Swap::AsItWritesTheProgram && path == "zar.new") {
+                    rig.files.put("zar_u", kIntruder);
+                }
+                return false;
+            };
+            runProgram(rig.host());
+            rig.files.fails = nullptr;
 
-        const bool refused = swap == Swap::BeforeItReadsItself;
-        EXPECT_EQ(rig.files.contents("zar"), refused ? "old" : kContent);
-        const std::string log = rig.files.contents("zar_u.log");
-        EXPECT_EQ(log.find("update not installed: no valid signature") != log.npos, refused);
-        EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+            const bool refused = swap == Swap::BeforeItReadsItself;
+            EXPECT_EQ(rig.files.contents("zar"), refused ? "old" : kContent);
+            const std::string log = rig.files.contents("zar_u.log");
+            EXPECT_EQ(log.find("update not installed") != log.npos, refused);
+            EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+        }
     }
 }
 

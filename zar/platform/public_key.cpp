@@ -49,4 +49,15 @@ std::optional<std::string> decodeP256PublicKey(std::string_view text) {
     return key;
 }
 
+std::string hexDigits(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += kDigits[value >> 4];
+        text += kDigits[value & 0xF];
+    }
+    return text;
+}
+
 }  // namespace zar

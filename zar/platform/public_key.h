@@ -14,4 +14,7 @@ inline constexpr std::size_t kP256NumberBytes = 32;
 /// Nothing unless it is a P-256 key.
 std::optional<std::string> decodeP256PublicKey(std::string_view text);
 
+/// Two lower-case hexadecimal digits for each byte.
+std::string hexDigits(std::string_view bytes);
+
 }  // namespace zar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zar {
@@ -11,5 +13,9 @@ namespace zar {
 /// `openssl pkey -pubout` writes; its BEGIN and END lines and its line breaks may be left out.
 bool verifySignature(std::string_view content, std::string_view signature,
                      std::string_view publicKey);
+
+/// The SHA-256 digest of `content`, as 64 lower-case hexadecimal digits; nothing when the system
+/// cannot make one.
+std::optional<std::string> sha256Text(std::string_view content);
 
 }  // namespace zar

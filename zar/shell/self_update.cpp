@@ -18,11 +18,32 @@ constexpr double kSecondsForProgramsToEnd = 5;
 
 std::string updateCopyFile() { return programFileName(kUpdateCopyName); }
 
+/// Tells the update copy the digest of the bytes that were checked and started.
+constexpr std::string_view kCheckedSwitch = "/checked=";
+
 /// Whether the signature file holds a signature of `content` by the build's key.
 bool isSigned(const Host& host, std::string_view content) {
     if (host.updateKey.empty()) return false;
     const auto signature = host.files.read(kSignatureFile);
     return signature && verifySignature(content, *signature, host.updateKey);
+}
+
+/// The digest that the program which checked this update copy gave it; empty when none did.
+std::string_view checkedDigest(const Host& host) {
+    const std::string_view line = host.platform.invocation().commandLine;
+    const auto at = line.find(kCheckedSwitch);
+    if (at == std::string_view::npos) return {};
+    const std::string_view rest = line.substr(at + kCheckedSwitch.size());
+    return rest.substr(0, rest.find(' '));
+}
+
+/// Whether `update` is what the old program checked. An update copy started by a program that
+/// gave no digest checks the signature itself, against the key that it was built with.
+bool isChecked(const Host& host, std::string_view update) {
+    const std::string_view digest = checkedDigest(host);
+    if (digest.empty()) return isSigned(host, update);
+    const auto found = sha256Text(update);
+    return found && equalsIgnoringCase(*found, digest);
 }
 
 }  // namespace
@@ -72,9 +93,14 @@ bool SelfUpdate::startUpdateCopy() {
     Processes& processes = host_.platform.processes();
     const auto program = processes.hold(updateCopyFile());
     if (!program || !isSigned(host_, program->bytes())) return false;
+    // The update copy puts in the program's place only these bytes, which a later update may
+    // have signed with a key of its own.
+    const auto digest = sha256Text(program->bytes());
+    if (!digest) return false;
 
     log_.WriteLog("shell run");
-    if (!processes.startHeld(*program, {}, StartStyle::Normal)) return false;
+    const std::vector<std::string> arguments{join(kCheckedSwitch, *digest)};
+    if (!processes.startHeld(*program, arguments, StartStyle::Normal)) return false;
     log_.WriteLog("end");
     return true;
 }
@@ -91,10 +117,14 @@ void installUpdateCopy(const Host& host) {
     host.clock.sleep(kSecondsForProgramsToEnd);
 
     // The file may have changed since this copy was started from it: what takes the program's
-    // place is read once, and written only when those very bytes are signed.
+    // place is read once, and written only when those very bytes are the ones checked.
     const auto update = host.files.read(updateCopyFile());
-    const bool valid = update && isSigned(host, *update);
-    if (!valid) log.WriteLog("update not installed: no valid signature");
+    const bool valid = update && isChecked(host, *update);
+    if (!valid) {
+        log.WriteLog(checkedDigest(host).empty()
+                         ? "update not installed: no valid signature"
+                         : "update not installed: it is not the file that was checked");
+    }
 
     const std::string temporary = program + ".new";
     const bool replaced = valid && host.files.write(temporary, *update) &&

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <array>
 #include <memory>
 
 #include "zar/platform/public_key.h"
@@ -35,6 +36,16 @@ bool verifySignature(std::string_view content, std::string_view signature,
            EVP_DigestVerifyInit(digest.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
            EVP_DigestVerify(digest.get(), bytesOf(signature), signature.size(), bytesOf(content),
                             content.size()) == 1;
+}
+
+std::optional<std::string> sha256Text(std::string_view content) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(content.data(), content.size(), digest.data(), &length, EVP_sha256(), nullptr) !=
+        1) {
+        return std::nullopt;
+    }
+    return hexDigits(std::string_view(reinterpret_cast<const char*>(digest.data()), length));
 }
 
 }  // namespace zar

@@ -58,7 +58,7 @@ Owned openAlgorithm(LPCWSTR name) {
     return {algorithm, [](void* handle) { BCryptCloseAlgorithmProvider(handle, 0); }};
 }
 
-std::optional<std::string> sha256(std::string_view content) {
+std::optional<std::string> sha256Digest(std::string_view content) {
     const Owned algorithm = openAlgorithm(BCRYPT_SHA256_ALGORITHM);
     BCRYPT_HASH_HANDLE hash = nullptr;
     if (!BCRYPT_SUCCESS(BCryptCreateHash(algorithm.get(), &hash, nullptr, 0, nullptr, 0, 0)))
@@ -90,7 +90,7 @@ bool verifySignature(std::string_view content, std::string_view signature,
                      std::string_view publicKey) {
     const auto der = decodeP256PublicKey(publicKey);
     const auto numbers = plainSignature(signature);
-    const auto digest = sha256(content);
+    const auto digest = sha256Digest(content);
     if (!der || !numbers || !digest) return false;
 
     const Owned algorithm = openAlgorithm(BCRYPT_ECDSA_P256_ALGORITHM);
@@ -98,6 +98,11 @@ bool verifySignature(std::string_view content, std::string_view signature,
     return key && BCRYPT_SUCCESS(BCryptVerifySignature(key.get(), nullptr, bytesOf(*digest),
                                                        sizeOf(*digest), bytesOf(*numbers),
                                                        sizeOf(*numbers), 0));
+}
+
+std::optional<std::string> sha256Text(std::string_view content) {
+    const auto digest = sha256Digest(content);
+    return digest ? std::optional(hexDigits(*digest)) : std::nullopt;
 }
 
 }  // namespace zar

@@ -4,6 +4,7 @@
 #include "tests/support/test_cockpit.h"
 #include "zar/base/bytes.h"
 #include "zar/base/text.h"
+#include "zar/draw/font.h"
 #include "zar/platform/file_names.h"
 #include "zar/platform/folder_lock.h"
 #include "zar/shell/program.h"
@@ -98,6 +99,31 @@ TEST(Start, InstallsNewSettingsAndKeepsTheirSourceWhenThatFails) {
         rig.start();
         EXPECT_EQ(rig.cockpit().settings.tcasRange, diskFull ? 40 : 15);
         EXPECT_EQ(rig.files.has("_zar.ini"), diskFull);
+    }
+}
+
+TEST(Start, LogsWhetherItsOwnFontFileWasTaken) {
+    const std::string whole(builtInFontFile());
+    const std::pair<std::optional<std::string>, std::vector<std::string_view>> cases[] = {
+        {std::nullopt, {"font installed"}},
+        {whole, {"font not installed", "adding font", "font result 1", "font loaded OK"}},
+        {whole.substr(0, whole.size() / 2),
+         {"adding font", "font result 0", "font NOT loaded OK", "font qvbjx"}},
+    };
+    for (const auto& [fontFile, markers] : cases) {
+        TestCockpit rig;
+        if (fontFile) rig.files.put("qvbjx.ttf", *fontFile);
+        rig.start();
+
+        const std::string log = rig.logText();
+        std::size_t at = log.find("doini");
+        for (const std::string_view marker : markers) {
+            at = log.find(join(marker, kLineEnd), at);
+            ASSERT_NE(at, std::string::npos) << marker;
+        }
+        EXPECT_EQ(log.find("font loaded OK") != std::string::npos,
+                  markers.back() == "font loaded OK");
+        EXPECT_EQ(log.find("font installed") != std::string::npos, !fontFile);
     }
 }
 

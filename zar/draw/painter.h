@@ -193,7 +193,8 @@ public:
     void symbolText(std::string_view text, Point start);
 
     /// Builds the glyphs from the bytes of a font file, or without any from the built-in font.
-    void CreateOutlineFont(std::string_view fontFile = {});
+    /// False when the file was refused and the built-in font is used in its place.
+    bool CreateOutlineFont(std::string_view fontFile = {});
     /// From now until the font is built again, a colon is two full stops, one above the other.
     void stackColon();
 

@@ -91,11 +91,13 @@ void Painter::symbolText(std::string_view text, Point start) {
     drawText(text, start, {1, 1}, kOutlinePixels);
 }
 
-void Painter::CreateOutlineFont(std::string_view fontFile) {
+bool Painter::CreateOutlineFont(std::string_view fontFile) {
     const double fontDeviation = cockpit_.settings.fontQuality;
     std::optional<Font> font = Font::fromFile(fontFile, fontDeviation);
-    if (!font && !fontFile.empty()) log_.WriteLog("OpenGL Error Creating Font (wgl failed)");
+    const bool refused = !font && !fontFile.empty();
+    if (refused) log_.WriteLog("OpenGL Error Creating Font (wgl failed)");
     renderer_->setFont(font ? std::move(*font) : Font::builtIn(fontDeviation));
+    return !refused;
 }
 
 void Painter::stackColon() { renderer_->stackColon(); }

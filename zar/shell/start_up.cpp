@@ -156,13 +156,23 @@ bool Program::createContext() {
     return true;
 }
 
-/// A font file in the run folder takes the place of the built-in face.
+/// A font file in the run folder takes the place of the built-in face; one that is refused leaves
+/// the built-in face in use.
 void Program::CheckFont() {
-    const auto ownFont = config().read("qvbjx.ttf");
-    if (ownFont) log_.WriteLog("adding font");
-    paint_.CreateOutlineFont(ownFont.value_or(""));
-    log_.WriteLog("font installed");
     cockpit_.requests.relist = true;
+    const auto ownFont = config().read("qvbjx.ttf");
+    if (!ownFont) {
+        paint_.CreateOutlineFont();
+        return log_.WriteLog("font installed");
+    }
+
+    log_.WriteLog("font not installed");
+    log_.WriteLog("adding font");
+    const bool loaded = paint_.CreateOutlineFont(*ownFont);
+    log_.WriteLog(join("font result ", loaded ? "1" : "0"));
+    if (loaded) return log_.WriteLog("font loaded OK");
+    log_.WriteLog("font NOT loaded OK");
+    log_.WriteLog(join("font ", cockpit_.settings.fontName));
 }
 
 void Program::showBlankFrame() {

@@ -241,6 +241,17 @@ TEST_F(TypeLoad, TheCduRecordIsRetriedAfterAFailedReadButAStubIsIgnored) {
     EXPECT_EQ(cockpit.cdu.cduV1, 141);
 }
 
+TEST_F(TypeLoad, EachLoadRepeatsTheCustomerCodesTestNegationsIncluded) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"custom1", true}, {"no custom1", false}, {"custom1 off", false}, {"custom2", false}};
+    for (const auto& [code, customer] : cases) {
+        forgetEverything();
+        settings.customerCode = code;
+        load({"aircrafttype=777"});
+        EXPECT_EQ(settings.customerLayout, customer) << code;
+    }
+}
+
 TEST_F(TypeLoad, TheAvionicsFileAppliesOnceEnabledAndWinsOverTheType) {
     cockpit.link.netDir = "net\\";
     files.put("net\\avionics_b.bin", textOf({"arc45=no", "ENABLED = ON", "fdwidth=12"}));

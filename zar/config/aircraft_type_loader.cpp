@@ -127,7 +127,7 @@ void loadType(const ConfigContext& context) {
     takeBaroUnitFromCdu(cockpit);
     selectSpeeds(cockpit, file, context.log);
     DoAvionicsBin(context, true);
-    if (contains(cockpit.settings.customerCode, kCustomerCode1)) {
+    if (codeSelects(cockpit.settings.customerCode, kCustomerCode1)) {
         cockpit.settings.customerLayout = cockpit.settings.customerLayout2 = true;
     }
 }

@@ -58,8 +58,7 @@ void windowName(Context context, Value value) {
 void customerCode(Context context, Value value) {
     Cockpit& cockpit = context.cockpit;
     cockpit.settings.customerCode = value;
-    if (contains(value, "ign") || contains(value, "no") || contains(value, "off")) return;
-    if (!contains(value, kCustomerCode1) && !contains(value, kCustomerCode2)) return;
+    if (!codeSelects(value, kCustomerCode1) && !codeSelects(value, kCustomerCode2)) return;
 
     cockpit.settings.customerLayout = cockpit.settings.customerLayout2 = true;
     cockpit.display.customerMcpShown = true;

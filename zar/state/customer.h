@@ -11,6 +11,12 @@ namespace zar {
 inline constexpr std::string_view kCustomerCode1 = "custom1";
 inline constexpr std::string_view kCustomerCode2 = "custom2";
 
+/// Whether the setting "Code" asks for the variant of `identifier`.
+constexpr bool codeSelects(std::string_view code, std::string_view identifier) {
+    const auto has = [code](std::string_view word) { return code.find(word) != code.npos; };
+    return has(identifier) && !has("ign") && !has("no") && !has("off");
+}
+
 /// Inside the setting "WindowName", selects the product caption.
 inline constexpr std::string_view kCustomerCaptionWord = kCustomerCode1;
 

@@ -65,7 +65,9 @@ std::string hue(const Cockpit& cockpit) {
     return cockpit.settings.*Field ? "Dark" : "Light";
 }
 
-std::string zero(const Cockpit&) { return savedNumber(0); }
+std::string ndClipScale(const Cockpit& cockpit) {
+    return savedSingle(cockpit.display.ndScissorScale);
+}
 std::string quality(const Cockpit& cockpit) { return cockpit.settings.qualityHi ? "Hi" : "Lo"; }
 std::string sky(const Cockpit& cockpit) { return cockpit.settings.skyLight ? "Light" : "Dark"; }
 std::string ndMode(const Cockpit& cockpit) { return cockpit.display.efis.ndModeName; }
@@ -364,7 +366,7 @@ constexpr SavedKey kMcduConnection[] = {
     {"ArincMCDUPort", text<&S::arincMCDUPort>},
     {"ArincLogSize", number<&S::arincLogSize>},
     {"ArincLogN", number<&S::arincLogN>},
-    {"ArincOption1", zero},
+    {"ArincOption1", ndClipScale},
 };
 
 constexpr SavedKey kMcduWindow[] = {

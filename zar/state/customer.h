@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zar/base/text.h"
+
 #include <string_view>
 
 namespace zar {
@@ -13,8 +15,8 @@ inline constexpr std::string_view kCustomerCode2 = "custom2";
 
 /// Whether the setting "Code" asks for the variant of `identifier`.
 constexpr bool codeSelects(std::string_view code, std::string_view identifier) {
-    const auto has = [code](std::string_view word) { return code.find(word) != code.npos; };
-    return has(identifier) && !has("ign") && !has("no") && !has("off");
+    return contains(code, identifier) && !contains(code, "ign") && !contains(code, "no") &&
+           !contains(code, "off");
 }
 
 /// Inside the setting "WindowName", selects the product caption.

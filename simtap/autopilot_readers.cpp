@@ -30,7 +30,11 @@ SIMTAP_EXPORT fsAPModesRead(double* active, double* armed, double* third) {
 
 SIMTAP_EXPORT fsMCPModes(double* altitude, double* verticalSpeed, double* airspeed, double* mach,
                          double* heading) {
-    giveWords(0x04E0, airspeed, heading, altitude, verticalSpeed, mach);
+    *altitude = u16(0x04E4);
+    *verticalSpeed = u16(0x04E6);
+    *airspeed = u16(0x04E0);
+    *mach = u16(0x04E8);
+    *heading = u16(0x04E2);
     return SIMTAP_DONE;
 }
 
@@ -68,7 +72,8 @@ SIMTAP_EXPORT fsCDUModes(int32_t* mode1, int32_t* mode2, int32_t* mode3, int32_t
 }
 
 SIMTAP_EXPORT fsCDUData(int32_t* typeCounter, int32_t* notification) {
-    giveWords(0x0512, notification, typeCounter);
+    *typeCounter = u16(0x0514);
+    *notification = u16(0x0512);
     return SIMTAP_DONE;
 }
 
@@ -120,7 +125,9 @@ SIMTAP_EXPORT fsQVSpeeds(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t
 SIMTAP_EXPORT qvCDUValues(int32_t* a, int32_t* b, int32_t* speedWord, int32_t* d, int32_t* e,
                           int32_t* f) {
     if (!raiseIfConnected(Flag::reqSpeeds)) return SIMTAP_NOT_CONNECTED;
-    giveWords(0x5508, speedWord, a, b, d);
+    giveWords(0x550A, a, b);
+    *speedWord = u16(0x5508);
+    *d = u16(0x550E);
     giveWords(0x551C, e, f);
     return SIMTAP_DONE;
 }

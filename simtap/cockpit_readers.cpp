@@ -92,8 +92,10 @@ SIMTAP_EXPORT qvTempQNH(int32_t* captain, int32_t* firstOfficer) {
 SIMTAP_EXPORT qvSoundsData(double* a, double* flag, double* c, double* d, double* e,
                            double* audioSwitches) {
     raise(Flag::reqSimState);
-    giveWords(0x5560, c, a, d);
+    *a = u16(0x5562);
     *flag = u8(0x556D) != 0;
+    *c = u16(0x5560);
+    *d = u16(0x5564);
     *e = u8(0x5568);
     *audioSwitches = u8({0x3122, Copy::SimState});
     return SIMTAP_DONE;
@@ -119,7 +121,8 @@ SIMTAP_EXPORT qvDimmer(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* 
 
 SIMTAP_EXPORT qvDimmer2(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e, int32_t* f) {
     raise(Flag::reqDimmer);
-    giveBytes(0x55F5, f, a, b, c, d, e);
+    giveBytes(0x55F6, a, b, c, d, e);
+    *f = u8(0x55F5);
     return SIMTAP_DONE;
 }
 
@@ -201,6 +204,7 @@ SIMTAP_EXPORT AirbusExtra(int32_t* a, int32_t* b, int32_t* c, int32_t* d) {
 }
 
 SIMTAP_EXPORT AirbusExtraEx(int32_t* a, int32_t* b, int32_t* c, int32_t* d, int32_t* e) {
+    AirbusExtra(a, b, c, d);
     *e = s32(0x5490);
-    return AirbusExtra(a, b, c, d);
+    return SIMTAP_DONE;
 }

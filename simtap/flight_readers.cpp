@@ -55,9 +55,17 @@ SIMTAP_EXPORT fsWX(double* value1, double* value2) {
 }
 
 SIMTAP_EXPORT fsWXLayer(double* value1, double* value2, double* visibility, int32_t* layerNumber) {
+    raise(Flag::reqWeather);
+    *value1 = 0;
+    *value2 = 0;
     *visibility = u16(0x0E8A);
-    if (const int32_t number = layerAtAircraft().number) *layerNumber = number;
-    return fsWX(value1, value2);
+    const WeatherLayer layer = layerAtAircraft();
+    if (layer.number == 0) return SIMTAP_DONE;
+
+    *value1 = layer.value1;
+    *value2 = layer.value2;
+    *layerNumber = layer.number;
+    return SIMTAP_DONE;
 }
 
 SIMTAP_EXPORT fsWXCheck(double* value1, double* value2, double* limit, int32_t* index) {
@@ -92,8 +100,9 @@ SIMTAP_EXPORT fsTick(double* tick) {
 }
 
 SIMTAP_EXPORT fsTickMenu(double* tick, double* menu) {
+    *tick = u16(0x337E);
     *menu = u16(0x3364);
-    return fsTick(tick);
+    return SIMTAP_DONE;
 }
 
 SIMTAP_EXPORT fsCheckMessage(int32_t* key) {
@@ -123,8 +132,9 @@ SIMTAP_EXPORT fsAngles(double* angleWord, double* angleOfAttack, double* sidesli
 
 SIMTAP_EXPORT fsAnglesEx(double* angleWord, double* angleOfAttack, double* sideslip,
                          double* loadFactor) {
+    fsAngles(angleWord, angleOfAttack, sideslip);
     *loadFactor = u16(0x11BA);
-    return fsAngles(angleWord, angleOfAttack, sideslip);
+    return SIMTAP_DONE;
 }
 
 SIMTAP_EXPORT fsdAngles(double* a, double* b, double* c, double* d, double* e, double* f) {
@@ -160,7 +170,8 @@ SIMTAP_EXPORT fsAccel(double* speedTrend, double* vertical, double* rotational,
     raise(Flag::reqAccel);
     *speedTrend = dbl(0x3070) * 3600 * kMilesPerFoot;
     *vertical = dbl(0x3068) * 60;
-    giveDoubles(0x3070, longitudinal, rotational);
+    giveDoubles(0x3078, rotational);
+    giveDoubles(0x3070, longitudinal);
     return SIMTAP_DONE;
 }
 
@@ -172,7 +183,9 @@ SIMTAP_EXPORT fsRates(double* a, double* b, double* c) {
 
 SIMTAP_EXPORT fsAllGears(double* nose, double* left, double* right) {
     if (!raiseIfConnected(Flag::reqGears)) return SIMTAP_NOT_CONNECTED;
-    giveEach<uint32_t>(cached<12>({0x0BEC, Copy::Gears}).data(), nose, right, left);
+    *nose = u32({0x0BEC, Copy::Gears});
+    *left = u32({0x0BF4, Copy::Gears});
+    *right = u32({0x0BF0, Copy::Gears});
     return SIMTAP_DONE;
 }
 
@@ -237,8 +250,9 @@ SIMTAP_EXPORT fsControls(double* flaps, double* spoilers, double* elevator, doub
     *gear = u32(0x0BF0);
     *parkingBrake = firstNonZero(u16(0x0BC8), u16(0x0BCA));
     *pitotHeat = u16(0x029C);
+    *switches2 = s32(0x5424);
     *autobrake = u8(0x2F80);
-    giveLongs(0x5420, switches1, switches2);
+    *switches1 = s32(0x5420);
     return SIMTAP_DONE;
 }
 

@@ -42,8 +42,9 @@ SIMTAP_EXPORT fsStandby(int32_t* com2, int32_t* standbyCom1, int32_t* standbyCom
                         int32_t* audioSwitches, int32_t* zero) {
     if (!raiseIfConnected(Flag::reqStandby)) return SIMTAP_NOT_CONNECTED;
     giveWords(0x3118, com2, standbyCom1, standbyCom2);
-    *standbyNav1 = *standbyNav1Again = u16({0x311E, Copy::Standby});
+    *standbyNav1 = u16({0x311E, Copy::Standby});
     *standbyNav2 = u16({0x3120, Copy::Standby});
+    *standbyNav1Again = u16({0x311E, Copy::Standby});
     *audioSwitches = u8(0x3122);
     *zero = 0;
     return SIMTAP_DONE;

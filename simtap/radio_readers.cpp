@@ -90,9 +90,10 @@ SIMTAP_EXPORT fsComXpdr(double* com1, double* transponder) {
 
 SIMTAP_EXPORT fsComXpdrEx(double* com1, double* transponder, double* com2, double* adf2) {
     raise(Flag::reqStandby);
+    fsComXpdr(com1, transponder);
     *com2 = u16(0x3118);
     *adf2 = adfFrequency(0x02D6, 0x02D4);
-    return fsComXpdr(com1, transponder);
+    return SIMTAP_DONE;
 }
 
 SIMTAP_EXPORT fsAdf2(double* frequency, double* bearing) {
@@ -167,11 +168,11 @@ SIMTAP_EXPORT fsGPSData(double* flags, double* latitude, double* longitude, cons
                         double* zero, double* crossTrack, double* steering) {
     const bool gpsSteers = u32(0x132C) != 0;
     library().flag(Flag::reqGPS) = gpsSteers || trunc16(*request) != 0;
+    *steering = gpsSteers;  // first: any other output given the same variable wins
     *flags = u32(0x6004);
     giveDoubles(0x60AC, latitude);
     giveDoubles(0x60B4, longitude);
     *zero = 0;
     giveDoubles(0x6058, crossTrack);
-    *steering = gpsSteers;
     return SIMTAP_DONE;
 }

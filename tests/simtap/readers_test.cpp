@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <type_traits>
+
 #include "tests/simtap/bench.h"
 
 namespace simtap {
@@ -7,6 +11,81 @@ using testing::Each;
 using testing::ElementsAre;
 
 using Readers = Bench;
+
+/// Arguments counted from 1.
+using ArgumentPairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// Where an export's argument is kept in a test; text and buffers get room to spare.
+template <class Pointee>
+struct ArgumentSlot {
+    using type = std::remove_const_t<Pointee>;
+};
+template <>
+struct ArgumentSlot<char> {
+    using type = std::array<char, 64>;
+};
+template <>
+struct ArgumentSlot<const void> {
+    using type = std::array<std::byte, 64>;
+};
+
+/// Variables of one kind can stand for each other.
+template <class Pointee>
+constexpr int outputKind() {
+    if constexpr (std::is_const_v<Pointee> || !std::is_arithmetic_v<Pointee> ||
+                  std::is_same_v<Pointee, char>) {
+        return 0;
+    } else {
+        return std::is_floating_point_v<Pointee> ? 100 + int{sizeof(Pointee)}
+                                                 : int{sizeof(Pointee)};
+    }
+}
+
+/// The pairs of outputs for which passing one variable twice does not leave the
+/// output written later in it. Outputs are written in the order of the arguments, except that
+/// argument `writtenFirst` (counted from 1) goes before all others.
+template <class... Pointees>
+ArgumentPairs misorderedOutputs(std::int32_t(SIMTAP_CALL* function)(Pointees*...),
+                                std::size_t writtenFirst = 0) {
+    constexpr std::size_t kCount = sizeof...(Pointees);
+    const auto writtenLater = [&](std::size_t earlier, std::size_t later) {
+        return later + 1 == writtenFirst ? earlier : later;
+    };
+    using Storage = std::tuple<typename ArgumentSlot<Pointees>::type...>;
+    constexpr std::array<int, kCount> kind{outputKind<Pointees>()...};
+    constexpr std::array<std::size_t, kCount> size{
+        sizeof(typename ArgumentSlot<Pointees>::type)...};
+
+    const auto places = [](Storage& storage) {
+        return std::apply([](auto&... each) { return std::array<void*, kCount>{&each...}; },
+                          storage);
+    };
+    // Argument `to` is given the variable of argument `from`.
+    const auto call = [&](Storage& storage, std::size_t from, std::size_t to) {
+        std::array<void*, kCount> at = places(storage);
+        at[to] = at[from];
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            function(static_cast<Pointees*>(at[I])...);
+        }
+        (std::make_index_sequence<kCount>());
+    };
+
+    Storage apart{};
+    call(apart, 0, 0);
+    ArgumentPairs misordered;
+    for (std::size_t later = 1; later < kCount; ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (kind[earlier] == 0 || kind[earlier] != kind[later]) continue;
+            Storage shared{};
+            call(shared, earlier, later);
+            const std::size_t last = writtenLater(earlier, later);
+            if (std::memcmp(places(shared)[earlier], places(apart)[last], size[last]) != 0) {
+                misordered.emplace_back(earlier + 1, later + 1);
+            }
+        }
+    }
+    return misordered;
+}
 
 TEST_F(Readers, NavigationValuesComeOnePollLate) {
     std::array<double, 14> out{};
@@ -100,6 +179,67 @@ TEST_F(Readers, OutputsAreWrittenInTheOrderOfTheArguments) {
     EXPECT_NEAR(shared, 100, 1e-4);  // the right main tank's level, not the EGT
     readSystems();
     EXPECT_EQ(shared, 4);
+}
+
+TEST_F(Readers, EveryReaderWritesItsOutputsInTheOrderOfItsArguments) {
+    // A caller may pass one variable for several outputs it does not want: the last one counts.
+    // Every byte of the area differs from its neighbours, so that most outputs differ too.
+    for (std::size_t offset = 0; offset < 0x10000; ++offset) {
+        sim.area.set(offset, static_cast<std::uint8_t>(offset * 151 + (offset >> 8) * 23 + 1));
+    }
+    // Without a weather layer at the aircraft, the layer's values are only zeros written first.
+    for (const std::size_t layerLimit : {0x0EE2, 0x0ED6, 0x0ECA}) setWord(layerLimit, 0);
+    setGroups(1 + 2 + 4 + 64);
+    const std::pair<const char*, std::function<ArgumentPairs()>> readers[] = {
+    // clang-format off
+#define READER(name) {#name, [] { return misorderedOutputs(name); }}
+            READER(fsEngines), READER(fsEngines34), READER(fsEnginesRJ), READER(fsEnginesRJ34),
+            READER(fsOils), READER(fsOilsExtra), READER(fsEPR), READER(fsEnginesFlags),
+            READER(fsStarterFlags), READER(fsThrottles), READER(fsProp), READER(fsPropRpm),
+            READER(fsPropRpmPct), READER(fsFuelTanks), READER(fsFuelEx), READER(fsFuelExEx),
+            READER(fsRealThrottles), READER(ExtThrottle), READER(fsHydraulics), READER(sysHyd),
+            READER(fsAxisExtra),
+            READER(fsWind), READER(LayerTop), READER(fsWX), READER(fsWXLayer), READER(fsWXCheck),
+            READER(fsReadTime), READER(fsTime), READER(fsTick), READER(fsTickMenu),
+            READER(fsCheckMessage), READER(fsGround), READER(fsSlipAoA), READER(fsAngles),
+            READER(fsAnglesEx), READER(fsdAngles), READER(fsExtras), READER(fsExtrasEx),
+            READER(fsAccel), READER(fsRates), READER(fsAllGears), READER(fsWeights),
+            READER(fsCopilotAlt), READER(fsStbyGauges), READER(fsTemp), READER(fsElectrical),
+            READER(fsLEFlaps), READER(fsControls), READER(fsControlsIn), READER(fsAxis),
+            READER(fsTrimEx), READER(fsRudderEx),
+            READER(fsNavs), READER(fsComXpdr), READER(fsComXpdrEx), READER(fsAdf2),
+            READER(fsNavIDs), READER(fsLoc2), READER(fsNavss), READER(Vor0Sim), READER(Vor0),
+            READER(fsILS), READER(fsILSEx), READER(fsILS2Ex),
+            {"fsGPSData", [] { return misorderedOutputs(fsGPSData, 7); }},
+            READER(fsAutoPilotRead), READER(fsAPModesRead), READER(fsMCPModes), READER(fsThrust),
+            READER(fsModesRead), READER(fsEnginesWarn), READER(fsMCPFlags), READER(fsCDUModes),
+            READER(fsCDUData), READER(fsCDUExtras), READER(fsCDUPath), READER(fsPanelRead),
+            READER(fsPanelReadEx), READER(fsRemoteCDU), READER(fsQVSpeeds), READER(qvCDUValues),
+            READER(fsMCPFlips), READER(fsMCPInputs), READER(fsMCPSwitch), READER(MCPFlowRead),
+            READER(qvGetFix), READER(qvFBW), READER(qvFailures), READER(qvFailFlags),
+            READER(getSimulator), READER(getSimulator2), READER(FBWCtrls), READER(qvMip),
+            READER(qvMipFBW), READER(qvTempQNH), READER(qvSoundsData), READER(qvSystemsData),
+            READER(qvInstData), READER(qvDimmer), READER(qvDimmer2), READER(qvKeyIn),
+            READER(qvVersions), READER(qvSelex), READER(qvBrakes), READER(qvAutopilot),
+            READER(qvFDValues), READER(fsOverrides), READER(fsInterOthers), READER(AirbusExtra),
+            READER(AirbusExtraEx),
+            READER(getTCASHeader), READER(getTCAS), READER(getTCASclose), READER(xpAI),
+            READER(fsExtendXP), READER(xpAutopilot), READER(fsStandAlone), READER(fsStandby),
+            READER(CasaKeys), READER(CasaBits), READER(CasaCLS), READER(CasaEngine),
+            READER(getVAVIWaypoint), READER(getVAVISettings), READER(getVAVIFlags),
+            READER(fsGAStuff), READER(fsGAStuffEx), READER(fsGAStuffEx2), READER(fsxNew),
+            READER(callActiveSky),
+#undef READER
+        // clang-format on
+    };
+    // Twice, as the extension's traffic follows a word that the first poll brings.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, misordered] : readers) misordered();
+        poll();
+    }
+    for (const auto& [name, misordered] : readers) {
+        EXPECT_THAT(misordered(), testing::IsEmpty()) << name;
+    }
 }
 
 TEST_F(Readers, EngineFlagsHaveABitAnEngine) {

@@ -19,6 +19,26 @@ TEST_F(Files, LogDatesItsLinesAndObeysItsSetting) {
     EXPECT_EQ(logText(), "2024-03-06 00:01:01 kept\r\n");
 }
 
+TEST_F(Files, HeldLinesOutliveTheErasedLogUnlessItWasSwitchedOff) {
+    clock.set(61);
+    files.put("zar.log", "the last run\r\n");
+    log.hold();
+    log.WriteLog("found at the start");
+    log.erase();
+    log.WriteLog("first of the fresh log");
+    log.release();
+    EXPECT_EQ(logText(),
+              "2024-03-05 00:01:01 found at the start\r\n"
+              "2024-03-05 00:01:01 first of the fresh log\r\n");
+
+    log.erase();
+    log.hold();
+    log.WriteLog("dropped with the log");
+    logEnabled = false;
+    log.release();
+    EXPECT_EQ(logText(), "");
+}
+
 TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     files.put("zar.ini", "old");
     for (const Operation failed : {Operation::Write, Operation::Rename}) {

@@ -25,7 +25,9 @@ void Log::erase() { files_.remove(fileName_); }
 
 void Log::release() {
     holding_ = false;
-    if (!held_.empty()) files_.append(fileName_, std::exchange(held_, {}));
+    // Lines of a log that has been switched off since are dropped with it.
+    const std::string lines = std::exchange(held_, {});
+    if (logEnabled_ && !lines.empty()) files_.append(fileName_, lines);
 }
 
 }  // namespace zar

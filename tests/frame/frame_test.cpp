@@ -82,6 +82,29 @@ TEST_F(Frames, TheWarningTestRunsItsSequence) {
     EXPECT_FALSE(alerts.warningTestRequest);
 }
 
+/// Only the primary display times the two warnings out. Behind another layout, a long frame that
+/// passes over the step that takes a warning down must not leave it for the next primary display.
+TEST_F(Frames, AWarningTestThatALongFramePassesOverLeavesNoWarningBehind) {
+    const struct {
+        double runUntil;  ///< s into the test, then one long frame
+        double longFrame;
+        const char* warning;
+    } cases[] = {{12, 6, "WINDSHEAR"}, {16.5, 55, "PULL UP"}};
+    for (const auto& [runUntil, longFrame, warning] : cases) {
+        run(1, Look::Away);
+        cockpit().display.displayMode = kLayoutNd;
+        cockpit().alerts.warningTestRequest = true;
+        run(runUntil, Look::Away);
+        skip(longFrame, Look::Away);
+        run(70 - runUntil - longFrame, Look::Away);
+        ASSERT_FALSE(cockpit().alerts.warningTestRequest) << warning;
+
+        cockpit().display.displayMode = kLayoutZar;
+        run(1.0 / kFramesPerSecond);
+        EXPECT_FALSE(frame().text(warning)) << warning;
+    }
+}
+
 TEST_F(Frames, TheAlertListStaysBelowTheEngineLightsAtEveryScale) {
     hold(standin::takeoff());
     skip(21);

@@ -12,7 +12,7 @@ constexpr int kAuralWord = 0x5564;
 constexpr int kAuralTestBegins = 1001;
 constexpr int kAuralTestEnds = 1099;
 
-enum class Action { Begin, RadarTest, PullUp, Windshear, Quiet, End };
+enum class Action { Begin, RadarTest, PullUp, Windshear, PullUpAfterWindshear, Quiet, End };
 
 struct Step {
     double after;  ///< seconds
@@ -21,17 +21,14 @@ struct Step {
 
 /// The windshear warning times out, so it is raised twice.
 constexpr Step kSteps[] = {
-    {1, Action::Begin},      {3, Action::RadarTest}, {4, Action::PullUp}, {7, Action::Windshear},
-    {10, Action::Windshear}, {16, Action::PullUp},   {17, Action::Quiet}, {68, Action::End},
+    {1, Action::Begin},     {3, Action::RadarTest},  {4, Action::PullUp},
+    {7, Action::Windshear}, {10, Action::Windshear}, {16, Action::PullUpAfterWindshear},
+    {17, Action::Quiet},    {68, Action::End},
 };
 
-void showWarnings(AlertState& alerts, bool pullUp, bool windshear, double now) {
-    const auto show = [now](bool wanted, bool& shown, Stamp& since) {
-        shown = wanted;
-        wanted ? since.set(now) : since.clear();
-    };
-    show(pullUp, alerts.pullUpShown, alerts.pullUpSince);
-    show(windshear, alerts.windshearShown, alerts.windshearSince);
+void show(bool wanted, bool& shown, Stamp& since, double now) {
+    shown = wanted;
+    wanted ? since.set(now) : since.clear();
 }
 
 void announce(Scene& scene, int code) {
@@ -46,9 +43,14 @@ void carryOut(Scene& scene, Action action) {
     switch (action) {
         case Action::Begin: return announce(scene, kAuralTestBegins);
         case Action::RadarTest: scene.cockpit.display.requestPending = true; return;
-        case Action::PullUp: return showWarnings(alerts, true, false, now);
-        case Action::Windshear: return showWarnings(alerts, false, true, now);
-        case Action::Quiet: return showWarnings(alerts, false, false, now);
+        case Action::PullUp: return show(true, alerts.pullUpShown, alerts.pullUpSince, now);
+        case Action::Windshear:
+            show(true, alerts.windshearShown, alerts.windshearSince, now);
+            return show(false, alerts.pullUpShown, alerts.pullUpSince, now);
+        case Action::PullUpAfterWindshear:
+            show(true, alerts.pullUpShown, alerts.pullUpSince, now);
+            return show(false, alerts.windshearShown, alerts.windshearSince, now);
+        case Action::Quiet: return show(false, alerts.pullUpShown, alerts.pullUpSince, now);
         case Action::End: return announce(scene, kAuralTestEnds);
     }
 }
@@ -60,6 +62,8 @@ void WarningTest::update(Scene& scene) {
     const double now = scene.clock.now();
     if (requested && !warningTestStart_.isSet()) warningTestStart_.set(now);
 
+    // Every step that a long frame passed over is carried out: only the primary display times the
+    // warnings out, so behind another layout a skipped step would leave one standing.
     while (warningTestStart_.expired(kSteps[stepsDone_].after, now)) {
         carryOut(scene, kSteps[stepsDone_].action);
         if (++stepsDone_ == std::size(kSteps)) {

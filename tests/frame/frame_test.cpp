@@ -105,6 +105,22 @@ TEST_F(Frames, AWarningTestThatALongFramePassesOverLeavesNoWarningBehind) {
     }
 }
 
+/// While the control panel is up, the message box keeps count every frame, so a message that was
+/// taken away and comes back later has its full time again.
+TEST_F(Frames, AMessageThatComesBackOverTheControlPanelIsShownAgain) {
+    ini("FlightControls=On");
+    run(1);
+    std::string& message = cockpit().input.menuMessage;
+    message = "BACK AGAIN";
+    run(1);
+    EXPECT_TRUE(frame().text("BACK AGAIN"));
+    message.clear();
+    run(11);
+    message = "BACK AGAIN";
+    run(1);
+    EXPECT_TRUE(frame().text("BACK AGAIN"));
+}
+
 TEST_F(Frames, TheAlertListStaysBelowTheEngineLightsAtEveryScale) {
     hold(standin::takeoff());
     skip(21);

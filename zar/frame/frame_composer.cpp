@@ -231,9 +231,11 @@ void FrameComposer::drawOverlays() {
     if (cockpit.input.menuOpen) {
         cockpit.input.menuMessage.clear();
         draw(&Displays::DoMenu);
-    } else {
-        if (cockpit.display.controlsShown) draw(&Displays::ControlsProc);
-        if (!cockpit.input.menuMessage.empty()) draw(&Displays::glMenuMessage);
+    } else if (cockpit.display.controlsShown) {
+        draw(&Displays::ControlsProc);
+        draw(&Displays::glMenuMessage);  // every frame, so that it sees its message go
+    } else if (!cockpit.input.menuMessage.empty()) {
+        draw(&Displays::glMenuMessage);
     }
     if (cockpit.display.frameTimeShown) frameTime_.draw(scene);
     displays_.memory.panels.elementList.draw(scene);

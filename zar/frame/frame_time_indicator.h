@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "zar/draw/scene.h"
 
@@ -14,7 +13,9 @@ public:
     void draw(Scene& scene);
 
 private:
-    std::optional<std::int64_t> lastFrame_;  ///< ms
+    // The two latest readings of the millisecond clock, 0 before there is one.
+    std::int64_t previous_ = 0;
+    std::int64_t latest_ = 0;
     double angle_ = 0;
 };
 

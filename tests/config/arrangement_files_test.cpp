@@ -152,6 +152,17 @@ TEST_F(ArrangementFiles, ElementLinesAreReadLeniently) {
     EXPECT_EQ(layout, expected);
 }
 
+TEST_F(ArrangementFiles, AnElementNumberEndsAtItsFirstBlank) {
+    files.put("jxset.txt", "ID=2 0\nPosX=1 5\nPosY=&h10\nPlusX1=- 2\nZoom=0, 5");
+    readElementPositions(context);
+    const ElementPlacement& element = layout.element(2);
+    EXPECT_EQ(element.PosX, 1);
+    EXPECT_EQ(element.PosY, 0);
+    EXPECT_EQ(element.Plus[1].x, 0);
+    EXPECT_EQ(element.Zoom, 0);
+    EXPECT_EQ(layout.element(20), ElementPlacement{});
+}
+
 TEST_F(ArrangementFiles, AFailedSaveKeepsTheElementFile) {
     files.put("jxset.txt", "previous");
     for (const auto failing : {Operation::Write, Operation::Rename}) {

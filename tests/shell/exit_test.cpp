@@ -104,10 +104,18 @@ TEST_F(Exit, TellsTheCockpitToEndOnlyWhenACompanionWasStarted) {
 TEST_F(Exit, ClosingTheMcduHolderEndsTheCustomersPrograms) {
     ini("Code=custom1");
     run(1);
+    ASSERT_TRUE(platform.record.holderWindow.visible);
     platform.record.stopped.clear();
+    bool shownWhileSaving = false;
+    files.fails = [&](auto, std::string_view path) {
+        if (path == "test.thr") shownWhileSaving = platform.record.holderWindow.visible;
+        return false;
+    };
     platform.post(CloseEvent{WindowRole::McduHolder});
     run(1);
+    files.fails = nullptr;
     EXPECT_FALSE(running());
+    EXPECT_FALSE(shownWhileSaving);
     EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcdu", StopStyle::Force}));
     EXPECT_THAT(platform.record.stopped, Contains(StoppedProgram{"mcp", StopStyle::Force}));
 }

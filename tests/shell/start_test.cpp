@@ -22,14 +22,19 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     rig.files.put("zar.log", "the last run");
     rig.ini("Title=Off");
     rig.ini("WindowName=Left Seat");
+    rig.files.put("jxset.txt", "positions that cannot be read");
+    rig.files.fails = [](auto operation, std::string_view path) {
+        return operation == MemoryFileSystem::Operation::Read && path == "jxset.txt";
+    };
     rig.start();
+    rig.files.fails = nullptr;
 
     const std::string log = rig.logText();
     EXPECT_THAT(log.substr(20), StartsWith("Program Start #####"));
     std::size_t at = 0;
-    for (const char* marker :
-         {"Loading Main", "Main Loaded", "Load Done", "setting up OpenGL", "oglsu", "oglcurr",
-          "oglview", "oglenable", "doini", "first buffer", "starting mainproc"}) {
+    for (const char* marker : {"date:", "jxset.txt refused", "Loading Main", "Main Loaded",
+                               "Load Done", "setting up OpenGL", "oglsu", "oglcurr", "oglview",
+                               "oglenable", "doini", "first buffer", "starting mainproc"}) {
         at = log.find(marker, at);
         ASSERT_NE(at, std::string::npos) << marker;
     }

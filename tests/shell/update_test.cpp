@@ -12,7 +12,11 @@ using signed_sample::kContent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Operation = MemoryFileSystem::Operation;
+
+/// A log line's date and time, and the blank after them.
+constexpr std::size_t kDateLength = 20;
 
 /// What may take the signed file's place at any moment.
 constexpr std::string_view kIntruder = "#!/bin/sh\necho intruder\n";
@@ -152,6 +156,8 @@ TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
             EXPECT_EQ(rig.files.contents("zar"), refused ? "old" : kContent);
             const std::string log = rig.files.contents("zar_u.log");
             EXPECT_EQ(log.find("update not installed") != log.npos, refused);
+            EXPECT_THAT(log.substr(kDateLength), StartsWith("s1\r\n"));
+            EXPECT_LT(log.find(" s1e\r\n"), log.find(" isupdate\r\n"));
             EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
         }
     }

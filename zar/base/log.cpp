@@ -30,4 +30,13 @@ void Log::release() {
     if (logEnabled_ && !lines.empty()) files_.append(fileName_, lines);
 }
 
+void Log::beginAfresh(std::initializer_list<std::string_view> heading) {
+    erase();
+    std::string held = std::exchange(held_, {});
+    holding_ = false;
+    for (const std::string_view line : heading) WriteLog(line);
+    held_ = std::move(held);
+    release();
+}
+
 }  // namespace zar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     /// before it begins the log afresh, and what it found must not be deleted with the old log.
     void hold() { holding_ = true; }
     void release();
+
+    /// Deletes the old log and begins the new one with `heading`, and then the lines held.
+    void beginAfresh(std::initializer_list<std::string_view> heading);
 
     const Clock& clock() const { return clock_; }
 

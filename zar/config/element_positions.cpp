@@ -49,23 +49,30 @@ constexpr Axis kAxes[] = {
     {"PlusZ", &SubItemOffset::z},
 };
 
+/// The number that a value begins with. Unlike a setting's, it ends at the first blank and is
+/// never hexadecimal, so a hand-edited "1 5" is 1.
+double leadingNumber(std::string_view text) {
+    const std::string_view number = text.substr(0, text.find_first_of(" \t"));
+    return number.starts_with('&') ? 0 : valueOf(number);
+}
+
 double zoomOf(std::string value) {
     if (const auto comma = value.find(','); comma != std::string::npos) value[comma] = '.';
-    return valueOf(value);
+    return leadingNumber(value);
 }
 
 void applyLine(ElementPlacement& element, const KeyValue& line) {
     const auto& [key, value] = line;
-    if (key == "posx") element.PosX = valueOf(value);
-    if (key == "posy") element.PosY = valueOf(value);
+    if (key == "posx") element.PosX = leadingNumber(value);
+    if (key == "posy") element.PosY = leadingNumber(value);
     if (key == "zoom") element.Zoom = zoomOf(value);
     if (key == "hide") element.Hide = isYesOn(value);
     if (key == "active") element.Active = isYesOn(value);
 
     for (const Axis& axis : kAxes) {
         if (!contains(key, lowerCase(axis.key))) continue;
-        SubItemOffset* item = elementAt(element.Plus, nearest(valueOf(mid(key, 6, 1))));
-        if (item != nullptr) item->*axis.offset = valueOf(value);
+        SubItemOffset* item = elementAt(element.Plus, nearest(leadingNumber(mid(key, 6, 1))));
+        if (item != nullptr) item->*axis.offset = leadingNumber(value);
     }
 }
 
@@ -125,7 +132,7 @@ bool readElementPositions(const ConfigContext& context) {
     for (const std::string_view text : splitLines(file)) {
         const auto line = parseKeyValue(trimmed(text));
         if (!line || line->key.starts_with('/')) continue;
-        if (line->key == "id") current = elementAt(elements, nearest(valueOf(line->value)));
+        if (line->key == "id") current = elementAt(elements, nearest(leadingNumber(line->value)));
         if (current != nullptr) applyLine(*current, *line);
     }
     return true;

@@ -20,6 +20,9 @@ public:
     /// Creates the window, hidden, at the first call. Null when the window system refuses.
     Window* window();
     void close() { window_.reset(); }
+    void hide() {
+        if (window_) window_->setVisible(false);
+    }
 
     /// In the customer layout, shows the window above all others, where the settings put it.
     void SetArincTopmost(Log& log);

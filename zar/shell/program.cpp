@@ -57,7 +57,9 @@ void Program::dispatchEvents() {
 }
 
 /// Closing either window ends the program. Before the set-up there is nothing to save.
-void Program::handle(const CloseEvent&) {
+void Program::handle(const CloseEvent& event) {
+    // The holder goes at once, not after the pauses of the exit.
+    if (event.window == WindowRole::McduHolder) mcduHolder_.hide();
     if (phase_ == Phase::Running) ExitProgram();
     phase_ = Phase::Ended;
 }

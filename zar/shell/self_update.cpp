@@ -110,7 +110,7 @@ bool isUpdateCopy(const Host& host) { return host.programName() == kUpdateCopyNa
 void installUpdateCopy(const Host& host) {
     const bool logEnabled = true;
     Log log(host.files, host.clock, logEnabled, host.logFileName());
-    log.WriteLog("isupdate");
+    for (const char* marker : {"s1", "s1e", "isupdate"}) log.WriteLog(marker);
 
     const std::string program = programFileName(kProgramBaseName);
     host.platform.processes().stop(program, StopStyle::Ask);

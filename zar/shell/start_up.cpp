@@ -83,10 +83,8 @@ void Program::showSplash() {
 
 void Program::beginLog() {
     constexpr int kDateLength = 10;
-    log_.erase();
-    log_.WriteLog("Program Start #############################################");
-    log_.WriteLog(join("date:", leftOf(dateTimeText(host_.clock.localTime()), kDateLength)));
-    log_.release();
+    log_.beginAfresh({"Program Start #############################################",
+                      join("date:", leftOf(dateTimeText(host_.clock.localTime()), kDateLength))});
     selfUpdate_.reportAgain();
     cockpit_.program.startupTime.set(host_.clock.now());
 }

@@ -90,6 +90,9 @@ TEST_F(NdTest, RadioBlocksNameTheStationAndFlagWhatIsWrong) {
         EXPECT_TRUE(map.text(text).in(Hue::Green));
     }
     EXPECT_TRUE(map.text("ADF 2"));
+    nav.nav1Freq = 0;
+    EXPECT_TRUE(shown("MA").text("010.00"));
+    nav.nav1Freq = 0x1030;
 
     constexpr std::string_view kDisagree = "EFIS MODE/NAV FREQ DISAGREE";
     for (const char* mode : {"VA", "VC"}) EXPECT_TRUE(shown(mode).text(kDisagree).in(Hue::Amber));

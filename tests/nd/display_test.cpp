@@ -224,6 +224,10 @@ TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
     EXPECT_TRUE(frame.lines().at({9, -9}).in(Hue::Amber));
     EXPECT_TRUE(frame.lines().at({47.4, -9}).in(Hue::Red));
     EXPECT_FALSE(shown("VA").lines().in(Hue::Red));
+
+    // The dimmer covers the whole display, the side view too, and nothing beyond it.
+    cockpit.display.dimmers.captainNd = 50;
+    EXPECT_TRUE(shown("MC").filled(kCentre + Point{-175, -170}, kCentre + Point{175, 195}));
 }
 
 TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {

@@ -90,6 +90,9 @@ TEST_F(NdTest, RadioBlocksNameTheStationAndFlagWhatIsWrong) {
         EXPECT_TRUE(map.text(text).in(Hue::Green));
     }
     EXPECT_TRUE(map.text("ADF 2"));
+    nav.nav1Freq = 0;
+    EXPECT_TRUE(shown("MA").text("010.00"));
+    nav.nav1Freq = 0x1030;
 
     constexpr std::string_view kDisagree = "EFIS MODE/NAV FREQ DISAGREE";
     for (const char* mode : {"VA", "VC"}) EXPECT_TRUE(shown(mode).text(kDisagree).in(Hue::Amber));
@@ -221,6 +224,10 @@ TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
     EXPECT_TRUE(frame.lines().at({9, -9}).in(Hue::Amber));
     EXPECT_TRUE(frame.lines().at({47.4, -9}).in(Hue::Red));
     EXPECT_FALSE(shown("VA").lines().in(Hue::Red));
+
+    // The dimmer covers the whole display, the side view too, and nothing beyond it.
+    cockpit.display.dimmers.captainNd = 50;
+    EXPECT_TRUE(shown("MC").filled(kCentre + Point{-175, -170}, kCentre + Point{175, 195}));
 }
 
 TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {

@@ -1,6 +1,7 @@
 #include "zar/nd/data_blocks.h"
 
 #include "zar/base/number_text.h"
+#include "zar/base/text.h"
 #include "zar/data/system_variables.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/radio_symbols.h"
@@ -20,9 +21,15 @@ std::string receiverLabel(const Cockpit& cockpit, std::string_view kind, bool fi
     return join(kind, first ? " 1" : " 2");
 }
 
+/// A "1" before the word's last four hexadecimal digits, in MHz: a word of 0 reads 010.00.
+std::string frequencyText(int word) {
+    const std::string digits = join("00", hexText(static_cast<std::uint32_t>(word)));
+    return PadFormat(valueOf(join("1", rightOf(digits, 4))) / 100, "000.00");
+}
+
 std::string stationText(const NavReceiver& receiver) {
     if (receiver.hasSignal() && !receiver.ident.empty()) return std::string(receiver.ident);
-    return PadFormat(navFrequency(receiver.frequency), "000.00");
+    return frequencyText(receiver.frequency);
 }
 
 bool firstDmeFailed(Scene& scene) { return scene.sysVars.isOn("bkr_dme1"); }

@@ -2,6 +2,7 @@
 
 #include "tests/support/signed_sample.h"
 #include "tests/support/test_cockpit.h"
+#include "zar/base/text.h"
 #include "zar/platform/signature.h"
 #include "zar/shell/program.h"
 
@@ -91,6 +92,7 @@ TEST_F(Update, IsNotRunWithoutAKeyOrWhenChangedAfterTheCheck) {
     skip(4);
     EXPECT_TRUE(running());
     EXPECT_THAT(started, IsEmpty());
+    EXPECT_THAT(logText(), HasSubstr("update not applied: it changed after its check"));
 }
 
 TEST_F(Update, WhatStartsIsWhatWasChecked) {
@@ -126,6 +128,9 @@ TEST(UpdateCopy, AlwaysLeavesAProgramAndStartsIt) {
         runProgram(rig.host());
 
         EXPECT_EQ(rig.files.contents("zar"), failed == Operation::List ? kContent : "old");
+        // A failure to read, write or rename is logged; a failed listing changes nothing.
+        EXPECT_EQ(contains(rig.files.contents("zar_u.log"), "update not installed: "),
+                  failed != Operation::List);
         EXPECT_THAT(rig.platform.record.stopped, ElementsAre(StoppedProgram{"zar"}));
         EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
     }

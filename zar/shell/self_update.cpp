@@ -92,7 +92,10 @@ bool SelfUpdate::startUpdateCopy() {
     // again at any moment: so the bytes that are checked here are the bytes that start.
     Processes& processes = host_.platform.processes();
     const auto program = processes.hold(updateCopyFile());
-    if (!program || !isSigned(host_, program->bytes())) return false;
+    if (!program || !isSigned(host_, program->bytes())) {
+        log_.WriteLog("update not applied: it changed after its check");
+        return false;
+    }
     // The update copy puts in the program's place only these bytes, which a later update may
     // have signed with a key of its own.
     const auto digest = sha256Text(program->bytes());
@@ -130,6 +133,7 @@ void installUpdateCopy(const Host& host) {
     const bool replaced = valid && host.files.write(temporary, *update) &&
                           host.files.markExecutable(temporary) &&
                           host.files.rename(temporary, program);
+    if (valid && !replaced) log.WriteLog(join("update not installed: ", host.files.failure()));
     if (!replaced) host.files.remove(temporary);
     host.platform.processes().start(program, {}, StartStyle::Normal);
 }

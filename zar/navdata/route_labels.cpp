@@ -103,7 +103,8 @@ private:
 
     void labelActiveWaypoint(const PlanLeg& leg) {
         const bool onCourse = hasAny(leg.legFlags, leg_flag::kOnCourse | leg_flag::kIntercept);
-        if (onCourse && (leg.legCourse >= 0 || cockpit_.map.routeListState != 0)) {
+        // Negated so that a course that is no number still settles the flag.
+        if (onCourse && !(leg.legCourse < 0 && cockpit_.map.routeListState == 0)) {
             outline_.activeCourseLeg = leg.legCourse > 0 && !leg.identHas("VECTOR");
         }
 

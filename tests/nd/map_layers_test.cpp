@@ -138,6 +138,12 @@ TEST_F(MapLayersTest, ThePlanViewCentresOnTheCdusWaypoint) {
     EXPECT_TRUE(map().text("BRAVO").at({0, 0}));
     EXPECT_EQ(routeProjection(scene), (MapProjection{{47.5, 8.5}, 136, 40}));
     EXPECT_EQ(cockpit.map.mapRefLat, 47);
+
+    // The expanded plan is drawn centred all the same, so its route must be laid out to match.
+    cockpit.settings.planCtrOnly = true;
+    efis.ndModeName = "PA";
+    map();
+    EXPECT_EQ(routeProjection(scene).radius, 136);
 }
 
 TEST_F(MapLayersTest, DrawsTheSelectedCourseThroughItsStation) {

@@ -109,6 +109,16 @@ TEST_F(MapLayersTest, RebuildsAfterTenMilesAndKeepsLabelsUprightMeanwhile) {
     EXPECT_TRUE(map().text("ABC").at({128.5, 125.4}));
 }
 
+TEST_F(MapLayersTest, ARouteLoadedDuringTheFadeInKeepsItsLabelsUpright) {
+    cockpit.display.brightnessExt.requested = true;
+    cockpit.flight.mapHeading = 90;
+    publishAlphaAndBravo();
+    LoadPlan(scene);
+    const Frame frame = map();
+    ASSERT_TRUE(frame.text("ALPHA"));
+    EXPECT_NEAR(frame.text("ALPHA").first().direction(), -90, 0.001);
+}
+
 TEST_F(MapLayersTest, EachSideKeepsItsOwnScaleAndFollowsANewPlan) {
     const auto side = [&](bool captain) {
         cockpit.display.captainSide = captain;

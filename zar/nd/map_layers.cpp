@@ -73,10 +73,11 @@ double labelledMapAngle(const Cockpit& cockpit) {
 void LoadNavaids(Scene& scene) {
     Cockpit& cockpit = scene.cockpit;
     followNdMode(cockpit);
+    // They carry no colour, and a route loaded during the fade-in needs them.
+    compileUprightTurns(scene.paint, cockpit);
     if (!layersWanted(cockpit) || !isFinite(aircraftPosition(cockpit))) return;
 
     IndexTerrainFiles(scene.navData.terrain, filesOf(scene));
-    compileUprightTurns(scene.paint, cockpit);
     if (referenceOutdated(cockpit)) moveReferenceToAircraft(cockpit, scene.navData);
 
     SideLayers& layers = ownLayers(scene);

@@ -1,5 +1,9 @@
 #include "zar/data/simulator_feed.h"
 
+#include <algorithm>
+
+#include "zar/base/clock.h"
+#include "zar/base/log.h"
 #include "zar/link/sim_link.h"
 #include "zar/state/cockpit.h"
 
@@ -7,6 +11,11 @@ namespace zar {
 namespace {
 
 constexpr int kXPlaneFlag = 0x100;
+
+/// While the link is down, an attempt to open it waits no longer than this for an answer, ms: a
+/// simulator that hangs must not freeze the displays.
+constexpr int kLongestAttemptMs = 50;
+constexpr double kSecondsBetweenAttempts = 1;
 
 void readSimulator(SimLink& link, SimLinkState& state) {
     if (const auto simulator = link.getSimulator()) {
@@ -44,23 +53,57 @@ DimmerLevels dimmerLevels(const std::array<int, 6>& words) {
 
 }  // namespace
 
-reading::Flight pollSimulator(const DataContext& context) {
+reading::Flight SimulatorPoll::poll(const DataContext& context) {
     using reading::PollStatus;
     SimLink& link = context.link;
     SimLinkState& state = context.cockpit.link;
 
+    // The poll that fails first keeps the link's time-out: a simulator that is busy for a moment
+    // must not drop the link.
     reading::Flight poll = link.fsReadData();
-    if (poll.status == PollStatus::Failed) {
-        link.disconnect();
-        link.fsInitialize();
-        poll = link.fsReadData();
-        if (poll.status != PollStatus::Done) link.disconnect();
+    if (poll.status == PollStatus::Failed) link.disconnect();
+    if (poll.status != PollStatus::Done &&
+        !lastAttempt_.within(kSecondsBetweenAttempts, context.clock.now())) {
+        poll = reconnect(context);
     }
 
+    const bool connected = poll.status == PollStatus::Done;
+    logChange(context, connected);
     state.statusCode = static_cast<int>(poll.status);
-    state.connected = state.linkOpened = poll.status == PollStatus::Done;
-    if (!state.connected) link.fsInitializeEx(state.linkTimeout);
+    state.connected = state.linkOpened = connected;
     return poll;
+}
+
+/// Opens the link and polls through it. Looking for a simulator that is not there costs nothing,
+/// so that may be done in every frame; one that is there but hangs holds up the frame, so the
+/// next attempt waits a second. An answer gets the link back with its own time-out.
+reading::Flight SimulatorPoll::reconnect(const DataContext& context) {
+    using reading::PollStatus;
+    SimLink& link = context.link;
+    const int linkTimeout = context.cockpit.link.linkTimeout;
+    const int wait = std::min(linkTimeout, kLongestAttemptMs);
+    link.disconnect();
+    if (!link.fsInitializeEx(wait)) return {};
+
+    lastAttempt_.set(context.clock.now());
+    const reading::Flight poll = link.fsReadData();
+    if (poll.status != PollStatus::Done) {
+        link.disconnect();
+    } else if (wait != linkTimeout) {
+        link.disconnect();
+        link.fsInitializeEx(linkTimeout);
+    }
+    return poll;
+}
+
+void SimulatorPoll::logChange(const DataContext& context, bool connected) {
+    if (context.cockpit.link.connected && !connected) {
+        lost_ = true;
+        context.log.WriteLog("lost the simulator: it does not answer");
+    } else if (lost_ && connected) {
+        lost_ = false;
+        context.log.WriteLog("the simulator answers again");
+    }
 }
 
 void readSimulatorState(const Cycle& cycle) {

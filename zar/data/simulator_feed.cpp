@@ -1,6 +1,7 @@
 #include "zar/data/simulator_feed.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "zar/base/clock.h"
 #include "zar/base/log.h"
@@ -15,7 +16,7 @@ constexpr int kXPlaneFlag = 0x100;
 /// While the link is down, an attempt to open it waits no longer than this for an answer, ms: a
 /// simulator that hangs must not freeze the displays.
 constexpr int kLongestAttemptMs = 50;
-constexpr double kSecondsBetweenAttempts = 1;
+constexpr std::int64_t kMsBetweenAttempts = 1000;
 
 void readSimulator(SimLink& link, SimLinkState& state) {
     if (const auto simulator = link.getSimulator()) {
@@ -62,10 +63,9 @@ reading::Flight SimulatorPoll::poll(const DataContext& context) {
     // must not drop the link.
     reading::Flight poll = link.fsReadData();
     if (poll.status == PollStatus::Failed) link.disconnect();
-    if (poll.status != PollStatus::Done &&
-        !lastAttempt_.within(kSecondsBetweenAttempts, context.clock.now())) {
-        poll = reconnect(context);
-    }
+    const bool attemptDue =
+        !lastAttemptMs_ || context.clock.milliseconds() - *lastAttemptMs_ >= kMsBetweenAttempts;
+    if (poll.status != PollStatus::Done && attemptDue) poll = reconnect(context);
 
     const bool connected = poll.status == PollStatus::Done;
     logChange(context, connected);
@@ -85,7 +85,7 @@ reading::Flight SimulatorPoll::reconnect(const DataContext& context) {
     link.disconnect();
     if (!link.fsInitializeEx(wait)) return {};
 
-    lastAttempt_.set(context.clock.now());
+    lastAttemptMs_ = context.clock.milliseconds();
     const reading::Flight poll = link.fsReadData();
     if (poll.status != PollStatus::Done) {
         link.disconnect();

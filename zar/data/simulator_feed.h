@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "zar/data/cycle.h"
 #include "zar/link/readings.h"
-#include "zar/state/stamp.h"
 
 namespace zar {
 
@@ -18,7 +20,9 @@ private:
     reading::Flight reconnect(const DataContext& context);
     void logChange(const DataContext& context, bool connected);
 
-    Stamp lastAttempt_;
+    /// In whole milliseconds, so that a frame that ends a second after the last attempt is not
+    /// taken for an earlier one.
+    std::optional<std::int64_t> lastAttemptMs_;
     bool lost_ = false;  ///< The link went down, and has not come back since.
 };
 

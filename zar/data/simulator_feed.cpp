@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "zar/base/clock.h"
 #include "zar/base/log.h"
@@ -17,6 +18,8 @@ constexpr int kXPlaneFlag = 0x100;
 /// simulator that hangs must not freeze the displays.
 constexpr int kLongestAttemptMs = 50;
 constexpr std::int64_t kMsBetweenAttempts = 1000;
+/// Opening a link to a server that does not answer may itself wait this long or more, ms.
+constexpr std::int64_t kSlowOpeningMs = 10;
 
 void readSimulator(SimLink& link, SimLinkState& state) {
     if (const auto simulator = link.getSimulator()) {
@@ -62,10 +65,17 @@ reading::Flight SimulatorPoll::poll(const DataContext& context) {
     // The poll that fails first keeps the link's time-out: a simulator that is busy for a moment
     // must not drop the link.
     reading::Flight poll = link.fsReadData();
-    if (poll.status == PollStatus::Failed) link.disconnect();
+    if (poll.status == PollStatus::Failed) {
+        link.disconnect();
+        attemptOpen_ = false;
+    }
     const bool attemptDue =
         !lastAttemptMs_ || context.clock.milliseconds() - *lastAttemptMs_ >= kMsBetweenAttempts;
-    if (poll.status != PollStatus::Done && attemptDue) poll = reconnect(context);
+    if (poll.status == PollStatus::Done) {
+        endAttempt(context);
+    } else if (attemptDue) {
+        poll = reconnect(context);
+    }
 
     const bool connected = poll.status == PollStatus::Done;
     logChange(context, connected);
@@ -76,24 +86,36 @@ reading::Flight SimulatorPoll::poll(const DataContext& context) {
 
 /// Opens the link and polls through it. Looking for a simulator that is not there costs nothing,
 /// so that may be done in every frame; one that is there but hangs holds up the frame, so the
-/// next attempt waits a second. An answer gets the link back with its own time-out.
+/// next attempt waits a second.
 reading::Flight SimulatorPoll::reconnect(const DataContext& context) {
     using reading::PollStatus;
     SimLink& link = context.link;
-    const int linkTimeout = context.cockpit.link.linkTimeout;
-    const int wait = std::min(linkTimeout, kLongestAttemptMs);
+    const Clock& clock = context.clock;
+    const int wait = std::min(context.cockpit.link.linkTimeout, kLongestAttemptMs);
     link.disconnect();
+    const std::int64_t openedAt = clock.milliseconds();
     if (!link.fsInitializeEx(wait)) return {};
+    lastAttemptMs_ = openedAt;
+    attemptOpen_ = true;
+    // A server that was slow to be opened most likely hangs: the next frame's poll tries it.
+    if (clock.milliseconds() - openedAt > kSlowOpeningMs) return {};
 
-    lastAttemptMs_ = context.clock.milliseconds();
     const reading::Flight poll = link.fsReadData();
-    if (poll.status != PollStatus::Done) {
+    if (poll.status == PollStatus::Done) {
+        endAttempt(context);
+    } else {
         link.disconnect();
-    } else if (wait != linkTimeout) {
-        link.disconnect();
-        link.fsInitializeEx(linkTimeout);
+        attemptOpen_ = false;
     }
     return poll;
+}
+
+/// A link that was opened for an attempt gets the link's own time-out once it answers.
+void SimulatorPoll::endAttempt(const DataContext& context) {
+    const int linkTimeout = context.cockpit.link.linkTimeout;
+    if (!std::exchange(attemptOpen_, false) || linkTimeout <= kLongestAttemptMs) return;
+    context.link.disconnect();
+    context.link.fsInitializeEx(linkTimeout);
 }
 
 void SimulatorPoll::logChange(const DataContext& context, bool connected) {

@@ -18,12 +18,14 @@ public:
 
 private:
     reading::Flight reconnect(const DataContext& context);
+    void endAttempt(const DataContext& context);
     void logChange(const DataContext& context, bool connected);
 
     /// In whole milliseconds, so that a frame that ends a second after the last attempt is not
     /// taken for an earlier one.
     std::optional<std::int64_t> lastAttemptMs_;
-    bool lost_ = false;  ///< The link went down, and has not come back since.
+    bool attemptOpen_ = false;  ///< The link is open with an attempt's short time-out.
+    bool lost_ = false;         ///< The link went down, and has not come back since.
 };
 
 /// The state of the simulator, and which sibling programs run.

@@ -18,7 +18,8 @@ constexpr int kXPlaneFlag = 0x100;
 /// simulator that hangs must not freeze the displays.
 constexpr int kLongestAttemptMs = 50;
 constexpr std::int64_t kMsBetweenAttempts = 1000;
-/// Opening a link to a server that does not answer may itself wait this long or more, ms.
+/// Opening a link to a server that answers takes less than this, ms; a transport may wait longer
+/// for one that does not.
 constexpr std::int64_t kSlowOpeningMs = 10;
 
 void readSimulator(SimLink& link, SimLinkState& state) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "tests/support/attack.h"
 #include "tests/support/test_cockpit.h"
 
@@ -25,6 +29,15 @@ struct FailingLink : testing::Test, TestCockpit, Attack {
     bool flagShown() {
         if (cockpit().display.displayMode == 2) return amber("NO POS");
         return amber("S") && amber("P") && amber("D");
+    }
+
+    int logLines(std::string_view text) const {
+        const std::string log = logText();
+        int count = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
     }
 };
 
@@ -57,6 +70,64 @@ TEST_F(FailingLink, TheFlagsShowOnceAPollFailsAndTheDisplaysComeBackByThemselves
     EXPECT_FALSE(flagShown());
     EXPECT_NEAR(cockpit().flight.ias, speed, 1);
     EXPECT_THAT(logText(), testing::Not(testing::HasSubstr(" gle ")));
+}
+
+TEST_F(FailingLink, AHungSimulatorHoldsUpOnePollAndIsTriedOnceASecond) {
+    constexpr int kStallFrames = 3 * kFramesPerSecond;
+    constexpr std::int64_t kLongestWaitMs = 100;
+    constexpr const char* kLost = "lost the simulator";
+    constexpr const char* kBack = "the simulator answers again";
+    const double speed = cockpit().flight.ias;
+    cockpit().display.displayMode = 1;
+    // Longer than an attempt's wait, so that the link is seen to get its own time-out back.
+    cockpit().link.linkTimeout = 200;
+
+    for (const bool acrossMidnight : {false, true}) {
+        if (acrossMidnight) skip(kSecondsPerDay - 1.5 - clock.now());
+        const int lostBefore = logLines(kLost);
+        const int backBefore = logLines(kBack);
+
+        sim.behaviour = Behaviour::Stalled;
+        std::int64_t firstWait = 0;
+        std::int64_t longestLaterWait = 0;
+        std::vector<double> attempts;
+        for (int n = 0; n < kStallFrames; ++n) {
+            const std::int64_t waitedBefore = transport().timedOutMs();
+            const int connectionsBefore = transport().connections();
+            run(1.0 / kFramesPerSecond);
+            const std::int64_t waited = transport().timedOutMs() - waitedBefore;
+            if (n == 0) {
+                firstWait = waited;
+            } else {
+                longestLaterWait = std::max(longestLaterWait, waited);
+            }
+            if (transport().connections() != connectionsBefore) attempts.push_back(clock.now());
+
+            ASSERT_FALSE(cockpit().link.connected) << "frame " << n;
+            if (n == 0 || n == kFramesPerSecond - 1) {
+                EXPECT_TRUE(flagShown()) << "frame " << n;
+            }
+        }
+        EXPECT_GE(firstWait, cockpit().link.linkTimeout) << "the first poll keeps its time-out";
+        EXPECT_LE(longestLaterWait, kLongestWaitMs);
+        ASSERT_GE(attempts.size(), 3u);
+        std::vector<double> gaps(attempts.size());
+        std::adjacent_difference(attempts.begin(), attempts.end(), gaps.begin());
+        EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 1 - 1e-9) << "between attempts";
+
+        sim.behaviour = Behaviour::Normal;
+        int framesToReturn = 0;
+        for (; !cockpit().link.connected && framesToReturn <= kFramesPerSecond; ++framesToReturn) {
+            run(1.0 / kFramesPerSecond);
+        }
+        EXPECT_LE(framesToReturn, kFramesPerSecond);
+        run(1);
+        EXPECT_FALSE(flagShown());
+        EXPECT_NEAR(cockpit().flight.ias, speed, 1);
+        EXPECT_EQ(logLines(kLost), lostBefore + 1);
+        EXPECT_EQ(logLines(kBack), backBefore + 1);
+    }
+    EXPECT_GT(clock.now(), kSecondsPerDay);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
 
     Host host();
     std::string logText() const { return files.contents("zar.log"); }
+    /// What the link has asked of the stand-in.
+    const standin::InProcessLink& transport() const { return transport_; }
 
     MemoryFileSystem files;
     SteppedClock clock;

@@ -89,7 +89,7 @@ void DataCycle::ShowData() {
     if (!cockpit.program.openglReady) return;
 
     Cycle cycle = beginCycle();
-    const reading::Flight poll = pollSimulator(context_);
+    const reading::Flight poll = simulatorPoll_.poll(context_);
     if (cockpit.link.connected) {
         if (connectedCycles_ == 0) cockpit.aircraft.typeReloadPending = true;
         cycle.settling = connectedCycles_ < kSettlingCycles;

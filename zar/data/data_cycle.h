@@ -14,6 +14,7 @@
 #include "zar/data/power_feed.h"
 #include "zar/data/radio_feed.h"
 #include "zar/data/remote_commands.h"
+#include "zar/data/simulator_feed.h"
 #include "zar/data/systems_feed.h"
 #include "zar/link/sim_texts.h"
 
@@ -45,6 +46,8 @@ private:
     Stamp previousCycle_;
     int cyclesSinceStart_ = 0;
     int connectedCycles_ = 0;  ///< Counted only while the readers settle.
+
+    SimulatorPoll simulatorPoll_;
 
     FlightFeed flight_;
     ControlsFeed controls_;

@@ -204,5 +204,33 @@ TEST_F(NdInFlight, HeadOnTrafficRaisesAResolutionAdvisoryThatClears) {
     EXPECT_FALSE(frame().text("TRAFFIC"));
 }
 
+TEST_F(NdInFlight, TrafficIsJudgedOnTheTrueTrackAlsoBeyondTheMapsRange) {
+    standin::FlightState state = standin::cruise();
+    state.eastVariation = 15;
+    begin(state);
+    cockpit().display.keyToggleVar = true;  // the headings refer to true north
+    select("MA", 5);
+    run(0.5);
+
+    // Met head-on, one passes 1.8 NM to the left and one to the right: both are advisories.
+    const SimFlightData& own = cockpit().flight;
+    const double track = own.trueTrack();
+    std::vector<standin::OtherAircraft> traffic;
+    for (const int side : {-1, 1}) {
+        const GeoPoint place = ProjectPoint(ahead(track, 6), track + 90 * side, 1.8);
+        traffic.push_back(
+            {side + 2, "", {place.lat, place.lon}, own.trueAltitude(), track + 180, 400});
+    }
+    setTraffic(traffic);
+
+    // Beyond the range of the map, so not shown, yet the crew is told.
+    EXPECT_EQ(listen(1), std::vector{10});
+    EXPECT_FALSE(frame().text("+0"));
+
+    select("MA", 10);
+    run(0.5);
+    EXPECT_EQ(frame().text("+0").in(Hue::Amber).count(), 2);
+}
+
 }  // namespace
 }  // namespace zar

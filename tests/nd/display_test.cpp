@@ -160,6 +160,13 @@ TEST_F(NdTest, PredictionsFollowClimbAndTurn) {
     EXPECT_TRUE(shown("MA").lines().at({-59, 72}, 1.5).in(Hue::White));
 }
 
+TEST_F(NdTest, CentredAircraftIsDrawnAlikeHeadingOrTrackUp) {
+    for (const bool headingUp : {false, true}) {
+        cockpit.settings.ndMapHDG = headingUp;
+        EXPECT_EQ(shown("MC").line({0, 100}, {-6, 85}).count(), 3) << headingUp;
+    }
+}
+
 TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
     const auto line = [&] { return shown("MA").line({0, 0}, {12.5, 0}).in(Hue::Magenta); };
     cockpit.autopilot.lnavActive = true;

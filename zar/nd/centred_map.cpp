@@ -28,7 +28,8 @@ void drawRangeMarks(Painter& paint, int range, const Orientation& orientation) {
     paint.glText(label, compassPoint(72, orientation.drift - 28) + Point{5, 0}, 14);
     paint.glText(label, compassPoint(-78, orientation.drift + 26) + Point{5, 0}, 14);
     paint.Mygllinewidth(2);
-    drawAircraftTriangle(paint);
+    // Twice over, as in the track-up artwork, so that it looks the same either way up.
+    for (int pass = 0; pass < 2; ++pass) drawAircraftTriangle(paint);
     const auto alongTrack = paint.rotated(-orientation.drift);
     for (const int up : kBothSides) {
         paint.lines({{0, 134 * up}, {0, 26.8 * up}, {-5, 67 * up}, {5, 67 * up}});

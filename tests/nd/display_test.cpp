@@ -130,6 +130,25 @@ TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     EXPECT_TRUE(shown("VC", 80).line({60, 50}, {60, 150}));
 }
 
+TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 180;  // north of the station, which the pointer points back to
+    const auto bearingPointer = [&](std::string_view mode) {
+        return shown(mode).lines().in(Hue::Green).inside({-12, -260, 24, 520});
+    };
+    efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Off;
+    cockpit.settings.rmiModeMap = false;
+    EXPECT_FALSE(bearingPointer("VA"));
+    EXPECT_TRUE(bearingPointer("MA"));
+    EXPECT_FALSE(cockpit.settings.rmiModeMap);
+
+    efis.ndFormat = NdFormat::Expanded;
+    EXPECT_FALSE(bearingPointer(""));
+    cockpit.settings.rmiModeMap = true;
+    shown("VA");
+    EXPECT_TRUE(bearingPointer(""));
+}
+
 TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
     const auto pointerAt = [&](double y) {
         return shown("AA", 80).lines().at({141, y}).in(Hue::Magenta);

@@ -344,6 +344,26 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
 }
 
+TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {
+    constexpr Point kStation{0, -94.5};  // 15 NM south
+    nav.nav1Flags = nav.nav2Flags = nav_flag::kStation;
+    nav.nav2Course = 90;
+    nav.nav2NavaidId = "XYZ";
+    standin::FlightState tuned;
+    tuned.radios.nav2.station = standin::Station{.ident = "XYZ", .position = {46.75, 8}};
+    standin::publishFlight(tuned, sim.area);
+    link.fsReadData();
+    cockpit.link.standAloneMode = true;
+    efis.vorAdfSel1 = NeedleSource::Adf;
+    efis.vorAdfSel2 = NeedleSource::Vor;
+    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
+
+    const Frame map = loaded("MA");
+    const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
+    ASSERT_TRUE(course);
+    EXPECT_EQ(course.first().ink.lineWidth, map.line({0, 0}, kStation).first().ink.lineWidth);
+}
+
 TEST(AlignmentText, CountsMinutesThenSeconds) {
     EXPECT_EQ(alignmentText(61), " 1+ MN");
     EXPECT_EQ(alignmentText(60), " 60 S");

@@ -130,6 +130,25 @@ TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     EXPECT_TRUE(shown("VC", 80).line({60, 50}, {60, 150}));
 }
 
+TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 180;  // north of the station, which the pointer points back to
+    const auto bearingPointer = [&](std::string_view mode) {
+        return shown(mode).lines().in(Hue::Green).inside({-12, -260, 24, 520});
+    };
+    efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Off;
+    cockpit.settings.rmiModeMap = false;
+    EXPECT_FALSE(bearingPointer("VA"));
+    EXPECT_TRUE(bearingPointer("MA"));
+    EXPECT_FALSE(cockpit.settings.rmiModeMap);
+
+    efis.ndFormat = NdFormat::Expanded;
+    EXPECT_FALSE(bearingPointer(""));
+    cockpit.settings.rmiModeMap = true;
+    shown("VA");
+    EXPECT_TRUE(bearingPointer(""));
+}
+
 TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
     const auto pointerAt = [&](double y) {
         return shown("AA", 80).lines().at({141, y}).in(Hue::Magenta);
@@ -330,6 +349,26 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     map = loaded("MA");
     EXPECT_TRUE(map.line({0, 0}, kStation));
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
+}
+
+TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {
+    constexpr Point kStation{0, -94.5};  // 15 NM south
+    nav.nav1Flags = nav.nav2Flags = nav_flag::kStation;
+    nav.nav2Course = 90;
+    nav.nav2NavaidId = "XYZ";
+    standin::FlightState tuned;
+    tuned.radios.nav2.station = standin::Station{.ident = "XYZ", .position = {46.75, 8}};
+    standin::publishFlight(tuned, sim.area);
+    link.fsReadData();
+    cockpit.link.standAloneMode = true;
+    efis.vorAdfSel1 = NeedleSource::Adf;
+    efis.vorAdfSel2 = NeedleSource::Vor;
+    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
+
+    const Frame map = loaded("MA");
+    const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
+    ASSERT_TRUE(course);
+    EXPECT_EQ(course.first().ink.lineWidth, map.line({0, 0}, kStation).first().ink.lineWidth);
 }
 
 TEST(AlignmentText, CountsMinutesThenSeconds) {

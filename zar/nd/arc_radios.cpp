@@ -34,7 +34,7 @@ void drawSecondStation(Scene& scene) {
         scene.paint.glGreen();
         glMapText(scene, join("  ", receiver.ident), mapPoint(listProjection(cockpit), station),
                   MapSymbol::Vor, 10);
-        drawSelectedCourse(scene, receiver.course, station);
+        drawSelectedCourse(scene, receiver.course, station, 1);
     }
     drawRadialLine(scene, station);
 }
@@ -67,9 +67,11 @@ void drawCourse(Scene& scene, NdNeedles& needles, double cardAngle) {
     }
 }
 
+/// A named mode decides by itself, so that it never changes the operator's setting.
 bool bearingReplacesCourse(const Cockpit& cockpit) {
-    const bool named = cockpit.display.efis.mode() != NdMode::Unnamed;
-    return cockpit.settings.rmiModeMap && (named || !cockpit.nav.nav1().isLocaliser());
+    const NdMode mode = cockpit.display.efis.mode();
+    if (mode != NdMode::Unnamed) return !isRadioMode(mode);
+    return cockpit.settings.rmiModeMap && !cockpit.nav.nav1().isLocaliser();
 }
 
 void drawSelectedVorPointers(Scene& scene, double cardAngle) {

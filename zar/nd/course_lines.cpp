@@ -25,12 +25,12 @@ void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station)
     if (!isFinite(station)) return;
     glMapText(scene, join(receiver.ident, "  "), mapPoint(listProjection(scene.cockpit), station),
               MapSymbol::Vor, kTextSize);
-    drawSelectedCourse(scene, receiver.course, station);
+    drawSelectedCourse(scene, receiver.course, station, 2);
 }
 
 }  // namespace
 
-void drawSelectedCourse(Scene& scene, int selected, GeoPoint station) {
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station, double lineWidth) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     if (!isFinite(station)) return;
@@ -44,7 +44,7 @@ void drawSelectedCourse(Scene& scene, int selected, GeoPoint station) {
     const double course = selected;
     const double reciprocal = FixAngle(course + 180);
 
-    paint.Mygllinewidth(2);
+    paint.Mygllinewidth(lineWidth);
     paint.glGreen();
     {
         const auto dashes = paint.dashed();

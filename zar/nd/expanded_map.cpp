@@ -135,7 +135,6 @@ void crtNDMapArc(Scene& scene, NdMemory& memory, Point arcCentre) {
     if (named ? efis.centred() : efis.ndFormat == NdFormat::Centred) {
         return crtNDMapCtr(scene, memory, arcCentre);
     }
-    if (named) cockpit.settings.rmiModeMap = !isRadioMode(efis.mode());
     const Orientation orientation =
         orientationOf(cockpit, cockpit.settings.ndMapHDG || isRadioMode(efis.mode()));
 

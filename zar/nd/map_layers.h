@@ -31,7 +31,7 @@ void DoNavs(Scene& scene);
 void MakeList70(Scene& scene);
 
 /// One such course, magnetic: a dashed line through the station, labelled both ways.
-void drawSelectedCourse(Scene& scene, int selected, GeoPoint station);
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station, double lineWidth);
 
 // With the origin at the reference of `routeProjection`
 

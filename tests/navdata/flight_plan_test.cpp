@@ -185,6 +185,12 @@ TEST_F(FlightPlanTest, BreaksThePathAtAVectorAndDashesHoldsAndTheApproach) {
     ASSERT_THAT(dashed, SizeIs(2));
     EXPECT_EQ(dashed[0].back(), (GeoPoint{47.3, 8}));
     EXPECT_THAT(dashed[1], ElementsAre(GeoPoint{47.5, 8}, GeoPoint{47.6, 8}, GeoPoint{47.7, 8}));
+
+    // With nothing drawn before it, the approach starts at its own waypoint.
+    publish("zar.pln", {{.legType = "APP", .ident = "FINAL", .position = {47.6, 8}}, point(47.7)});
+    load();
+    EXPECT_THAT(lines(RouteStroke::DashedPath),
+                ElementsAre(ElementsAre(GeoPoint{47.6, 8}, GeoPoint{47.7, 8})));
 }
 
 TEST_F(FlightPlanTest, AModifiedRouteStartsAtItsFlaggedLegWithAnInterceptCourse) {

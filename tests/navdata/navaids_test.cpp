@@ -19,8 +19,9 @@ std::vector<std::string> selected(const std::string& file, GeoPoint centre, Nava
     return idents;
 }
 
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
 TEST(NavaidDatabase, SelectsAcrossTheDateLineAndThePoleAndSkipsWhatIsBroken) {
-    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     const std::string file =
         navaidRecord("FIX", "EAST", {10, -179.9}) + navaidRecord("FIX", "WEST", {10, 179.5}) +
         navaidRecord("FIX", "FAR", {10, 178.5}) + navaidRecord("FIX", "NAN", {10, kNan}) +
@@ -34,17 +35,19 @@ TEST(NavaidDatabase, SelectsAcrossTheDateLineAndThePoleAndSkipsWhatIsBroken) {
 TEST(NavaidDatabase, ThinsOutAsTheRangeGrows) {
     const std::string file = navaidRecord("VOR", "MINOR", {47, 8}, 113, 150) +
                              navaidRecord("VOR", "MAJOR", {47, 8}, 114, 203) +
+                             navaidRecord("VOR", "ODD", {47, 8}, 115, kNan) +
                              navaidRecord("ICA", "LONG", {47, 8}, -900) +
                              navaidRecord("ICA", "SHORT", {47, 8}, 600);
     const auto at = [&](NavaidFilter filter) {
         filter.runwayLength = 6000;
         return selected(file, {47, 8}, filter);
     };
-    EXPECT_THAT(at({.range = 40}), ElementsAre("MINOR", "MAJOR", "LONG"));
-    EXPECT_THAT(at({.range = 80}), ElementsAre("MAJOR", "LONG"));
-    EXPECT_THAT(at({.range = 160}), ElementsAre("MAJOR"));
-    EXPECT_THAT(at({.range = 160, .airportsAlways = true}), ElementsAre("MAJOR", "LONG"));
-    EXPECT_THAT(at({.range = 640, .navsAlways = true}), ElementsAre("MINOR", "MAJOR", "LONG"));
+    EXPECT_THAT(at({.range = 40}), ElementsAre("MINOR", "MAJOR", "ODD", "LONG"));
+    EXPECT_THAT(at({.range = 80}), ElementsAre("MAJOR", "ODD", "LONG"));
+    EXPECT_THAT(at({.range = 160}), ElementsAre("MAJOR", "ODD"));
+    EXPECT_THAT(at({.range = 160, .airportsAlways = true}), ElementsAre("MAJOR", "ODD", "LONG"));
+    EXPECT_THAT(at({.range = 640, .navsAlways = true}),
+                ElementsAre("MINOR", "MAJOR", "ODD", "LONG"));
 }
 
 TEST(NavaidDatabase, NamesItsCycleUnlessThatIsTheFirstRecord) {

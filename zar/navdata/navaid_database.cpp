@@ -76,8 +76,9 @@ bool worthShowing(const NavaidRecord& navaid, const NavaidFilter& filter) {
                (filter.navsAlways || filter.airportsAlways ||
                 filter.range <= kLongestRangeForAirports);
     }
+    // A rank that is no number leaves nothing out.
     return filter.navsAlways || filter.range <= kLongestRangeForAll ||
-           navaid.navValue2 >= kMajorRank;
+           !(navaid.navValue2 < kMajorRank);
 }
 
 }  // namespace

@@ -92,7 +92,11 @@ bool SelfUpdate::startUpdateCopy() {
     // again at any moment: so the bytes that are checked here are the bytes that start.
     Processes& processes = host_.platform.processes();
     const auto program = processes.hold(updateCopyFile());
-    if (!program || !isSigned(host_, program->bytes())) {
+    if (!program) {
+        log_.WriteLog("update not applied: it cannot be held to be started");
+        return false;
+    }
+    if (!isSigned(host_, program->bytes())) {
         log_.WriteLog("update not applied: it changed after its check");
         return false;
     }

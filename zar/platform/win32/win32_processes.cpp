@@ -93,9 +93,15 @@ bool Win32Processes::start(const std::string& program, const std::vector<std::st
 
 std::unique_ptr<HeldProgram> Win32Processes::hold(const std::string& program) {
     std::string path = resolvePath(folder_, program);
+    // A link would be held in place of the file it leads to, and be followed again at the start.
     Handle file = adopt(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    auto bytes = file ? readWhole(file.get()) : std::nullopt;
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION facts{};
+    if (!file || !GetFileInformationByHandle(file.get(), &facts) ||
+        (facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return nullptr;
+    }
+    auto bytes = readWhole(file.get());
     if (!bytes) return nullptr;
     return std::make_unique<LockedProgram>(std::move(path), std::move(*bytes), std::move(file));
 }

@@ -261,7 +261,8 @@ TEST(FailingDisk, AFileThatIsRefusedAtTheStartIsNamedOnceWithTheReason) {
         {Refusal::NotAFile, "it is not an ordinary file"},
     };
     for (const auto& [refusal, reason] : kCases) {
-        for (const std::string_view name : {"zar.ini", "jxset.txt", "zar.set", "zar.nav"}) {
+        for (const std::string_view name :
+             {"zar.ini", "jxset.txt", "zar.set", "test.thr", "zar.nav"}) {
             // Without a navigation file the program refuses to start, and says so in a box.
             if (name == "zar.nav" && refusal == Refusal::NotAFile) continue;
             SCOPED_TRACE(testing::Message() << name << ": " << reason);

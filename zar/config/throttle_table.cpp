@@ -15,10 +15,11 @@ void transfer(Image& image, Cockpit& cockpit) {
 
 }  // namespace
 
-void readThrottleTable(const ConfigContext& context) {
-    const std::string bytes = context.read(kThrottleFile).value_or("");
-    ImageReader image(bytes);
+bool readThrottleTable(const ConfigContext& context) {
+    const auto bytes = context.readOrReport(kThrottleFile);
+    ImageReader image(bytes.value_or(""));
     transfer(image, context.cockpit);
+    return bytes || !context.exists(kThrottleFile);
 }
 
 bool saveThrottleTable(const ConfigContext& context) {

@@ -6,8 +6,8 @@
 
 namespace zar {
 
-/// A short file fills the start of the table.
-void readThrottleTable(const ConfigContext& context);
+/// A short file fills the start of the table. False when the file is there but was refused.
+bool readThrottleTable(const ConfigContext& context);
 
 bool saveThrottleTable(const ConfigContext& context);
 

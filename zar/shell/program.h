@@ -116,8 +116,9 @@ private:
     bool viewsFollowScreen_ = false;
     /// The state record could not be read at the start, so this run's must not replace it.
     bool stateRecordUnread_ = false;
-    /// The same for the element positions.
+    /// The same for the element positions and the throttle table.
     bool positionsUnread_ = false;
+    bool throttleTableUnread_ = false;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
 };

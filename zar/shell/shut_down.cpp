@@ -51,7 +51,7 @@ void Program::ExitProgram() {
 }
 
 void Program::saveFiles() {
-    saveThrottleTable(config());
+    if (!throttleTableUnread_) saveThrottleTable(config());
     if (!positionsUnread_) saveElementPositions(config());
     host_.clock.sleep(0.5);
 

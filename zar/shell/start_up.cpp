@@ -93,7 +93,7 @@ bool Program::loadMainWindow() {
     window_ = host_.platform.createWindow(WindowRole::Main);
     if (!window_) return false;
 
-    readThrottleTable(config());
+    throttleTableUnread_ = !readThrottleTable(config());
     for (const char* marker : {"Main T-L-H", "Init Vars", "Main Loaded"}) log_.WriteLog(marker);
 
     readStartSettings(config());

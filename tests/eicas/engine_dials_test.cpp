@@ -46,6 +46,26 @@ TEST_F(EngineDials, EgtTurnsAmberThenRedAndGrowsToTheLeft) {
     EXPECT_FALSE(dials().text("1501"));
 }
 
+TEST_F(EngineDials, FlowReadoutKeepsItsFiveCharactersWhereFuelUsedGrows) {
+    const struct {
+        bool fuelUsed;
+        double value;
+        const char* shown;
+        const char* notShown;
+    } cases[] = {
+        {false, 120000, "20.00", "120.00"},
+        {true, 12345, "12345", "2345"},
+    };
+    for (const auto& [fuelUsed, value, shown, notShown] : cases) {
+        cockpit.display.fuelUsedShown = fuelUsed;
+        engines.fuelUsed[1] = value;
+        engines.setShown(1, {.n1 = 85, .n2 = 92, .fuelFlow = value});
+        const Frame frame = dials();
+        EXPECT_TRUE(frame.text(shown)) << value;
+        EXPECT_FALSE(frame.text(notShown)) << value;
+    }
+}
+
 TEST_F(EngineDials, HotStartKeepsTheEgtBoxFlashingUntilItCools) {
     const auto box = [&](double egt) {
         engines.overheatEng1 = egt;

@@ -99,7 +99,8 @@ void crtFFDial(Scene& scene, int engine, Point position) {
     if (cockpit.display.fuelUsedShown) {
         drawEngineReadout(scene, std::floor(readings.fuelUsed), "   0", {8, 4}, 15);
     } else if (readings.turning()) {
-        drawEngineReadout(scene, flow, " 0.00", {4, 4}, 15);
+        // Fixed to the box's five places: a flow of 100 or more loses its first digit.
+        scene.paint.glText(PadFormat(flow, " 0.00"), {4, 4}, 15);
     }
 }
 

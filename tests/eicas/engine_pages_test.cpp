@@ -94,6 +94,43 @@ TEST_F(EnginePages, FourTapesShowEprAboveN1) {
     EXPECT_EQ(tapes().text("100.5").count(), 4);
 }
 
+TEST_F(EnginePages, ReadoutsKeepTheWidthOfTheirPattern) {
+    struct Case {
+        int shown;
+        bool tapes;
+        int engine;
+        ShownEngine values;
+        std::string_view text;
+        Point start;
+    };
+    constexpr bool kTapes = true;
+    const Case cases[] = {
+        // A value beyond the scale loses its first digits, as in every right-aligned readout.
+        {kDigitalEnginePage, false, 1, {.n2 = 60, .oilPress = 32767}, "10", {-130, -70}},
+        {kDigitalEnginePage, false, 1, {.n2 = 60, .fuelFlow = 123456}, "23.46", {-140, -50}},
+        {kDigitalEnginePage, kTapes, 1, {.n1 = 50, .fuelFlow = 123456}, "23.5", {-91, -57}},
+        // Plain numbers grow to the right, and the two engines' oil quantities differ in this.
+        {kSecondaryEnginePage, false, 1, {.oilQty = 32767}, "198", {-76, -98}},
+        {kSecondaryEnginePage, false, 2, {.oilQty = 32767}, "98", {11, -98}},
+        {kDigitalEnginePage, kTapes, 1, {.n2 = 60, .egt = 1012}, "1012", {-88, -29.5}},
+        // The fuel flows of the larger twins grow to the left.
+        {kSecondaryEnginePage, false, 1, {.n2 = 60, .fuelFlow = 12500}, "12.50", {-95.75, 25}},
+    };
+    for (const auto& [shown, onTapes, engine, values, text, start] : cases) {
+        SCOPED_TRACE(text);
+        engines.setShown(1, {.n2 = 60});
+        engines.setShown(2, {.n2 = 60});
+        engines.setShown(engine, values);
+        page = shown;
+        EXPECT_TRUE((onTapes ? tapes() : dials()).text(text).at(start));
+    }
+
+    // Engine 1's oil pressure stands a blank to the right of its place, in any size of text.
+    settings.fontFactor = 1.2;
+    engines.setShown(1, {.n2 = 60, .oilPress = 9000});
+    EXPECT_TRUE(dials().text("30").at({-90, -17}));
+}
+
 TEST_F(EnginePages, The767sLowerPageMarksOnlyTheNegativeOilPressure) {
     aircraft = {.acType = "767-300", .eicas767 = true};
     page = kSecondaryEnginePage;

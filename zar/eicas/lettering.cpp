@@ -38,4 +38,9 @@ void drawEngineReadout(Scene& scene, double value, std::string_view pattern, Poi
     scene.paint.glText(text, start - Point{overhang, 0}, size);
 }
 
+void drawPaddedReadout(Painter& paint, double value, std::string_view pattern, Point start,
+                       double size) {
+    paint.glText(PadFormat(value, pattern), start, size);
+}
+
 }  // namespace zar

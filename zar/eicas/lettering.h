@@ -34,8 +34,13 @@ std::string_view fuelFlowLabel(const Cockpit& cockpit);
 /// `PadFormat`, except that a number too long for the pattern keeps all its digits.
 std::string wholeReadout(double value, std::string_view pattern);
 
-/// Draws that text. Its extra digits grow to the left, so the last one stays in place.
+/// Draws that text. Its extra digits grow to the left, so the last one stays in place. For the
+/// readouts that can outgrow their patterns in service, such as an EGT of 1000 or more.
 void drawEngineReadout(Scene& scene, double value, std::string_view pattern, Point start,
+                       double size);
+
+/// Draws `PadFormat`'s text: a number too long for the pattern loses its first digits.
+void drawPaddedReadout(Painter& paint, double value, std::string_view pattern, Point start,
                        double size);
 
 }  // namespace zar

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "zar/base/number_text.h"
+#include "zar/base/text.h"
 #include "zar/data/system_variables.h"
 #include "zar/draw/overlays.h"
 #include "zar/eicas/engine_readings.h"
@@ -33,13 +35,15 @@ struct Side {
     double scaleX;
     double inwards;  ///< The direction from the scale to the middle of the page.
     double pressureX, temperatureX, quantityX, vibrationX;
+    std::string_view pressureIndent;
     std::string_view temperaturePattern;
     std::string_view poundsUsedPattern;
+    bool quantityRightAligned;  ///< Else a quantity beyond the scale grows to the right.
 };
 
 constexpr Side kSides[] = {
-    {1, "xbldflag1", -100, -80, 1, -107.25, -114, -100, -108, " ##0", "    0"},
-    {2, "xbldflag2", 0, -20, -1, -13, -13, -13, -13, " #0", "   0"},
+    {1, "xbldflag1", -100, -80, 1, -114, -114, -100, -108, " ", " ##0", "    0", false},
+    {2, "xbldflag2", 0, -20, -1, -13, -13, -13, -13, "", " #0", "   0", true},
 };
 
 void drawFuelFlow(Scene& scene, const Side& side, const EngineReadings& engine) {
@@ -54,18 +58,22 @@ void drawFuelFlow(Scene& scene, const Side& side, const EngineReadings& engine) 
 }
 
 void drawDigits(Scene& scene, const Side& side, const EngineReadings& engine) {
-    scene.paint.glWhite();
-    drawEngineReadout(scene, engine.oilQty, "00", {side.quantityX, -98}, kDigitSize);
-    drawEngineReadout(scene, engine.vibration, "0.0", {side.vibrationX, -137}, kDigitSize);
+    Painter& paint = scene.paint;
+    paint.glWhite();
+    const std::string quantity = side.quantityRightAligned ? PadFormat(engine.oilQty, "00")
+                                                           : formatNumber(engine.oilQty, "00");
+    paint.glText(quantity, {side.quantityX, -98}, kDigitSize);
+    drawPaddedReadout(paint, engine.vibration, "0.0", {side.vibrationX, -137}, kDigitSize);
 
     const bool lit = engineDigitsLit(scene, side.engine);
     if (lit) drawFuelFlow(scene, side, engine);
 
     const bool cutOff = scene.sysVars.GetSysVar(side.engine == 1 ? "cutoffl" : "cutoffR") == 1;
     if (!lit && cutOff) return;
-    drawEngineReadout(scene, engine.oilPressOrZero(), "  0", {side.pressureX, -17}, kDigitSize);
-    if (engine.oilTemp > scene.cockpit.aircraft.oilTempMax) scene.paint.glRed();
-    drawEngineReadout(scene, engine.oilTemp, side.temperaturePattern, {side.temperatureX, -67},
+    paint.glText(join(side.pressureIndent, PadFormat(engine.oilPressOrZero(), "  0")),
+                 {side.pressureX, -17}, kDigitSize);
+    if (engine.oilTemp > scene.cockpit.aircraft.oilTempMax) paint.glRed();
+    drawPaddedReadout(paint, engine.oilTemp, side.temperaturePattern, {side.temperatureX, -67},
                       kDigitSize);
 }
 

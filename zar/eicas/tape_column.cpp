@@ -132,7 +132,12 @@ private:
     double proportionalReference() const { return proportionalEPR(cockpit_.engines, *reference_); }
 
     void readout(double value, std::string_view pattern, Point start, double size = kReadoutSize) {
-        drawEngineReadout(scene_, value, pattern, start, size);
+        drawPaddedReadout(paint_, value, pattern, start, size);
+    }
+
+    /// Grows to the left where the value outgrows the pattern.
+    void growingReadout(double value, std::string_view pattern, Point start) {
+        drawEngineReadout(scene_, value, pattern, start, kReadoutSize);
     }
 
     /// The box stands above the tape, and the readout in it.
@@ -229,7 +234,7 @@ private:
         selectWhite(paint_, 1.5);
         paint_.glBox({-10, -79}, {11, -66});
         if (engine_.egt > 0 && engine_.egt <= kTopEgt) {
-            readout(engine_.egt, " 00", {-8, -77});
+            growingReadout(engine_.egt, " 00", {-8, -77});
             kEgtTape.fill(paint_, engine_.egt / kTopEgt);
         }
 
@@ -256,11 +261,13 @@ private:
     void drawDigits() {
         if (ratedInEpr_) {
             paint_.glBox({-13, -16}, {13, -3});
-            if (engine_.n1 > 0) readout(engine_.n1, " 0.0", {-11, -13});
+            if (engine_.n1 > 0) growingReadout(engine_.n1, " 0.0", {-11, -13});
         }
         paint_.glBox({-13, -32}, {13, -19});
-        if (engine_.egt > 0) readout(engine_.egt, "000", {-8, -29.5});
-        if (engine_.n2 > 0) readout(engine_.n2, " 0.0", {-11, -45});
+        if (engine_.egt > 0) {
+            paint_.glText(formatNumber(engine_.egt, "000"), {-8, -29.5}, kReadoutSize);
+        }
+        if (engine_.n2 > 0) growingReadout(engine_.n2, " 0.0", {-11, -45});
         if (engine_.n1 != 0 && engine_.fuelFlow > 0) readout(engine_.fuelFlow, " 0.0", {-11, -57});
 
         if (engine_.oilPress > 0)

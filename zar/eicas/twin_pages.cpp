@@ -1,5 +1,6 @@
 #include "zar/eicas/twin_pages.h"
 
+#include "zar/base/number_text.h"
 #include "zar/eicas/engine_readings.h"
 #include "zar/eicas/lettering.h"
 #include "zar/state/cockpit.h"
@@ -32,7 +33,7 @@ void drawFlowDigits(Scene& scene, const EngineReadings& engine, double size) {
         return drawEngineReadout(scene, engine.fuelUsed, "     0", {-123, -50}, size);
     }
     const double flow = scaledFuelFlow(scene.cockpit.aircraft, engine);
-    drawEngineReadout(scene, flow, " 0.00", {-110, -50}, size);
+    drawPaddedReadout(scene.paint, flow, " 0.00", {-110, -50}, size);
 }
 
 void drawBoxedFuelFlow(Scene& scene) {
@@ -80,15 +81,15 @@ void drawDigitColumn(Scene& scene, const EngineReadings& engine) {
     Painter& paint = scene.paint;
     paint.glWhite();
     if (engine.turning()) {
-        drawEngineReadout(scene, engine.n2, "  0.0", {-111, -30}, kSize);
+        drawPaddedReadout(paint, engine.n2, "  0.0", {-111, -30}, kSize);
         drawFlowDigits(scene, engine, kSize);
     }
-    drawEngineReadout(scene, engine.oilPressOrZero(), "00", {-100, -70}, kSize);
-    drawEngineReadout(scene, engine.oilQty, "00", {-100, -110}, kSize);
-    drawEngineReadout(scene, engine.vibration, "0.0", {-102, -130}, kSize);
+    drawPaddedReadout(paint, engine.oilPressOrZero(), "00", {-100, -70}, kSize);
+    paint.glText(formatNumber(engine.oilQty, "00"), {-100, -110}, kSize);
+    drawPaddedReadout(paint, engine.vibration, "0.0", {-102, -130}, kSize);
 
     if (engine.oilTemp > scene.cockpit.aircraft.oilTempMax) paint.glRed();
-    drawEngineReadout(scene, engine.oilTemp, "##0", {-105, -90}, kSize);
+    drawPaddedReadout(paint, engine.oilTemp, "##0", {-105, -90}, kSize);
 }
 
 }  // namespace

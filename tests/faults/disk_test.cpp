@@ -221,15 +221,6 @@ TEST(FailingDisk, AFileThatCannotBeReadAtTheStartOutlivesTheExit) {
     }
 }
 
-/// How often `line` stands in `log`.
-int timesLogged(const std::string& log, std::string_view line) {
-    int times = 0;
-    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
-        ++times;
-    }
-    return times;
-}
-
 TEST(FailingDisk, AFullDiskAtTheExitKeepsEveryFileAndNamesEachThatWasNotSaved) {
     TestCockpit rig;
     rig.start();
@@ -245,11 +236,10 @@ TEST(FailingDisk, AFullDiskAtTheExitKeepsEveryFileAndNamesEachThatWasNotSaved) {
     rig.close();
     rig.files.fails = nullptr;
 
-    const std::string log = rig.logText();
     for (const std::string_view name : {"zar.ini", "jxset.txt", "zar.set", "test.thr"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rig.files.contents(name), before.contents(name));
-        EXPECT_EQ(timesLogged(log, join(name, " not saved: No space left on device")), 1);
+        EXPECT_EQ(rig.timesLogged(join(name, " not saved: No space left on device")), 1);
     }
 }
 
@@ -285,7 +275,7 @@ TEST(FailingDisk, AFileThatIsRefusedAtTheStartIsNamedOnceWithTheReason) {
             };
             rig.start();
             rig.files.fails = nullptr;
-            EXPECT_EQ(timesLogged(rig.logText(), join(name, " refused: ", reason)), 1);
+            EXPECT_EQ(rig.timesLogged(join(name, " refused: ", reason)), 1);
             rig.close();
             if (refusal != Refusal::NotAFile) {
                 EXPECT_EQ(rig.files.contents(name), kept);

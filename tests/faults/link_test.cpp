@@ -30,15 +30,6 @@ struct FailingLink : testing::Test, TestCockpit, Attack {
         if (cockpit().display.displayMode == 2) return amber("NO POS");
         return amber("S") && amber("P") && amber("D");
     }
-
-    int logLines(std::string_view text) const {
-        const std::string log = logText();
-        int count = 0;
-        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
 };
 
 TEST_F(FailingLink, TheFlagsShowOnceAPollFailsAndTheDisplaysComeBackByThemselves) {
@@ -84,8 +75,8 @@ TEST_F(FailingLink, AHungSimulatorHoldsUpOnePollAndIsTriedOnceASecond) {
 
     for (const bool acrossMidnight : {false, true}) {
         if (acrossMidnight) skip(kSecondsPerDay - 1.5 - clock.now());
-        const int lostBefore = logLines(kLost);
-        const int backBefore = logLines(kBack);
+        const int lostBefore = timesLogged(kLost);
+        const int backBefore = timesLogged(kBack);
 
         sim.behaviour = Behaviour::Stalled;
         std::int64_t firstWait = 0;
@@ -124,8 +115,8 @@ TEST_F(FailingLink, AHungSimulatorHoldsUpOnePollAndIsTriedOnceASecond) {
         run(1);
         EXPECT_FALSE(flagShown());
         EXPECT_NEAR(cockpit().flight.ias, speed, 1);
-        EXPECT_EQ(logLines(kLost), lostBefore + 1);
-        EXPECT_EQ(logLines(kBack), backBefore + 1);
+        EXPECT_EQ(timesLogged(kLost), lostBefore + 1);
+        EXPECT_EQ(timesLogged(kBack), backBefore + 1);
     }
     EXPECT_GT(clock.now(), kSecondsPerDay);
 }

@@ -138,4 +138,11 @@ Scene& TestCockpit::scene() { return program_->scene(); }
 
 Host TestCockpit::host() { return {platform, files, clock, updateKey}; }
 
+int TestCockpit::timesLogged(std::string_view text) const {
+    const std::string log = logText();
+    int times = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++times;
+    return times;
+}
+
 }  // namespace zar

@@ -56,6 +56,8 @@ public:
 
     Host host();
     std::string logText() const { return files.contents("zar.log"); }
+    /// How often `text` stands in the log.
+    int timesLogged(std::string_view text) const;
     /// What the link has asked of the stand-in.
     const standin::InProcessLink& transport() const { return transport_; }
 

@@ -103,9 +103,11 @@ void drawPointers(Painter& paint, const SimSystemsData& controls) {
     const double elevator = controls.elevator() / kRawFullScale;
     const double rudder = controls.rudderInput / kRawFullScale;
     const auto drawPointer = [&](Point base, Direction direction) {
-        drawArrowhead(paint, base, direction, 5.5);
+        paint.glTriangleOpt(base, direction, Fill::Solid, 4, 5.5);
     };
 
+    // Thin edges on the pointers.
+    paint.Mygllinewidth(1);
     paint.glWhite();
     drawPointer({-147, -8 - 20 * aileron}, Direction::Right);
     drawPointer({126, -8 + 20 * aileron}, Direction::Left);

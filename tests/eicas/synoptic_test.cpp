@@ -143,6 +143,7 @@ TEST_F(Synoptics, ADeadAircraftIsAmberAndAnOpenDoorToo) {
 
 TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
     setSysVar("FuelCrossFeed", 1);
+    setSysVar("FuelCrossFeed4", 1);
     setSysVar("CrossFeedOpen", 1);
     setSysVar("Fwd2Pump", 1);
     cockpit.engines.fuelQtyLeft = 1999;
@@ -153,6 +154,9 @@ TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
     EXPECT_EQ(sentSysVar("crossfeedopen"), 0);
     EXPECT_TRUE(fuel.text("1.9"));
     EXPECT_TRUE(fuel.lines().at({-71.8, -0.6}).in(Hue::Green)) << "with the centre tank empty";
+    const Marks flow = fuel.lines().in(Hue::Green);
+    EXPECT_TRUE(flow.at({-96, 8.5}).at({-141, -10})) << "through valve 1";
+    EXPECT_TRUE(flow.at({74.5, 8.5}).at({120, -10}, 0.1)) << "through valve 4, to its own end";
 }
 
 TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {

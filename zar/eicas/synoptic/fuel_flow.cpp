@@ -46,10 +46,20 @@ void drawManifoldRiser(Painter& paint) {
     paint.lines({{-96, 72}, {-20.5, 72}, {-96, 72.6}, {-96, 8}});
 }
 
-void drawManifoldBranches(Painter& paint, bool outer, bool inner) {
+/// Where the slopes to the outer and the inner engine end; the two sides differ a little.
+struct Branches {
+    Point outerEnd;
+    Point innerEnd;
+};
+
+constexpr Branches kLeftBranches{{-141, -10}, {-63, 23}};
+constexpr Branches kRightBranches{{-141.5, -10}, {-62, 23.5}};
+
+void drawManifoldBranches(Painter& paint, const Branches& ends, bool outer, bool inner) {
+    constexpr Point kRiserFoot{-96, 8.5};
     paint.glGreen();
-    if (outer) paint.strip({{-96, 8.5}, {-141, -10}, {-141, 7}});
-    if (inner) paint.strip({{-96, 8.5}, {-62.5, 23}, {-62.5, 39}});
+    if (outer) paint.lines({kRiserFoot, ends.outerEnd, {-141, -10}, {-141, 7}});
+    if (inner) paint.lines({kRiserFoot, ends.innerEnd, {-62.5, 23}, {-62.5, 39}});
 }
 
 }  // namespace
@@ -91,12 +101,12 @@ void drawFuelFlow(Scene& scene, const CrossfeedValves& valves) {
     if (leftCentrePump) paint.glLine({-20.5, 58}, {-20.5, 72});
     if (rightCentrePump) paint.glLine({-0.5, 58}, {-0.5, 72});
     if (leftOpen) drawManifoldRiser(paint);
-    drawManifoldBranches(paint, valves.open(1), valves.open(2));
+    drawManifoldBranches(paint, kLeftBranches, valves.open(1), valves.open(2));
 
     const auto mirrored = mirroredAbout(paint, -10.75);
     selectGreenOrAmber(paint, leftOpen || rightOpen);
     drawManifoldRiser(paint);
-    drawManifoldBranches(paint, valves.open(4), valves.open(3));
+    drawManifoldBranches(paint, kRightBranches, valves.open(4), valves.open(3));
 }
 
 }  // namespace zar::synoptic

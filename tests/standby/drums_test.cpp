@@ -56,5 +56,21 @@ TEST(SpeedDrum, HigherDigitsRollInTheLastKnotAndAnAbsurdSpeedIsDropped) {
     EXPECT_EQ(ias, 0);
 }
 
+TEST(SpeedDrum, TheThirdUnitsRowFollowsEachInstrumentsTenths) {
+    const struct {
+        double ias;
+        Tenths tenths;
+        const char* shown;
+    } cases[] = {
+        {120.97, Tenths::Rounded, "1@-5.5 0@-22.5 9@-39.5"},
+        {120.97, Tenths::Cut, "1@-5.5 0@-22.5 2@11.5"},
+        {120.58, Tenths::Rounded, "1@1.1 0@-15.9 2@18.1"},
+        {120.58, Tenths::Cut, "1@1.1 0@-15.9 9@-32.9"},
+    };
+    for (auto [ias, tenths, shown] : cases) {
+        EXPECT_EQ(rows(speedDrum(ias, {.tenths = tenths}).units), shown) << ias;
+    }
+}
+
 }  // namespace
 }  // namespace zar

@@ -115,7 +115,8 @@ void drawAltitudeDrum(Painter& paint, double altitude, const AltitudeDrumStyle& 
 SpeedDrums speedDrum(double& ias, const SpeedDrumStyle& style) {
     SpeedDrums drums;
     const double knots = std::floor(ias);
-    for (const int row : {1, 0, mod(floorToInt(10 * ias), 10) > 5 ? 2 : -1}) {
+    const double tenths = style.tenths == Tenths::Rounded ? 10 * ias : floorToInt(10 * ias);
+    for (const int row : {1, 0, mod(tenths, 10) > 5 ? 2 : -1}) {
         const Point start{style.unitsX, style.row + kSpeedRowPitch * (knots + row - ias)};
         drums.units.push_back({lastDigit(knots + row), start, kSpeedSize});
     }
@@ -129,8 +130,8 @@ void drawDrum(Painter& paint, const DrumFigures& figures) {
     for (const DrumFigure& figure : figures) paint.glText(figure.text, figure.start, figure.size);
 }
 
-void drawSpeedDrum(Painter& paint, double& ias) {
-    const SpeedDrums drums = speedDrum(ias);
+void drawSpeedDrum(Painter& paint, double& ias, const SpeedDrumStyle& style) {
+    const SpeedDrums drums = speedDrum(ias, style);
     drawDrum(paint, drums.units);
     drawDrum(paint, drums.higher);
 }

@@ -50,7 +50,11 @@ DrumFigures altitudeDrum(double altitude, const AltitudeDrumStyle& style);
 /// The drums in the current colour, then the flag in its own.
 void drawAltitudeDrum(Painter& paint, double altitude, const AltitudeDrumStyle& style);
 
+/// How an instrument takes the tenths digit that picks the units drum's third row.
+enum class Tenths { Cut, Rounded };
+
 struct SpeedDrumStyle {
+    Tenths tenths = Tenths::Cut;
     double unitsX = 25;
     double tensX = 13;
     double hundredsX = 2;
@@ -67,7 +71,7 @@ SpeedDrums speedDrum(double& ias, const SpeedDrumStyle& style = {});
 
 /// In the current colour.
 void drawDrum(Painter& paint, const DrumFigures& figures);
-void drawSpeedDrum(Painter& paint, double& ias);
+void drawSpeedDrum(Painter& paint, double& ias, const SpeedDrumStyle& style = {});
 
 /// The last digit of a whole number.
 std::string lastDigit(double number);

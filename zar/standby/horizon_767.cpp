@@ -136,7 +136,7 @@ void drawSpeedTapeReadouts(Painter& paint, Cockpit& cockpit) {
     {
         const auto counter = mounted(paint, {{-49.3, 99.5}, 0.35});
         paint.ScissorSet({-200, -21, 100, 29});
-        drawSpeedDrum(paint, flight.ias);
+        drawSpeedDrum(paint, flight.ias, {.tenths = Tenths::Rounded});
         paint.scissorreset();
     }
 

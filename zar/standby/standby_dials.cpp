@@ -72,7 +72,7 @@ void drawAirspeedFace(Painter& paint, SimFlightData& flight) {
     {
         const auto counter = paint.translated({-19, 29});
         paint.glWhite();
-        drawSpeedDrum(paint, flight.ias);
+        drawSpeedDrum(paint, flight.ias, {.tenths = Tenths::Rounded});
         paint.glDefaultColor();
         paint.fillRect({-25, -50}, {100, -11});
         paint.fillRect({-25, 50}, {100, 14});

@@ -118,6 +118,19 @@ TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {
     EXPECT_EQ(rollAfter(3), 25);
 }
 
+TEST_F(StandbyTest, ThePlainRmiPointsAnAdfNeedleAtTheFirstAdf) {
+    cockpit.settings.standbySpdAltRMI = true;
+    cockpit.nav.adfNeedle = 0;
+    cockpit.nav.ilsVar = 90;
+    cockpit.display.efis.vorAdfSel1 = NeedleSource::Adf;
+    cockpit.display.efis.vorAdfSel2 = NeedleSource::Adf;
+    const Frame frame = draw([&] { crtStbyIntegrated(scene, {}); });
+    const Point centre{0, -410};
+    EXPECT_TRUE(frame.polygons().at(centre + Point{0, 76}));
+    EXPECT_TRUE(frame.lines().at(centre + Point{0, 78}));
+    EXPECT_FALSE(frame.lines().at(centre + Point{78, 0}));
+}
+
 TEST_F(StandbyTest, ThePlainClusterGoesDarkWithoutPower) {
     const auto plain = [&] { return draw([&] { crtStbyIntegrated(scene, {}); }); };
     cockpit.settings.standbySpdAltRMI = true;

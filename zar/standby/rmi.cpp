@@ -229,9 +229,13 @@ void crt737RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
 }
 
 void drawPlainRmi(Painter& paint, const Cockpit& cockpit) {
+    // Unlike the full instruments, either needle on ADF points at the first ADF.
     const auto show = [&](Needle needle, NeedleSource source) {
         if (source == NeedleSource::Off) return;
-        drawBearingNeedle(paint, needle, bearingOf(cockpit, needle, source).angle);
+        const bool adf = source == NeedleSource::Adf;
+        const double angle =
+            adf ? 90 - cockpit.nav.adfNeedle : bearingOf(cockpit, needle, source).angle;
+        drawBearingNeedle(paint, needle, angle);
     };
     drawCard(paint, cockpit.flight.magHeading);
     paint.Mygllinewidth(2);

@@ -71,6 +71,10 @@ TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {
     EXPECT_EQ(cluster().text("12.4").count(), 1);
     cockpit.settings.standbyRMICapt = true;
     EXPECT_EQ(cluster().text("12.4").count(), 2);
+
+    // A short distance comes behind a NUL for each missing character; either window takes two.
+    cockpit.nav.dme1Dist = cockpit.nav.dme2Dist = '5' | '.' << 8;
+    EXPECT_EQ(cluster().text("5.").count(), 2);
 }
 
 TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {

@@ -107,11 +107,13 @@ void drawPair(Painter& paint, std::string_view first, std::string_view second, P
     paint.glTextCenter(second, right, size);
 }
 
-// The left window takes up to two NULs from its text, the right one at most one.
+// Both windows take up to two NULs, so that a two-character distance shows in either.
 std::string firstDmeText(const SimNavData& nav) {
     return dmeText(nav.dme1Dist, LeadingNuls::UpToTwo);
 }
-std::string secondDmeText(const SimNavData& nav) { return dmeText(nav.dme2Dist, LeadingNuls::One); }
+std::string secondDmeText(const SimNavData& nav) {
+    return dmeText(nav.dme2Dist, LeadingNuls::UpToTwo);
+}
 
 /// A receiver's text shows only while its needle's selector is on a VOR.
 std::string selectedDmeText(std::string text, NeedleSource selector) {

@@ -93,10 +93,13 @@ void moveAndDrawNeedles(Scene& scene, RmiNeedles& needles, WhenOff whenOff) {
     show(Needle::Wide, cockpit.display.rmiSource2, needles.rmiNeedle2);
 }
 
-void drawIndexMarks(Painter& paint, double halfWidth, double outerRadius) {
+enum class MarkEdge { Bare, Outlined };
+
+void drawIndexMarks(Painter& paint, double halfWidth, double outerRadius, MarkEdge edge) {
     for (const double angle : allRound(45)) {
         const auto turned = paint.rotated(angle);
-        paint.glTriangle({0, 100}, {halfWidth, outerRadius}, {-halfWidth, outerRadius});
+        const Point corners[] = {{0, 100}, {halfWidth, outerRadius}, {-halfWidth, outerRadius}};
+        edge == MarkEdge::Outlined ? paint.outlinedPolygon(corners) : paint.polygon(corners);
     }
 }
 
@@ -171,7 +174,7 @@ void crtStbyRMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
     }
     drawCard(paint, cockpit.flight.magHeading);
     paint.Mygllinewidth(2);
-    drawIndexMarks(paint, 5, 112);
+    drawIndexMarks(paint, 5, 112, MarkEdge::Bare);
     moveAndDrawNeedles(scene, needles, WhenOff::Parks);
 
     veilDisc(scene);
@@ -194,7 +197,7 @@ void crt767RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
 
     paint.glWhite();
     drawPair(paint, "DME-L", "DME-R", {85, 100}, 16);
-    drawIndexMarks(paint, 4, 108);
+    drawIndexMarks(paint, 4, 108, MarkEdge::Outlined);
     paint.polygon({{-6, 112}, {6, 112}, {0, 100}});
     paint.plainColour(Colour::grey(0.5));
     paint.glCircle({}, 100);

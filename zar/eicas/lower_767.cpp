@@ -95,6 +95,7 @@ void drawEnginePage(Scene& scene) {
     drawOilScale(paint, kTemperatureY, 50, "TEMP", {-12, 55});
     drawOilScale(paint, kQuantityY, 50, "QTY", {});
     drawVibrationScales(paint);
+    paint.Mygllinewidth(1);
 }
 
 void drawSurfaceScales(Painter& paint) {

@@ -71,8 +71,8 @@ Destination destinationOf(const Cockpit& cockpit, int position) {
         if (position == next.flppos) return {number, next.flppos, next.flpset};
         if (position > next.flppos) continue;
 
-        const FlapDetent before =
-            number > 1 ? cockpit.aircraft.flapDetent(number - 1) : FlapDetent{};
+        // Row 0 lies before the first detent: the type file may name a setting there.
+        const FlapDetent before = cockpit.aircraft.flapDetent(number - 1);
         return {number, cockpit.systems.flapsRetracting ? before.flppos : next.flppos,
                 before.flpset};
     }

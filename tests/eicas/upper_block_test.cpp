@@ -51,6 +51,16 @@ TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
     EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
 }
 
+// A message read before the setting went off is never refreshed, so it is not shown either.
+TEST_F(UpperBlock, TheSimulatorsMessageGoesWithItsSetting) {
+    settings.showControls = settings.advDisp = true;
+    sim.area.setText(0x3380, "Wind shear ahead");
+    link.fsReadData();
+    EXPECT_TRUE(block().text("WIND SHEAR AHEAD").at({-220, 205}));
+    settings.advDisp = false;
+    EXPECT_FALSE(block().text("WIND SHEAR AHEAD"));
+}
+
 TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     systems.gearShown = true;
     systems.simOut8 = 16383;

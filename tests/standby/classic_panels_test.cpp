@@ -1,6 +1,7 @@
 #include "tests/support/stage.h"
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/head_up_display.h"
+#include "zar/standby/panel_737.h"
 #include "zar/standby/standby_memory.h"
 
 namespace zar {
@@ -40,6 +41,19 @@ TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {
     EXPECT_TRUE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000"));
     EXPECT_EQ(elapsedText(3599.9), "59.59");
     EXPECT_EQ(elapsedText(3660), "01.01");
+}
+
+TEST_F(ClassicPanelTest, OnlyThe737400ItselfHasBugsInPlaceOfLabelledTicks) {
+    cockpit.flight.ias = 55;
+    cockpit.autopilot.v1Speed = 138;
+    const auto labelled = [&](std::string type) {
+        cockpit.aircraft.acType = std::move(type);
+        return draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); })
+            .text("1")
+            .count();
+    };
+    EXPECT_EQ(labelled("737-400"), 0);
+    EXPECT_EQ(labelled("737-4000"), 1);
 }
 
 TEST_F(ClassicPanelTest, TheLocaliserPointerIsHeldOnShortFinal) {

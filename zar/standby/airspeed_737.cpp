@@ -134,7 +134,7 @@ void crt737Airspeed(Scene& scene, BarberPole& barberPole, const Mount& mount) {
     drawNeedle(paint, List::Needle737,
                flight.rawIas > minIAS ? pointerAngle(flight.ias, minIAS) : 0);
 
-    if (contains(cockpit.aircraft.acType, "737-400")) {
+    if (cockpit.aircraft.acType == "737-400") {
         drawRimBugs(paint, cockpit);
     } else {
         drawTakeoffTicks(paint, cockpit);

@@ -106,7 +106,7 @@ void BarberPole::draw(Painter& paint, double target, double now) {
     paint.Mygllinewidth(2);
     paint.glRed();
     paint.glArcLine({}, kBandRadius, barberPoleAngle_, -15);
-    const double length = limited(kDialEnd - target, 0, 360);
+    const double length = std::min(kDialEnd - target, 360.0);  // none past the end of the dial
     for (int stripe = 0; stripe * kStripe <= length; ++stripe) {
         const double from = barberPoleAngle_ + stripe * kStripe;
         if (from >= kDialEnd) break;

@@ -85,8 +85,8 @@ void drawRimBugs(Painter& paint, Cockpit& cockpit) {
 void drawFlapSpeeds(Scene& scene, BarberPole& barberPole) {
     Cockpit& cockpit = scene.cockpit;
     const FlapDetent detent = followFlapLever(cockpit).value_or(FlapDetent{});
-    if (const int extension = nearest(detent.vext); extension != 0) {
-        drawLabelledTick(scene.paint, calc737spd(extension, cockpit.settings), 107,
+    if (nearest(detent.vext) != 0) {
+        drawLabelledTick(scene.paint, calc737spd(detent.vext, cockpit.settings), 107,
                          trimmed(cockpit.handover.speedTapeVar));
     }
     const double maximum = detent.vmax != 0 ? machLimited(cockpit, detent.vmax) : kDefaultPlacard;

@@ -75,6 +75,8 @@ TEST_F(Synoptics, EveryPageScalesTheHydraulicPressures) {
     cockpit.link.systemsPresent = 1;
     cockpit.systems.systemsValues[0] = 7000;
     EXPECT_EQ(page("SYNSTAT").text("2000").count(), 2) << "the fourth stays the simulator's";
+    cockpit.systems.systemsValues[1] = 14;
+    EXPECT_TRUE(page("77SYNHYD").text("4").centredOn({107, -159})) << "a reported 4 psi stays";
 }
 
 TEST_F(Synoptics, TheTwinsLiveItems) {

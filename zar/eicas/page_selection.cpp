@@ -54,6 +54,7 @@ void SelectEnginePages(Scene& scene) {
     } else if (index > kSynopticPages && aircraft.is737 && !aircraft.is747) {
         display.enginePageName = "73DEBUG";
         display.lowerEicasPage = kSecondaryEnginePage;
+        scene.paint.Mygllinewidth(3);
         Info737(scene);
     } else {
         const bool twinUnderflow = index < 0 && !aircraft.is747;

@@ -225,8 +225,12 @@ void drawTwinHydraulics(Scene& scene) {
     drawCaptions(paint, 9, kSourceNames);
 
     const auto systems = hydraulicSystems(scene);
+    // The systems program's pressures stand as it reports them; only the simulator's lose their
+    // residue.
+    const bool reported = scene.cockpit.link.systemsPresent != 0;
     const auto side = [&](int system) {
-        return withoutResidue(systems[system].psi) -
+        const double psi = systems[system].psi;
+        return (reported ? psi : withoutResidue(psi)) -
                pressureLoss(scene.cockpit.systems.failureCode, system);
     };
     paint.glWhite();

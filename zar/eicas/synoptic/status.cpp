@@ -110,6 +110,7 @@ void drawTwinStatus(Scene& scene) {
     paint.glText(" " + PadFormat(apu.apuRpm, "  0.0"), {-75, 10}, 14);
     paint.glText(formatNumber(apu.apuEgt, "   0"), {17, 10}, 14);
     paint.glText("C", {59, 10}, 12);
+    paint.Mygllinewidth(2);
 }
 
 void drawQuadStatus(Scene& scene) {

@@ -189,6 +189,20 @@ TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {
     EXPECT_FALSE(cockpit().display.captainSide);
 }
 
+TEST_F(Frames, TheSixDisplaysPutThe737PanelOnTheLowerEicas) {
+    ini("ExpandedF6=On");
+    start();
+    cockpit().aircraft.is737 = true;
+    cockpit().display.displayMode = kLayoutOverview;
+    cockpit().display.lowerSynopticPage = 9;
+    run(0.1);
+    // The panel stands right of both maps and below the upper EICAS, not on the captain's tapes.
+    const Point panel = frame().text("PARKING BRAKE OFF").first().start();
+    const Point upperEicas = frame().text("TAT").first().start();
+    EXPECT_GT(panel.x, upperEicas.x);
+    EXPECT_LT(panel.y, upperEicas.y);
+}
+
 TEST_F(Frames, TheInterfaceServerComesUpBeforeTheFlightModelThatItInstalls) {
     const auto started = [&] {
         std::vector<std::string> names;

@@ -172,9 +172,15 @@ void drawLowerPageIn(Displays& displays, const Slot& slot) {
     } else {
         const auto enlarged = scene.paint.scaled(1.1);
         const int upperPage = display.lowerEicasPage;
+        const Point origin = slot.at + Point{250, -290};
         display.enginePageIndex = display.lowerSynopticPage;
-        displays.SelectEnginePages();
-        displays.crtEngine(slot.at + Point{250, -290}, EicasUnit::Upper);
+        {
+            // The 737's information panel stands where it does on the EICAS layout's page, not
+            // over the captain's altitude tape.
+            const auto placed = scene.paint.translated(origin);
+            displays.SelectEnginePages();
+        }
+        displays.crtEngine(origin, EicasUnit::Upper);
         display.lowerEicasPage = upperPage;
     }
     drawSelection(scene, slot, {240, -330}, 180, "LOWER EICAS");

@@ -82,5 +82,13 @@ TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {
     EXPECT_TRUE(frame.text("35").centredOn({13.5 - 160, 59}));
 }
 
+TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {
+    // At .97 the tenths read 9, so the digit two knots up stands ready above the window.
+    cockpit.flight.ias = 120.97;
+    const Frame frame = draw([&] { crtHUD(scene, {}); });
+    EXPECT_TRUE(frame.text("2").at({-178.4, 7.2}));
+    EXPECT_FALSE(frame.text("9").at({-178.4, 1.4 * 1.5 * (0.35 * (-39.49 + 284) - 100)}));
+}
+
 }  // namespace
 }  // namespace zar

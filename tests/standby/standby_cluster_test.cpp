@@ -120,6 +120,13 @@ TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {
     EXPECT_NEAR(rollAfter(2), 10, 0.1);
     EXPECT_NEAR(rollAfter(3), -10, 0.1);
     EXPECT_EQ(rollAfter(3), 25);
+
+    // The frame that ends the swing already shows the live attitude.
+    cockpit.display.isisAttReset = true;
+    rollAfter(6.5);
+    double roll = 0;
+    while (cockpit.display.isisAttReset) roll = rollAfter(0.02);
+    EXPECT_EQ(roll, 25);
 }
 
 TEST_F(StandbyTest, ThePlainRmiPointsAnAdfNeedleAtTheFirstAdf) {

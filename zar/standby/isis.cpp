@@ -38,6 +38,9 @@ void drawCase(Painter& paint) {
     paint.Mygllinewidth(1);
     paint.plainColour(kCaseGrey);
     paint.glBox({-100, -95}, {100, 84});
+    paint.glBox({-100, -95}, {-70, 84});
+    paint.glBox({100, -95}, {70, 84});
+    paint.glBox({-100, -75}, {100, -95});
     paint.glBox({-70, -70}, {70, 70});
     paint.glDWhite();
     paint.polygon({{0, -76}, {-4, -69}, {4, -69}});
@@ -81,10 +84,12 @@ void drawAltitudeTape(Painter& paint, double altitude) {
 void drawSpeedTape(Painter& paint, double ias, int minIAS) {
     constexpr double kUnitsPerKnot = 2;
     beginScale(paint, kSpeedTape);
+    // The ticks move in tenths of a knot, the labels smoothly.
+    const double tickKnots = nearest(10 * ias) / 10.0;
     for (int step = -4; step <= 4; ++step) {
         const double knots = 20 * (std::floor(ias / 20) + step);
         const double y = kUnitsPerKnot * (knots - ias);
-        const double halfway = y + 10 * kUnitsPerKnot;
+        const double halfway = kUnitsPerKnot * (knots + 10 - tickKnots);
         paint.glLine({-70, halfway}, {-80, halfway});
         if (knots >= minIAS) paint.glTextCenter(PadFormat(knots, "000"), {-85, y}, 16);
     }

@@ -125,6 +125,8 @@ ShownAttitude IsisAttitudeReset::update(Cockpit& cockpit, double now) {
     if (settling && std::abs(shown_.roll) < 0.1) running = false;
     shown_.roll = eased(shown_.roll, settling ? 0 : swing, 15);
     shown_.pitch = eased(shown_.pitch, settling ? cockpit.flight.pitch : swing, 15);
+    // Once it has ended, the live attitude shows at once.
+    if (!running) return {cockpit.flight.bank, cockpit.flight.pitch};
     return shown_;
 }
 

@@ -205,6 +205,10 @@ TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
     settings.keyM = "MC";
     press(M);
     EXPECT_EQ(display.efis.ndModeName, "MC");
+
+    display.efis.terrainShown = true;
+    press(Enter);
+    EXPECT_TRUE(display.efisSaved2.terrainShown) << "a key with no command still saves the side";
 }
 
 TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {

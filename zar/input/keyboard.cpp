@@ -47,6 +47,7 @@ void saveEfisState(Cockpit& cockpit) {
     saved.efisOption = live.efisOption;
     saved.efisSwitchBits = live.efisSwitchBits;
     saved.ndModeName = live.ndModeName;
+    saved.terrainShown = live.terrainShown;
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ TEST_F(KeyboardTest, LocksStopOnlyTheKeysBehindThem) {
     EXPECT_EQ(display.displayMode, 2);
 }
 
+TEST_F(KeyboardTest, TheRouteDataKeySwitchesTheWordThatTheRouteLabelsFollow) {
+    for (const bool shown : {true, false}) {
+        cockpit.requests.loadPlan = false;
+        press(I);
+        EXPECT_EQ(display.routeDataShown, shown);
+        EXPECT_EQ(display.efis.switchedOn(efis_switch::kRouteData), shown);
+        EXPECT_TRUE(cockpit.requests.loadPlan);
+    }
+}
+
 TEST_F(KeyboardTest, EachLayoutKeepsItsWindowRectangle) {
     const WindowTwips first{150, 300, 9000, 6000};
     window->setBounds(first);

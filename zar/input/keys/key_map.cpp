@@ -96,6 +96,15 @@ void rebuildMap(const KeyPress& press) { press.cockpit.map.invalidateLists(); }
 void markActivity(const KeyPress& press) { press.cockpit.input.menuState = kKeyPressed; }
 void blankBriefly(const KeyPress& press) { press.cockpit.display.ctrlKeyFlag = true; }
 
+/// The route data are shown by the EFIS switch word, which the route labels read again at the
+/// active waypoint: so the key switches that word, or the plan's next load would undo it.
+void toggleRouteData(const KeyPress& press) {
+    DisplayState& display = press.cockpit.display;
+    display.efis.efisSwitchBits ^= efis_switch::kRouteData;
+    display.routeDataShown = display.efis.switchedOn(efis_switch::kRouteData);
+    reloadPlan(press);
+}
+
 /// Switches a flag over, and runs the actions `After` that.
 template <auto Flag, auto... After>
 void toggle(const KeyPress& press) {
@@ -248,7 +257,7 @@ constexpr KeyRow kCommandKeys[] = {
     {K::H, M::CtrlShift, always, toggle<&D::requestPending>},  // the radar's test pattern
     {K::H, kAny,         always, with<stepRange, kUp>},
 
-    {K::I, M::None,      always,                toggle<&D::routeDataShown, reloadPlan>},
+    {K::I, M::None,      always,                toggleRouteData},
     {K::I, kAny,         unless<&S::noDimming>, toggleBlanking},
 
     {K::J, M::Ctrl,      always, toggle<&InputState::controlsMouseRotated>},

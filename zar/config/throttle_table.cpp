@@ -16,10 +16,11 @@ void transfer(Image& image, Cockpit& cockpit) {
 }  // namespace
 
 bool readThrottleTable(const ConfigContext& context) {
-    const auto bytes = context.readOrReport(kThrottleFile);
-    ImageReader image(bytes.value_or(""));
+    const auto read = context.readOrReport(kThrottleFile);
+    const std::string bytes = read.value_or("");
+    ImageReader image(bytes);
     transfer(image, context.cockpit);
-    return bytes || !context.exists(kThrottleFile);
+    return read || !context.exists(kThrottleFile);
 }
 
 bool saveThrottleTable(const ConfigContext& context) {

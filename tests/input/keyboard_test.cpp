@@ -256,6 +256,28 @@ TEST_F(KeyboardTest, AltimeterAndMinimums) {
     EXPECT_EQ(display.minimums, 0);
 }
 
+TEST_F(KeyboardTest, PictureKeysStopOnlyAtTheirOwnEnd) {
+    const struct {
+        double* value;
+        double before;
+        Key key;
+        Held modifiers;
+        double after;
+    } cases[] = {
+        {&layout.frameZoom, 0.78, X, Held::Ctrl, 0.8},
+        {&layout.frameZoom, 0.9, Z, Held::Ctrl, 0.85},
+        {&layout.backgroundTint, 1.5, Z, Held::Alt, 1.45},
+        {&layout.backgroundTint, -0.2, X, Held::None, 0},
+        {&display.brightness, 2.5, Z, Held::Shift, 2.47},
+        {&display.brightness, 1.99, X, Held::Shift, 2},
+    };
+    for (const auto& [value, before, key, modifiers, after] : cases) {
+        *value = before;
+        press(key, modifiers);
+        EXPECT_DOUBLE_EQ(*value, after) << before;
+    }
+}
+
 TEST_F(KeyboardTest, CommandsToTheSimulator) {
     press(Pause);
     EXPECT_EQ(sent(0x0262), 1);

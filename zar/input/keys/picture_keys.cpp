@@ -13,8 +13,10 @@ constexpr double kFullBrightness = 2;
 constexpr double kShadeStep = 0.05;
 constexpr double kDarkestBezel = 0.8;
 
+/// A key up stops at `highest` and a key down at 0. Each leaves the other end alone, so a value
+/// beyond it, from an older record, comes back a step at a time.
 double stepped(double value, Sense sense, double step, double highest) {
-    return limited(sense == kUp ? value + step : value - step, 0, highest);
+    return sense == kUp ? std::min(value + step, highest) : std::max(value - step, 0.0);
 }
 
 /// The fixed artwork keeps the brightness that it was compiled with.
@@ -39,7 +41,7 @@ void resetBrightness(const KeyPress& press) { setBrightness(press.cockpit, 1); }
 
 void stepBackgroundTint(const KeyPress& press, Sense sense) {
     double& tint = press.cockpit.layout.backgroundTint;
-    tint = stepped(tint, sense, kShadeStep, 1);
+    tint = std::max(stepped(tint, sense, kShadeStep, 1), 0.0);
     press.cockpit.requests.relist = true;
 }
 

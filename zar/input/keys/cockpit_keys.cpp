@@ -52,11 +52,18 @@ void togglePressureUnit(const KeyPress& press) {
     display.altReadoutToggle = !display.baroInHectopascals();
 }
 
+/// In hectopascals the setting moves by one of them, counted from where it stands, not from a
+/// whole number. Ctrl adds nine hundredths of an inch to the usual one.
 void stepPressure(const KeyPress& press, Sense sense) {
     DisplayState& display = press.cockpit.display;
-    const double inchStep = press.modifiers == Modifiers::Ctrl ? 0.1 : 0.01;
-    const double step = display.baroInHectopascals() ? 1 / kHectopascalsPerInch : inchStep;
-    display.baroSetting += sense == kUp ? step : -step;
+    double& setting = display.baroSetting;
+    const int way = sense;
+    if (display.baroInHectopascals()) {
+        setting = (setting * kHectopascalsPerInch + way) / kHectopascalsPerInch;
+        return;
+    }
+    setting += way * 0.01;
+    if (press.modifiers == Modifiers::Ctrl) setting += way * 0.09;
 }
 
 // Minimums

@@ -122,7 +122,10 @@ void toggleEngineOutSlip(const KeyPress& press) {
 
 void stepNav2Course(const KeyPress& press, Sense sense) {
     int& course = press.cockpit.nav.nav2Course;
-    course = (course + sense + 360) % 360;
+    course += sense;
+    // Each way wraps only where it passes north; any other course is stepped as it stands.
+    if (sense == kDown && course < 0) course += 360;
+    if (sense == kUp && course > 359) course -= 360;
     press.scene.link.WriteSimInt(kNav2CourseWord, course);
 }
 

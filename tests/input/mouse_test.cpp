@@ -272,6 +272,18 @@ TEST_F(ClickTest, AMessageStaysTenSecondsHoweverOftenItIsRaised) {
     EXPECT_TRUE(frame().text("NOTICE"));
     run(1.2);
     EXPECT_FALSE(frame().text("NOTICE"));
+
+    // Opening the menu drops a message; the same text raised long after is shown in full.
+    cockpit().input.menuMessage = "Notice";
+    run(0.1);
+    press(Key::Escape);
+    run(0.1);
+    press(Key::Escape);
+    skip(15);
+    cockpit().input.menuMessage = "Notice";
+    run(0.1);
+    skip(2);
+    EXPECT_TRUE(frame().text("NOTICE"));
 }
 
 TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {

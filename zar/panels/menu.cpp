@@ -107,6 +107,8 @@ void DoMenu(Scene& scene, MenuMemory& memory) {
     InputState& input = scene.cockpit.input;
     const Settings& settings = scene.cockpit.settings;
     memory.menuShadow = true;
+    // No message is shown while the menu is open, so the same text raised later is a new one.
+    memory.menuMessagePrev.clear();
 
     const Point centre{settings.menuX, settings.menuY - kDrop};
     const double depth = settings.menuZ + kDepth;

@@ -214,7 +214,10 @@ MenuPage elementsPage(Cockpit& cockpit) {
     page[5] = shown("F/O ND", elFirstOfficerND);
     page[6] = shown("F/O ZAR", elFirstOfficerZAR);
     page[7] = page[8] = page[9] = {};
-    page[12] = toggle("Expanded Mode", cockpit.settings.expandedF6, show(cockpit, kMainPage));
+    page[12] = {"Expanded Mode", cockpit.settings.expandedF6, [&cockpit] {
+                    cockpit.settings.expandedF6 = false;
+                    cockpit.input.menuPage = kMainPage;
+                }};
 
     if (cockpit.display.displayMode != kSixDisplayLayout) {
         std::for_each(page.begin() + 1, page.end(), [](MenuLine& line) { line.click = {}; });

@@ -221,6 +221,33 @@ TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
     EXPECT_TRUE(display.efisSaved2.terrainShown) << "a key with no command still saves the side";
 }
 
+/// The six-display layout draws each side from its saved state, so a key that ends early saves
+/// nothing.
+TEST_F(KeyboardTest, OnlySomeKeysEndWithoutSavingTheSide) {
+    const struct {
+        int layout;
+        Key key;
+        Held modifiers;
+        bool saved;
+    } cases[] = {{1, PageUp, Held::Ctrl, false}, {1, Z, Held::CtrlShift, false},
+                 {3, C, Held::Shift, false},     {1, C, Held::Shift, false},
+                 {1, F, Held::Shift, false},     {1, Keypad0, Held::None, true},
+                 {1, F, Held::Alt, true},        {1, T, Held::Alt, true},
+                 {1, PageDown, Held::Ctrl, true}};
+    for (const auto& [number, key, modifiers, saved] : cases) {
+        display.displayMode = number;
+        display.enginePageIndex = 0;
+        display.efis.ndModeName = "MA";
+        display.efisSaved = display.efisSaved2 = {};
+        press(key, modifiers);
+        input.efisKeysToStateB = false;
+        const bool savedAny =
+            display.efisSaved.ndModeName == "MA" || display.efisSaved2.ndModeName == "MA";
+        EXPECT_EQ(savedAny, saved) << static_cast<int>(key) << " " << static_cast<int>(modifiers);
+    }
+    EXPECT_EQ(display.enginePageIndex, 1);
+}
+
 TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {
     press(Digit8);
     for (const auto& [range, index] : {std::pair{160, 5}, {320, 6}, {640, 7}, {640, 7}}) {

@@ -82,6 +82,42 @@ TEST_F(MouseTest, PicksTheNearestElementAndMovesItAsTheScreenIsTurned) {
     EXPECT_DOUBLE_EQ(layout.element(elAirspeed767).PosX, -13);
 }
 
+/// Each layout has its own candidates, reach and way of finding a centre.
+TEST_F(MouseTest, EachLayoutPicksWithinItsOwnReach) {
+    for (const int id : {31, 32, 33, 34, 35, 36}) layout.element(id).instrX = 5000;
+    layout.element(elStandbyAltimeter).instrX = 100;
+    layout.element(elUpperEICAS).PosX = -250;  // it is found 250 right and 320 below that
+    layout.element(elUpperEICAS).PosY = 320;
+    for (const int id : {61, 62, 64, 65, 66}) layout.element(id).PosX = 5000;
+    cockpit.display.expandedF6Active = true;
+
+    const auto pick = [&](int number, Point pointer) {
+        cockpit.display.displayMode = number;
+        click(pointer, MouseButton::Right);
+        return input.selectedElement;
+    };
+    const struct {
+        int layout;
+        Point pointer;
+        int chosen;
+    } cases[] = {{10, {149, 0}, elStandbyAltimeter}, {10, {160, 0}, 10},          {2, {100, 0}, 2},
+                 {6, {0, 0}, elUpperEICAS},          {6, {0, 599}, elUpperEICAS}, {6, {0, 601}, 6}};
+    for (const auto& [number, pointer, chosen] : cases) {
+        EXPECT_EQ(pick(number, pointer), chosen) << number << ": " << pointer.x << " " << pointer.y;
+    }
+
+    // Beside the EICAS the standby instruments are found in the view that draws them.
+    layout.view(10).modeTransX = 50;
+    layout.view(10).modeTransZ = layout.view(10).modeZoom2 = -250;
+    EXPECT_EQ(pick(3, {300, 0}), elStandbyAltimeter);
+    EXPECT_EQ(pick(3, {500, 0}), 3);
+
+    ElementPlacement& lever = layout.element(elGraphicalUserControls);
+    lever.Active = true;
+    lever.PosX = 150;
+    EXPECT_EQ(pick(3, {300, 0}), elGraphicalUserControls) << "the lever wins over nearer ones";
+}
+
 TEST_F(MouseTest, PanelControlsSendTheirCommandsWhileThePageIsDrawn) {
     drawPage();
     EXPECT_EQ(sent(kCommand), 503);

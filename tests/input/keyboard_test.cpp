@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/link/sim_texts.h"
@@ -195,6 +197,50 @@ TEST_F(KeyboardTest, BezelKeys) {
     EXPECT_FALSE(settings.framed || settings.framedVar);
 }
 
+TEST_F(KeyboardTest, ResetArrangesOnlyTheLayoutShown) {
+    const auto reset = [&](int mode) {
+        display.displayMode = mode;
+        press(R, Held::CtrlShift);
+    };
+    const int panelY = settings.controlsY;
+    reset(4);
+    EXPECT_EQ(layout.view(4), (LayoutView{-240, -220, -460, -250, -240, -540, 44}));
+    EXPECT_EQ(layout.view(2), LayoutView{});
+    EXPECT_EQ(settings.controlsY, panelY) << "the control panel keeps its place while it is off";
+    display.flightControlsShown = true;
+    reset(4);
+    reset(4);
+    EXPECT_EQ(layout.view(4), (LayoutView{-240, -50, -460, -250, -240, -540, 44}));
+    EXPECT_EQ(settings.controlsY, -267);
+
+    layout.element(elChronometer) = {};
+    cockpit.aircraft.efis767 = true;
+    reset(1);
+    EXPECT_EQ(layout.view(1), LayoutView{}) << "the classic panel has its own arrangement";
+    EXPECT_EQ(layout.bezelPart(1), BezelPart{});
+    EXPECT_EQ(layout.element(elChronometer).PosY, 0);
+    EXPECT_EQ(layout.element(elRMI767).Zoom, 0.16);
+
+    cockpit.aircraft.efis767 = false;
+    reset(6);
+    EXPECT_EQ(layout.view(6), LayoutView{}) << "three displays have no built-in arrangement";
+    EXPECT_EQ(layout.element(elChronometer).PosY, 210);
+    display.expandedF6Active = true;
+    reset(6);
+    EXPECT_EQ(layout.view(6), (LayoutView{.modeTransY = 50, .modeTransZ = -1000}));
+    EXPECT_EQ(layout.element(elFirstOfficerND).PosY, -555);
+    reset(7);
+    EXPECT_EQ(layout.panes[0].panePosYWin, 0) << "layout 7 leaves the EICAS of layout 6";
+    EXPECT_EQ(layout.panes[1].panePosYWin, -70);
+
+    for (const auto& [left, after] : {std::pair{-75.0, 0.0}, {300.0, 300.0}}) {
+        window->setBounds({left, 0, 6000, 6000});
+        reset(99);
+        EXPECT_EQ(window->bounds().left, after);
+    }
+    EXPECT_EQ(layout.view(4), (LayoutView{-240, -50, -460, -250, -240, -540, 44}));
+}
+
 TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
     display.efis.ndModeName = "MA";
     for (const auto& [key, name] :
@@ -261,6 +307,13 @@ TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {
     press(Keypad7);
     EXPECT_EQ(display.efis.ndRange, 320);
     EXPECT_EQ(sent(0x04F8), 7);
+
+    display.captainSide = true;
+    for (const auto& [key, held, index] : {std::tuple{G, 9, 8}, {H, -2, -1}}) {
+        sim.area.set<std::int16_t>(0x04F8, static_cast<std::int16_t>(held));
+        press(key);
+        EXPECT_EQ(sent(0x04F8), index) << "each key bounds the index on its own side only";
+    }
 }
 
 TEST_F(KeyboardTest, AltimeterAndMinimums) {

@@ -155,6 +155,13 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     mouse.handle({Release, {}, MouseButton::Left});
     EXPECT_EQ(sent(0x540A), 105) << "a turn in one move";
 
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    paint.resize(0, 1000);
+    mouse.handle({Move, {900, 500}});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(sent(0x540A), 0) << "a window without width turns nothing";
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);

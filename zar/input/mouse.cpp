@@ -26,6 +26,7 @@ void Mouse::Form_MouseMove(Point pixel) {
     input.pointerHidden = false;
 
     if (input.dragActive && !scene_.cockpit.settings.customerLayout) dragTo(scene_, pixel);
+    if (scene_.paint.window().width == 0) return;  // a window shrunk to nothing has no layout
     // A knob turns by this move's travel, so the pointer is placed first.
     locatePointer();
     if (panels_.mcpPageDrawn) knobs_.turnHeld(scene_);

@@ -128,7 +128,7 @@ void apSel(Scene& scene, const McpButton& item) {
     paint.plainColour(Colour::grey(0.6));
     paint.glTextCenter(item.name, {0, -0.3}, 8);
     drawPressRing(scene, item, 20);
-    if (item.held) drawGreenRing(paint, 15);
+    if (item.held && item.name == "STD") drawGreenRing(paint, 15);
 }
 
 void drawWheelMarkings(Painter& paint) {

@@ -17,10 +17,14 @@ struct Legend {
     Point centre;
 };
 
-constexpr Legend kEfisLegends[] = {
-    {"RANGE", {-89, 89}},   {"DEC", {-102.5, 76}},  {"INC", {-75.5, 76}},
-    {"BARO", {-24, 85}},    {"MAP", {-56, 30}},     {"VOR", {-71.3, 63.4}},
-    {"APP", {-62.5, 70.2}}, {"MAP", {-50.9, 70.2}}, {"PLN", {-41.4, 63.4}}};
+// The selectors' rings cover these, and these the next.
+constexpr Legend kSelectorLegends[] = {
+    {"RANGE", {-89, 89}}, {"DEC", {-102.5, 76}}, {"INC", {-75.5, 76}}, {"BARO", {-24, 85}}};
+constexpr Legend kModeLegends[] = {{"MAP", {-56, 30}},
+                                   {"VOR", {-71.3, 63.4}},
+                                   {"APP", {-62.5, 70.2}},
+                                   {"MAP", {-50.9, 70.2}},
+                                   {"PLN", {-41.4, 63.4}}};
 
 constexpr Legend kBankLegends[] = {{"5", {185, 61}},
                                    {"25", {235, 61}},
@@ -39,15 +43,17 @@ void drawFace(Painter& paint, double left, double right) {
 void DCP(Scene& scene) {
     Painter& paint = scene.paint;
     drawFace(paint, -110, -2);
-    drawControls(scene, efisControls());
-
     paint.glWhite();
     paint.rawLineWidth(1);
     paint.lines({{-101, 30}, {-64, 30}, {-48, 30}, {-11, 30}});
     paint.glArc({-89, 70}, 14, -45, 45);
     paint.glTriangle({-99, 80}, {-98.3, 82.2}, {-97, 80.4});
     paint.glTriangle({-79.1, 79.8}, {-81.3, 80.2}, {-79.8, 81.9});
-    for (const auto& [text, centre] : kEfisLegends) paint.glTextCenter(text, centre, 6);
+    for (const auto& [text, centre] : kSelectorLegends) paint.glTextCenter(text, centre, 6);
+
+    drawControls(scene, efisControls());
+    paint.glWhite();
+    for (const auto& [text, centre] : kModeLegends) paint.glTextCenter(text, centre, 6);
 }
 
 void drawMarkings(Painter& paint) {

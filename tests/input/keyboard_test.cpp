@@ -127,6 +127,12 @@ TEST_F(KeyboardTest, AltArrowsMovePanesAndStandbyInstruments) {
     press(Right, Held::Alt);
     EXPECT_EQ(layout.standbyOf(elStandbyAltimeter).standbyX, 1);
     EXPECT_EQ(layout.panes[3].panePosX, 1);
+
+    layout.movablePart = -1;  // from a damaged record: only the panes move
+    press(Right, Held::Alt);
+    EXPECT_EQ(layout.standbyOf(elStandbyHorizon).standbyX, 0);
+    EXPECT_EQ(layout.standbyOf(elStandbyAltimeter).standbyX, 1);
+    EXPECT_EQ(layout.panes[3].panePosX, 2);
 }
 
 TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {

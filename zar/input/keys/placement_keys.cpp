@@ -254,7 +254,9 @@ void selectNextStandbyInstrument(const KeyPress& press) {
 
 void moveStandbyInstrument(const KeyPress& press) {
     LayoutState& layout = press.cockpit.layout;
-    StandbyPlacement* instrument = elementAt(layout.standby, std::max(layout.movablePart, 1) - 1);
+    // 0 means the first instrument; a number that names none, from a damaged record, moves nothing.
+    const int part = layout.movablePart == 0 ? 1 : layout.movablePart;
+    StandbyPlacement* instrument = elementAt(layout.standby, part - 1);
     if (!instrument || !press.maximised()) return;
     move<std::int32_t>(instrument->standbyX, instrument->standbyY, fineNudge(press));
 }

@@ -115,7 +115,10 @@ TEST_F(TunedStationsTest, ANearerStationTakesOverAtTheNextCheck) {
     cockpit.flight.latitude = 47.8;
     receive();
     EXPECT_EQ(nav.nav1NavaidId, "SOUTH");
-    clock.advance(33);
+    clock.advance(32);
+    receive();
+    EXPECT_EQ(nav.nav1NavaidId, "SOUTH") << "only once more than 32 s have passed";
+    clock.advance(0.05);
     receive();
     EXPECT_EQ(nav.nav1NavaidId, "NORTH");
 }

@@ -211,7 +211,10 @@ double glideSlopeAngle(double reported) {
 void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const Clock& clock) {
     TunedStations& stations = navData.stations;
     // As the aircraft flies on, another station on the same frequency may have become the nearest.
-    if (stations.recheckTime.due(kSecondsBetweenSearches, clock.now())) {
+    // The search is repeated once more than the pause has passed.
+    Stamp& recheck = stations.recheckTime;
+    if (!recheck.isSet() || recheck.expired(kSecondsBetweenSearches, clock.now())) {
+        recheck.set(clock.now());
         stations.nav1.lastFreq = stations.nav2.lastFreq = stations.adf1.lastFreq = 0;
     }
     if (cockpit.link.standAloneLatched) driveNeedles(stations, cockpit, link);

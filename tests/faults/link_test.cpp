@@ -70,8 +70,13 @@ TEST_F(FailingLink, AHungSimulatorHoldsUpOnePollAndIsTriedOnceASecond) {
     constexpr const char* kBack = "the simulator answers again";
     const double speed = cockpit().flight.ias;
     cockpit().display.displayMode = 1;
-    // Longer than an attempt's wait, so that the link is seen to get its own time-out back.
+    // Longer than an attempt's wait, so that the link is seen to get its own time-out back. The
+    // link has it once it has been opened again.
     cockpit().link.linkTimeout = 200;
+    sim.behaviour = Behaviour::Gone;
+    run(0.1);
+    sim.behaviour = Behaviour::Normal;
+    run(1);
 
     for (const bool acrossMidnight : {false, true}) {
         if (acrossMidnight) skip(kSecondsPerDay - 1.5 - clock.now());
@@ -119,6 +124,24 @@ TEST_F(FailingLink, AHungSimulatorHoldsUpOnePollAndIsTriedOnceASecond) {
         EXPECT_EQ(timesLogged(kBack), backBefore + 1);
     }
     EXPECT_GT(clock.now(), kSecondsPerDay);
+}
+
+TEST(FirstStall, HoldsUpNoFrameLongerThanTheLaterOnes) {
+    // The link is opened again once the simulator's folder has been read, early in the flight.
+    constexpr std::int64_t kLongestWaitMs = 100;
+    TestCockpit cockpit;
+    cockpit.ini("Overview=Off");
+    cockpit.hold(standin::cruise());
+    cockpit.run(3);
+    ASSERT_FALSE(cockpit.cockpit().link.fsPath.empty());
+    ASSERT_TRUE(cockpit.cockpit().link.connected);
+
+    cockpit.sim.behaviour = Behaviour::Stalled;
+    for (int n = 0; n < TestCockpit::kFramesPerSecond; ++n) {
+        const std::int64_t waitedBefore = cockpit.transport().timedOutMs();
+        cockpit.run(1.0 / TestCockpit::kFramesPerSecond);
+        EXPECT_LE(cockpit.transport().timedOutMs() - waitedBefore, kLongestWaitMs) << "frame " << n;
+    }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Link, TheFolderPathIsTidiedAndReopensTheLink) {
         sim.area.setText(0x3E00, published);
         const int connections = transport.connections();
         SimFolder folder;
-        folder.getFSPath(link, log, 47);
+        folder.getFSPath(link, log, 47, 50);
         EXPECT_EQ(folder.fsPath(), path);
         EXPECT_THAT(logText(), EndsWith(lastLine));
         EXPECT_EQ(transport.connections() - connections, path.empty() ? 0 : 1);
@@ -97,10 +97,11 @@ TEST_F(Link, TheFolderPathIsTidiedAndReopensTheLink) {
 }
 
 TEST_F(Link, TheFolderPathIsTriedEvery30SecondsUntilKnown) {
+    constexpr int kLinkTimeout = 70;
     SimFolder folder;
     const auto pathAfter = [&](double seconds, double latitude = 47) {
         clock.advance(seconds);
-        folder.getFSPath(link, log, latitude);
+        folder.getFSPath(link, log, latitude, kLinkTimeout);
         return folder.fsPath();
     };
     sim.area.setText(0x3E00, "A:\\");
@@ -114,7 +115,7 @@ TEST_F(Link, TheFolderPathIsTriedEvery30SecondsUntilKnown) {
     sim.behaviour = Behaviour::Stalled;
     EXPECT_EQ(pathAfter(30), "A:\\");
     EXPECT_THAT(logText(), HasSubstr("!!! Couldn't read FS Path"));
-    EXPECT_EQ(transport.timedOutMs(), 500);
+    EXPECT_EQ(transport.timedOutMs(), kLinkTimeout) << "reopened with the program's time-out";
     sim.behaviour = Behaviour::Normal;
     EXPECT_EQ(pathAfter(30), "B:\\");
 }

@@ -115,9 +115,45 @@ TEST_F(TunedStationsTest, ANearerStationTakesOverAtTheNextCheck) {
     cockpit.flight.latitude = 47.8;
     receive();
     EXPECT_EQ(nav.nav1NavaidId, "SOUTH");
-    clock.advance(33);
+    clock.advance(32);
+    receive();
+    EXPECT_EQ(nav.nav1NavaidId, "SOUTH") << "only once more than 32 s have passed";
+    clock.advance(0.05);
     receive();
     EXPECT_EQ(nav.nav1NavaidId, "NORTH");
+}
+
+TEST_F(TunedStationsTest, ADatabaseOfTheFirstRecordAloneLeavesEveryRadioAsItWas) {
+    nav.nav1Freq = nav.nav2Freq = 0x1390;
+    nav.adfFreq = 0x3455;
+    nav.standAloneValue4 = 3455;
+    nav.nav1NavaidId = nav.nav2NavaidId = "OLD  ";
+    nav.nav1Flags = nav.nav2Flags = 128;
+    nav.adf2NavaidId = "AB   ";
+    nav.adf2StationLat = 47.5;
+    radio.sim.area.set<std::int16_t>(0x0C4A, 0x80);
+    radio.sim.area.set<std::int16_t>(0x0C5A, 0x80);
+
+    stations("");
+    receive();
+    findAdf2Station(navData, cockpit);
+    EXPECT_EQ(nav.nav1NavaidId, "OLD  ");
+    EXPECT_EQ(nav.nav2NavaidId, "OLD  ");
+    EXPECT_EQ(nav.nav1Flags, 128);
+    EXPECT_EQ(nav.nav2Flags, 128);
+    EXPECT_EQ(word(0x0C4A), 0x80);
+    EXPECT_EQ(word(0x0C5A), 0x80);
+    EXPECT_EQ(nav.adf2NavaidId, "AB   ");
+    EXPECT_EQ(nav.adf2StationLat, 47.5);
+
+    // The frequencies still count as new once there are stations.
+    stations(navaidRecord("VOR", "NEAR", {47.5, 8}, 113.9) +
+             navaidRecord("NDB", "NB", {47.2, 8}, 345.5));
+    receive();
+    findAdf2Station(navData, cockpit);
+    EXPECT_EQ(nav.nav1NavaidId, "NEAR ");
+    EXPECT_EQ(nav.adf1NavaidId, "NB   ");
+    EXPECT_EQ(nav.adf2NavaidId, "NB   ");
 }
 
 TEST_F(TunedStationsTest, OnlyTheSecondAdfIgnoresAFrequencysSign) {

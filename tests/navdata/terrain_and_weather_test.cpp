@@ -131,6 +131,7 @@ TEST_F(WeatherTest, ReadsTiltAndFormatFromTheCodeAndKeepsThePictureOverABadOne) 
 TEST_F(WeatherTest, TakesTheNewestPictureMeantForThisSide) {
     cockpit.display.captainSide = false;
     deliver("net\\qvwxfo.dat", 1);
+    EXPECT_FALSE(radar.wxrPictureLoaded) << "a picture for this side counts only beside the other";
     deliver("net\\qvwx.dat", 2);
     EXPECT_EQ(radar.picture.wxrCode, 1);
     deliver("sim\\qvwx.dat", 3);

@@ -5,6 +5,7 @@
 #include "tests/support/stage.h"
 #include "zar/base/angles.h"
 #include "zar/config/config_context.h"
+#include "zar/data/systems_feed.h"
 
 namespace zar {
 namespace {
@@ -201,6 +202,24 @@ TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
     cockpit.map.stormRefLat = storm.lat;
     cockpit.map.stormRefLon = storm.lon;
     EXPECT_EQ(map().polygons().in(Hue::Red).inside(Rect::around({211, -9.5}, 52, 52)).count(), 20);
+}
+
+TEST_F(MapLayersTest, EachStormThatTheInstructorSetsHasCellsOfItsOwn) {
+    SystemsFeed feed;
+    const auto stormSim = [&](double value) {
+        setSysVar("StormSim", value);
+        feed.update({{cockpit, link, sysVars, navData, clock, files, log}, clock.now(), 0.05});
+        clock.advance(0.05);
+    };
+    const auto heavyRain = [&] { return map().polygons().in(Hue::Red).box(); };
+
+    stormSim(1);
+    const Rect first = heavyRain();
+    EXPECT_EQ(heavyRain(), first);
+    stormSim(0);
+    EXPECT_FALSE(map().polygons().in(Hue::Red));
+    stormSim(1);  // the aircraft has not moved
+    EXPECT_NE(heavyRain(), first);
 }
 
 TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {

@@ -155,7 +155,7 @@ void DataCycle::runConnected(const Cycle& cycle, const reading::Flight& poll) {
     networkFolder_.update(cycle);
     keepHouse(cycle);
 
-    simFolder_.getFSPath(cycle.link, cycle.log, cockpit.flight.latitude);
+    simFolder_.getFSPath(cycle.link, cycle.log, cockpit.flight.latitude, cockpit.link.linkTimeout);
     cockpit.link.fsPath = simFolder_.fsPath();
 }
 

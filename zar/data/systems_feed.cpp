@@ -3,6 +3,7 @@
 #include "zar/base/geodesy.h"
 #include "zar/data/system_variables.h"
 #include "zar/link/sim_link.h"
+#include "zar/navdata/navigation_data.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -107,6 +108,8 @@ void SystemsFeed::placeStorm(const Cycle& cycle) {
     const SimFlightData& flight = cycle.cockpit.flight;
     MapState& map = cycle.cockpit.map;
     map.stormSimOn = cycle.sysVars.isOn("StormSim");
+    // Once it is cleared, the next storm is a new one, even where the last stood.
+    if (!map.stormSimOn) cycle.navData.weather.stormCompiledFor.reset();
     if (!storm_.arrived(map.stormSimOn)) return;
 
     const GeoPoint ahead =

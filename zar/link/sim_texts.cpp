@@ -55,7 +55,7 @@ std::string readAdvisory(SimLink& link) {
 
 }  // namespace
 
-void SimFolder::getFSPath(SimLink& link, Log& log, double latitude) {
+void SimFolder::getFSPath(SimLink& link, Log& log, double latitude, int linkTimeout) {
     const Clock& clock = log.clock();
     if (attemptedAt_ && clock.secondsSince(*attemptedAt_) < kFolderAttemptSeconds) return;
     attemptedAt_ = clock.now();
@@ -71,7 +71,7 @@ void SimFolder::getFSPath(SimLink& link, Log& log, double latitude) {
     fsPath_ = path;
     known_ = true;
     link.disconnect();
-    link.fsInitialize();
+    link.fsInitializeEx(linkTimeout);
 }
 
 void AdvisoryText::GetAdvText(SimLink& link, const Clock& clock) {

@@ -15,8 +15,8 @@ class SimLink;
 class SimFolder {
 public:
     /// Call in every connected frame. Until it has the path it tries every 30 s, once the aircraft
-    /// has a position. Success reopens the link, with the default time-out.
-    void getFSPath(SimLink& link, Log& log, double latitude);
+    /// has a position. Success reopens the link, with the program's time-out for a reply, ms.
+    void getFSPath(SimLink& link, Log& log, double latitude, int linkTimeout);
 
     /// Has the next attempt read the path again.
     void forget() { known_ = false; }

@@ -191,6 +191,10 @@ void identifyAdf1(NavigationData& navData, Cockpit& cockpit) {
     relistFor(station, navData.stations.adf1, cockpit);
 }
 
+/// The first record is none: a database of it alone has no stations, and the radios keep what
+/// they had.
+bool hasStations(const NavigationData& navData) { return navData.navaidList.size() > 1; }
+
 /// True once for every new frequency.
 bool retuned(int& lastFreq, int frequency) {
     return std::exchange(lastFreq, frequency) != frequency;
@@ -207,11 +211,14 @@ double glideSlopeAngle(double reported) {
 void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const Clock& clock) {
     TunedStations& stations = navData.stations;
     // As the aircraft flies on, another station on the same frequency may have become the nearest.
-    if (stations.recheckTime.due(kSecondsBetweenSearches, clock.now())) {
+    // The search is repeated once more than the pause has passed.
+    Stamp& recheck = stations.recheckTime;
+    if (!recheck.isSet() || recheck.expired(kSecondsBetweenSearches, clock.now())) {
+        recheck.set(clock.now());
         stations.nav1.lastFreq = stations.nav2.lastFreq = stations.adf1.lastFreq = 0;
     }
     if (cockpit.link.standAloneLatched) driveNeedles(stations, cockpit, link);
-    if (navData.navaidList.size() == 0) return;
+    if (!hasStations(navData)) return;
 
     const SimNavData& nav = cockpit.nav;
     if (retuned(stations.nav1.lastFreq, nav.nav1Freq)) identifyNav1(navData, cockpit, link);
@@ -222,7 +229,7 @@ void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const
 void findAdf2Station(NavigationData& navData, Cockpit& cockpit) {
     SimNavData& nav = cockpit.nav;
     const int tenthsOfKilohertz = nav.standAloneValue4;
-    if (navData.navaidList.size() == 0) return;
+    if (!hasStations(navData)) return;
     if (!retuned(navData.stations.adf2LastFreq, tenthsOfKilohertz)) return;
 
     const auto tuned = static_cast<float>(tenthsOfKilohertz / 10.0);

@@ -19,19 +19,19 @@ std::optional<std::int64_t> changeTime(const ConfigContext& context, std::string
     return info ? std::optional(info->modified) : std::nullopt;
 }
 
-/// Brings the working copy up to date. Of two equally new pictures the simulator's is taken.
+/// Brings the working copy up to date. Of two equally new pictures the simulator's is taken. The
+/// first officer's picture in the shared folder is taken only beside the captain's.
 void fetchNewestPicture(const ConfigContext& context) {
     const SimLinkState& link = context.cockpit.link;
+    const std::string captains = join(link.netDir, kPictureFile);
     std::string shared = join(link.netDir, kFirstOfficerFile);
-    if (context.cockpit.display.captainSide || !context.exists(shared)) {
-        shared = join(link.netDir, kPictureFile);
-    }
+    if (context.cockpit.display.captainSide || !context.exists(shared)) shared = captains;
     const std::string simulators = join(link.fsPath, kPictureFile);
 
     const bool sharedIsNewer = changeTime(context, shared) > changeTime(context, simulators);
     const bool folderKnown = !(sharedIsNewer ? link.netDir : link.fsPath).empty();
     const std::string& newest = sharedIsNewer ? shared : simulators;
-    if (folderKnown && context.exists(newest)) {
+    if (folderKnown && context.exists(sharedIsNewer ? captains : simulators)) {
         SafeFileCopy(context.files, context.log, newest, kPictureFile);
     }
 }

@@ -2,6 +2,7 @@
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/head_up_display.h"
 #include "zar/standby/panel_737.h"
+#include "zar/standby/panel_767.h"
 #include "zar/standby/standby_memory.h"
 
 namespace zar {
@@ -34,6 +35,23 @@ TEST_F(ClassicPanelTest, TheDeviationBarWorksAcrossNorthAndBehindTheStation) {
         cockpit.nav.nav1RadialSmoothed = radial;
         EXPECT_NEAR(deviationBarOffset(cockpit.nav.nav1()), offset, 1e-9) << radial;
     }
+}
+
+TEST_F(ClassicPanelTest, The767RingsTakeTheLineWidthInForce) {
+    const auto ringAfter = [&](int element, const std::function<void()>& drawing) {
+        cockpit.input.selectedElement = element;
+        const Marks lines = draw(drawing).lines();
+        double inForce = 0;
+        for (const Mark& line : lines) {
+            if (hueOf(line.ink.colour) == Hue::Green) return std::pair{line.ink.lineWidth, inForce};
+            inForce = line.ink.lineWidth;
+        }
+        return std::pair{0.0, inForce};
+    };
+    const auto [vsiRing, vsiScale] = ringAfter(elVSI767, [&] { crt767VSI(scene, {}); });
+    EXPECT_EQ(vsiRing, vsiScale);
+    const auto [speedRing, dial] = ringAfter(elAirspeed767, [&] { crt767Airspeed(scene, {}); });
+    EXPECT_EQ(speedRing, dial);
 }
 
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {

@@ -1,4 +1,7 @@
 #include "tests/support/stage.h"
+#include "zar/artwork/scales.h"
+#include "zar/base/angles.h"
+#include "zar/primary/classic_speed_scale.h"
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/head_up_display.h"
 #include "zar/standby/panel_737.h"
@@ -52,6 +55,22 @@ TEST_F(ClassicPanelTest, The767RingsTakeTheLineWidthInForce) {
     EXPECT_EQ(vsiRing, vsiScale);
     const auto [speedRing, dial] = ringAfter(elAirspeed767, [&] { crt767Airspeed(scene, {}); });
     EXPECT_EQ(speedRing, dial);
+}
+
+TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
+    cockpit.aircraft.flapCount = 1;
+    cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};
+    cockpit.aircraft.mmo = 0;
+    cockpit.flight.ias = 280;
+    cockpit.flight.mach = 0.74;
+    const auto pole = [&] {
+        clock.advance(2);
+        return draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); })
+            .lines()
+            .in(Hue::Red);
+    };
+    pole();
+    EXPECT_TRUE(pole().at(compassPoint(91, airspeedDialAngle(340))));
 }
 
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {

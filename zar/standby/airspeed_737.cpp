@@ -89,7 +89,9 @@ void drawFlapSpeeds(Scene& scene, BarberPole& barberPole) {
         drawLabelledTick(scene.paint, calc737spd(detent.vext, cockpit.settings), 107,
                          trimmed(cockpit.handover.speedTapeVar));
     }
-    const double maximum = detent.vmax != 0 ? machLimited(cockpit, detent.vmax) : kDefaultPlacard;
+    // With no detent, or a type whose maximum Mach number is 0, the pole stands at the placard.
+    const double limit = machLimited(cockpit, detent.vmax);
+    const double maximum = limit != 0 ? limit : kDefaultPlacard;
     barberPole.draw(scene.paint, airspeedDialAngle(maximum), scene.clock.now());
 }
 

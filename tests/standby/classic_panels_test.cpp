@@ -73,6 +73,14 @@ TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     EXPECT_TRUE(pole().at(compassPoint(91, airspeedDialAngle(340))));
 }
 
+TEST_F(ClassicPanelTest, AStallSpeedBeyondTheDialEndsTheBandThere) {
+    cockpit.aircraft.stallSpeed = 1e6;
+    const Point dialEnd = compassPoint(106, calc737spd(450, cockpit.settings));
+    const Frame frame = draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); });
+    EXPECT_TRUE(frame.lines().in(Hue::Red).at(dialEnd));
+    EXPECT_TRUE(frame.lines().in(Hue::Yellow).at(dialEnd));
+}
+
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {
     cockpit.link.connected = true;
     EXPECT_TRUE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000"));

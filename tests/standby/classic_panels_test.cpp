@@ -73,6 +73,21 @@ TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     EXPECT_TRUE(pole().at(compassPoint(91, airspeedDialAngle(340))));
 }
 
+TEST_F(ClassicPanelTest, The737AirspeedIndicatorLeavesTheBarberPolesWidthFromItsFirstCall) {
+    const auto widthLeft = [&] {
+        clock.advance(1);
+        return draw([&] {
+                   crt737Airspeed(scene, memory.barberPole.captain, {});
+                   paint.glLine({300, 300}, {310, 300});
+               })
+            .line({300, 300}, {310, 300})
+            .first()
+            .ink.lineWidth;
+    };
+    const double first = widthLeft();
+    EXPECT_EQ(first, widthLeft());
+}
+
 TEST_F(ClassicPanelTest, AStallSpeedBeyondTheDialEndsTheBandThere) {
     cockpit.aircraft.stallSpeed = 1e6;
     const Point dialEnd = compassPoint(106, calc737spd(450, cockpit.settings));

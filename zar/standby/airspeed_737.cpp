@@ -101,11 +101,11 @@ void BarberPole::draw(Painter& paint, double target, double now) {
     constexpr double kStripe = 10;
     const Stamp lastDrawn = barberPoleTime_;
     barberPoleTime_.set(now);
+    paint.Mygllinewidth(2);  // also on the first call, which draws nothing
     if (!(barberPoleAngle_ >= 60)) barberPoleAngle_ = 200;
     if (!lastDrawn.isSet()) return;
     barberPoleAngle_ += (target - barberPoleAngle_) * std::min(lastDrawn.age(now), 1.0);
 
-    paint.Mygllinewidth(2);
     paint.glRed();
     paint.glArcLine({}, kBandRadius, barberPoleAngle_, -15);
     const double length = std::min(kDialEnd - target, 360.0);  // none past the end of the dial

@@ -1,7 +1,11 @@
 #include "tests/support/stage.h"
+#include "zar/artwork/scales.h"
+#include "zar/base/angles.h"
+#include "zar/primary/classic_speed_scale.h"
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/head_up_display.h"
 #include "zar/standby/panel_737.h"
+#include "zar/standby/panel_767.h"
 #include "zar/standby/standby_memory.h"
 
 namespace zar {
@@ -34,6 +38,62 @@ TEST_F(ClassicPanelTest, TheDeviationBarWorksAcrossNorthAndBehindTheStation) {
         cockpit.nav.nav1RadialSmoothed = radial;
         EXPECT_NEAR(deviationBarOffset(cockpit.nav.nav1()), offset, 1e-9) << radial;
     }
+}
+
+TEST_F(ClassicPanelTest, The767RingsTakeTheLineWidthInForce) {
+    const auto ringAfter = [&](int element, const std::function<void()>& drawing) {
+        cockpit.input.selectedElement = element;
+        const Marks lines = draw(drawing).lines();
+        double inForce = 0;
+        for (const Mark& line : lines) {
+            if (hueOf(line.ink.colour) == Hue::Green) return std::pair{line.ink.lineWidth, inForce};
+            inForce = line.ink.lineWidth;
+        }
+        return std::pair{0.0, inForce};
+    };
+    const auto [vsiRing, vsiScale] = ringAfter(elVSI767, [&] { crt767VSI(scene, {}); });
+    EXPECT_EQ(vsiRing, vsiScale);
+    const auto [speedRing, dial] = ringAfter(elAirspeed767, [&] { crt767Airspeed(scene, {}); });
+    EXPECT_EQ(speedRing, dial);
+}
+
+TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
+    cockpit.aircraft.flapCount = 1;
+    cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};
+    cockpit.aircraft.mmo = 0;
+    cockpit.flight.ias = 280;
+    cockpit.flight.mach = 0.74;
+    const auto pole = [&] {
+        clock.advance(2);
+        return draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); })
+            .lines()
+            .in(Hue::Red);
+    };
+    pole();
+    EXPECT_TRUE(pole().at(compassPoint(91, airspeedDialAngle(340))));
+}
+
+TEST_F(ClassicPanelTest, The737AirspeedIndicatorLeavesTheBarberPolesWidthFromItsFirstCall) {
+    const auto widthLeft = [&] {
+        clock.advance(1);
+        return draw([&] {
+                   crt737Airspeed(scene, memory.barberPole.captain, {});
+                   paint.glLine({300, 300}, {310, 300});
+               })
+            .line({300, 300}, {310, 300})
+            .first()
+            .ink.lineWidth;
+    };
+    const double first = widthLeft();
+    EXPECT_EQ(first, widthLeft());
+}
+
+TEST_F(ClassicPanelTest, AStallSpeedBeyondTheDialEndsTheBandThere) {
+    cockpit.aircraft.stallSpeed = 1e6;
+    const Point dialEnd = compassPoint(106, calc737spd(450, cockpit.settings));
+    const Frame frame = draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); });
+    EXPECT_TRUE(frame.lines().in(Hue::Red).at(dialEnd));
+    EXPECT_TRUE(frame.lines().in(Hue::Yellow).at(dialEnd));
 }
 
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {

@@ -43,6 +43,26 @@ TEST(AltitudeDrum, HigherDigitsRollInTheLastTwentyFeet) {
     }
 }
 
+TEST(AltitudeDrum, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
+    // Going down from -80 ft the "00" row of -100 rises to the window, and so does the "1".
+    const struct {
+        double feet;
+        const AltitudeDrumStyle& style;
+        const char* shown;
+    } cases[] = {
+        {-90, kHeadUpDrum, "0@1.8 1@-18.3 M@-4.0"},
+        {-110, kHeadUpDrum, "1@-5.0 M@-4.0"},
+        {-90, kDrum737, "0@1.8 1@-18.3 M@-4.0"},
+        {-90, kCombinedDrum, "0@1.8 1@-18.3 M@-4.0"},
+        {-90, kStandbyDrum, "0@1.8 1@-18.3 0@-6.0 M@-6.0"},
+        {-990, kStandbyDrum, "9@1.8 0@-18.3 0@0.8 1@-19.8 M@-6.0"},
+        {-90, kDrum767, "0@1.8 1@-18.3 0@-5.0 M@-5.0"},
+    };
+    for (const auto& [feet, style, shown] : cases) {
+        EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;
+    }
+}
+
 TEST(SpeedDrum, HigherDigitsRollInTheLastKnotAndAnAbsurdSpeedIsDropped) {
     double ias = 129.6;
     EXPECT_EQ(rows(speedDrum(ias).units), "0@0.8 9@-16.2 1@17.8");

@@ -89,7 +89,9 @@ void drawFlapSpeeds(Scene& scene, BarberPole& barberPole) {
         drawLabelledTick(scene.paint, calc737spd(detent.vext, cockpit.settings), 107,
                          trimmed(cockpit.handover.speedTapeVar));
     }
-    const double maximum = detent.vmax != 0 ? machLimited(cockpit, detent.vmax) : kDefaultPlacard;
+    // With no detent, or a type whose maximum Mach number is 0, the pole stands at the placard.
+    const double limit = machLimited(cockpit, detent.vmax);
+    const double maximum = limit != 0 ? limit : kDefaultPlacard;
     barberPole.draw(scene.paint, airspeedDialAngle(maximum), scene.clock.now());
 }
 
@@ -99,11 +101,11 @@ void BarberPole::draw(Painter& paint, double target, double now) {
     constexpr double kStripe = 10;
     const Stamp lastDrawn = barberPoleTime_;
     barberPoleTime_.set(now);
+    paint.Mygllinewidth(2);  // also on the first call, which draws nothing
     if (!(barberPoleAngle_ >= 60)) barberPoleAngle_ = 200;
     if (!lastDrawn.isSet()) return;
     barberPoleAngle_ += (target - barberPoleAngle_) * std::min(lastDrawn.age(now), 1.0);
 
-    paint.Mygllinewidth(2);
     paint.glRed();
     paint.glArcLine({}, kBandRadius, barberPoleAngle_, -15);
     const double length = std::min(kDialEnd - target, 360.0);  // none past the end of the dial

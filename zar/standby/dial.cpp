@@ -44,9 +44,9 @@ void drawHub(Painter& paint, double outerRadius, double innerRadius) {
     paint.glCircleFill({}, innerRadius);
 }
 
-void drawSelectionRing(Scene& scene, int element, double radius) {
+void drawSelectionRing(Scene& scene, int element, double radius, RingWidth width) {
     if (scene.cockpit.input.selectedElement != element) return;
-    scene.paint.Mygllinewidth(2);
+    if (width == RingWidth::Own) scene.paint.Mygllinewidth(2);
     scene.paint.glGreen();
     scene.paint.glCircle({}, radius);
 }

@@ -31,6 +31,7 @@ void drawCoursePointer(Painter& paint, const NavReceiver& receiver, double magHe
     paint.call(List::RoseDeviationBar);
     if (receiver.isLocaliser() && std::abs(localiserNeedle(receiver.needleWord)) < 55) {
         paint.fillRect({-4, -48}, {4, 48});
+        paint.call(List::RoseDeviationBar);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "standin/publish.h"
 #include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
+#include "zar/artwork/artwork.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
+#include "zar/nd/plan_mode.h"
 #include "zar/nd/radio_symbols.h"
 #include "zar/nd/vertical_situation.h"
 #include "zar/nd/wind_block.h"
@@ -234,6 +236,34 @@ TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
     EXPECT_EQ(stepAfterFrame(1), 2);
     cockpit.map.simPathPart1 = "RW09";
     EXPECT_EQ(stepAfterFrame(1), 3);
+}
+
+TEST_F(NdTest, CentredPlanLeavesWidthTwoAlsoWithoutAnAircraft) {
+    cockpit.map.simPathPart1 = "RW27";  // with an empty plan: no waypoint, so no aircraft
+    paint.compile(List::Route, [&] { paint.Mygllinewidth(5); });
+    const Frame frame = draw([&] {
+        crtNDPlanCtr(scene, {});
+        paint.glLine({-300, -300}, {300, -300});
+    });
+    ASSERT_EQ(cockpit.map.routeListState, 0);
+    EXPECT_EQ(frame.line({-300, -300}, {300, -300}).first().ink.lineWidth,
+              frame.lines().in(Hue::Green).first().ink.lineWidth);
+}
+
+TEST_F(NdTest, ExpandedPlanTicksTakeTheWidthThatTheNorthLetterLeaves) {
+    const auto widths = [&] {
+        const Frame frame = shown("P");
+        const Marks arc = frame.lines().at(compassPoint(252, 0)).in(Hue::White);
+        const Marks tick = frame.lines().at(compassPoint(252, 0)).in(Colour::grey(0.8));
+        return std::pair{arc.first().ink.lineWidth, tick.first().ink.lineWidth};
+    };
+    const auto [arc, tick] = widths();
+    EXPECT_EQ(tick, arc);
+
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 1.5;
+    Relist(paint, cockpit);
+    EXPECT_EQ(widths().second, 1.5);
 }
 
 TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {

@@ -381,6 +381,30 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
 }
 
+// The line starts at the aircraft, not where the map was last laid out, and its label is a course.
+TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheCompass) {
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1Course = 87;
+    nav.nav1NavaidId = "ABC";
+    standin::FlightState tuned;
+    tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = {47.25, 8.01}};
+    standin::publishFlight(tuned, sim.area);
+    link.fsReadData();
+    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
+    flight.magVar = -3;  // the station lies 2 degrees east of true north
+    loaded("MC");
+    flight.latitude = 47.05;  // 3 NM on, short of a new layout
+
+    const Frame map = loaded("MC");
+    EXPECT_NE(cockpit.map.mapRefLat, flight.latitude);
+    const Marks ahead = map.lines().at(kCentre).in(Hue::Green);
+    ASSERT_TRUE(ahead);
+    const Point end = ahead.first().points[1];
+    EXPECT_NEAR(end.x - kCentre.x, 20 * 136 / 40.0, 0.5);  // half the range, due east
+    EXPECT_NEAR(end.y, kCentre.y, 0.5);
+    EXPECT_TRUE(map.text("359").at((kCentre + end) * 0.5));
+}
+
 TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {
     constexpr Point kStation{0, -94.5};  // 15 NM south
     nav.nav1Flags = nav.nav2Flags = nav_flag::kStation;

@@ -188,6 +188,27 @@ TEST_F(NdTest, CentredAircraftIsDrawnAlikeHeadingOrTrackUp) {
     }
 }
 
+TEST_F(NdTest, CentredCardTakesTheWidthThatTheLeftPointerLeaves) {
+    const auto widths = [&] {
+        const Frame frame = shown("MC");
+        const Marks pointer = frame.lines().in(Hue::Green);
+        const Marks tick = frame.lines().at(kCentre + Point{0, 133}).in(Colour::grey(0.8));
+        return std::pair{pointer.first().ink.lineWidth, tick.first().ink.lineWidth};
+    };
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.vorAdfSel2 = NeedleSource::Adf;
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 45;
+    const auto [pointer, tick] = widths();
+    EXPECT_EQ(tick, pointer);
+
+    // The altitude arc, when there is one, sets the width back.
+    flight.vs = 1000;
+    flight.tas = 240;
+    cockpit.autopilot.apAltitude = flight.altitude + 5000;
+    EXPECT_LT(widths().second, pointer);
+}
+
 TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
     const auto line = [&] { return shown("MA").line({0, 0}, {12.5, 0}).in(Hue::Magenta); };
     cockpit.autopilot.lnavActive = true;

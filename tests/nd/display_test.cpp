@@ -4,11 +4,13 @@
 #include "standin/publish.h"
 #include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
+#include "zar/artwork/artwork.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
+#include "zar/nd/plan_mode.h"
 #include "zar/nd/radio_symbols.h"
 #include "zar/nd/vertical_situation.h"
 #include "zar/nd/wind_block.h"
@@ -186,6 +188,27 @@ TEST_F(NdTest, CentredAircraftIsDrawnAlikeHeadingOrTrackUp) {
     }
 }
 
+TEST_F(NdTest, CentredCardTakesTheWidthThatTheLeftPointerLeaves) {
+    const auto widths = [&] {
+        const Frame frame = shown("MC");
+        const Marks pointer = frame.lines().in(Hue::Green);
+        const Marks tick = frame.lines().at(kCentre + Point{0, 133}).in(Colour::grey(0.8));
+        return std::pair{pointer.first().ink.lineWidth, tick.first().ink.lineWidth};
+    };
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.vorAdfSel2 = NeedleSource::Adf;
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 45;
+    const auto [pointer, tick] = widths();
+    EXPECT_EQ(tick, pointer);
+
+    // The altitude arc, when there is one, sets the width back.
+    flight.vs = 1000;
+    flight.tas = 240;
+    cockpit.autopilot.apAltitude = flight.altitude + 5000;
+    EXPECT_LT(widths().second, pointer);
+}
+
 TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
     const auto line = [&] { return shown("MA").line({0, 0}, {12.5, 0}).in(Hue::Magenta); };
     cockpit.autopilot.lnavActive = true;
@@ -234,6 +257,34 @@ TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
     EXPECT_EQ(stepAfterFrame(1), 2);
     cockpit.map.simPathPart1 = "RW09";
     EXPECT_EQ(stepAfterFrame(1), 3);
+}
+
+TEST_F(NdTest, CentredPlanLeavesWidthTwoAlsoWithoutAnAircraft) {
+    cockpit.map.simPathPart1 = "RW27";  // with an empty plan: no waypoint, so no aircraft
+    paint.compile(List::Route, [&] { paint.Mygllinewidth(5); });
+    const Frame frame = draw([&] {
+        crtNDPlanCtr(scene, {});
+        paint.glLine({-300, -300}, {300, -300});
+    });
+    ASSERT_EQ(cockpit.map.routeListState, 0);
+    EXPECT_EQ(frame.line({-300, -300}, {300, -300}).first().ink.lineWidth,
+              frame.lines().in(Hue::Green).first().ink.lineWidth);
+}
+
+TEST_F(NdTest, ExpandedPlanTicksTakeTheWidthThatTheNorthLetterLeaves) {
+    const auto widths = [&] {
+        const Frame frame = shown("P");
+        const Marks arc = frame.lines().at(compassPoint(252, 0)).in(Hue::White);
+        const Marks tick = frame.lines().at(compassPoint(252, 0)).in(Colour::grey(0.8));
+        return std::pair{arc.first().ink.lineWidth, tick.first().ink.lineWidth};
+    };
+    const auto [arc, tick] = widths();
+    EXPECT_EQ(tick, arc);
+
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 1.5;
+    Relist(paint, cockpit);
+    EXPECT_EQ(widths().second, 1.5);
 }
 
 TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
@@ -349,6 +400,30 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     map = loaded("MA");
     EXPECT_TRUE(map.line({0, 0}, kStation));
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
+}
+
+// The line starts at the aircraft, not where the map was last laid out, and its label is a course.
+TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheCompass) {
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1Course = 87;
+    nav.nav1NavaidId = "ABC";
+    standin::FlightState tuned;
+    tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = {47.25, 8.01}};
+    standin::publishFlight(tuned, sim.area);
+    link.fsReadData();
+    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
+    flight.magVar = -3;  // the station lies 2 degrees east of true north
+    loaded("MC");
+    flight.latitude = 47.05;  // 3 NM on, short of a new layout
+
+    const Frame map = loaded("MC");
+    EXPECT_NE(cockpit.map.mapRefLat, flight.latitude);
+    const Marks ahead = map.lines().at(kCentre).in(Hue::Green);
+    ASSERT_TRUE(ahead);
+    const Point end = ahead.first().points[1];
+    EXPECT_NEAR(end.x - kCentre.x, 20 * 136 / 40.0, 0.5);  // half the range, due east
+    EXPECT_NEAR(end.y, kCentre.y, 0.5);
+    EXPECT_TRUE(map.text("359").at((kCentre + end) * 0.5));
 }
 
 TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {

@@ -58,10 +58,10 @@ void drawPointers(Scene& scene, const Orientation& orientation) {
     draw(efis.vorAdfSel2, List::RoseBearingPointer2, nav.nav2(), nav.adf2Needle());
 }
 
+/// In the width left in force: that of the last bearing pointer, unless the altitude arc followed.
 void drawCard(Painter& paint, const Orientation& orientation, bool labelled) {
     const auto turned = paint.rotated(orientation.cardAngle);
     paint.myglColor5f(Colour::grey(0.8));
-    paint.Mygllinewidth(2);
     paint.call(labelled ? List::RoseCard : List::RoseWithoutLabels);
 }
 

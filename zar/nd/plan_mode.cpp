@@ -90,6 +90,8 @@ void crtNDPlanCtr(Scene& scene, Point arcCentre) {
     drawRings(paint, cockpit.display.efis.ndRange);
     paint.ScissorSet(centredPlanClip(cockpit, arcCentre));
     drawRouteAndAircraft(scene);
+    // Also when no aircraft was drawn, whatever width the route ended in.
+    paint.Mygllinewidth(2);
     paint.scissorreset();
 }
 
@@ -107,8 +109,9 @@ void crtNDMapPlan(Scene& scene, Point arcCentre) {
     selectWhite(paint, 2);
     paint.call(List::PlanArcAndNorth);
     paint.rotate(cockpit.flight.magneticTrack());
-    paint.Mygllinewidth(2);
+    // In whatever width the letter of the north pointer leaves: thinner with outlined letters.
     paint.call(List::ArcTicks);
+    paint.Mygllinewidth(2);
     paint.call(List::ArcLabels);
     paint.scissorreset();
 

@@ -52,6 +52,21 @@ TEST_F(AltitudeTapeTest, TheSelectionIsBoxedWhileItIsApproached) {
     EXPECT_FALSE(tape(7).lines().in(Hue::Amber));
 }
 
+TEST_F(AltitudeTapeTest, TheDeviationBoxKeepsEachPhaseForMoreThanAQuarterSecond) {
+    autopilot.altAlertActive = true;
+    clock.set(1000);
+    const auto lit = [&](double seconds) {
+        clock.advance(seconds);
+        const Frame frame = draw([&] { crtZARAltTape(scene, memory.altitudeTape, {}); });
+        return frame.line({65, -18}, {65, 18}).in(Hue::Amber).count() > 0;
+    };
+    EXPECT_TRUE(lit(0));
+    EXPECT_TRUE(lit(0.25));
+    EXPECT_FALSE(lit(0.25));
+    EXPECT_FALSE(lit(0.25));
+    EXPECT_TRUE(lit(0.26));
+}
+
 TEST_F(AltitudeTapeTest, EachSideWatchesItsOwnMinimums) {
     cockpit.display.minimumsReset = true;
     const auto pointer = [&](bool captainSide, double altitude) {

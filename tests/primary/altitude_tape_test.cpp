@@ -52,6 +52,57 @@ TEST_F(AltitudeTapeTest, TheSelectionIsBoxedWhileItIsApproached) {
     EXPECT_FALSE(tape(7).lines().in(Hue::Amber));
 }
 
+TEST_F(AltitudeTapeTest, TheDeviationBoxKeepsEachPhaseForMoreThanAQuarterSecond) {
+    autopilot.altAlertActive = true;
+    clock.set(1000);
+    const auto lit = [&](double seconds) {
+        clock.advance(seconds);
+        const Frame frame = draw([&] { crtZARAltTape(scene, memory.altitudeTape, {}); });
+        return frame.line({65, -18}, {65, 18}).in(Hue::Amber).count() > 0;
+    };
+    EXPECT_TRUE(lit(0));
+    EXPECT_TRUE(lit(0.25));
+    EXPECT_FALSE(lit(0.25));
+    EXPECT_FALSE(lit(0.25));
+    EXPECT_TRUE(lit(0.26));
+}
+
+TEST_F(AltitudeTapeTest, ItLeavesTheWidthAndColourOfItsLastStep) {
+    constexpr Point kProbe{300, 300};
+    const auto probe = [&] { paint.glLine(kProbe, kProbe + Point{10, 0}); };
+    const double unit = draw([&] {
+                            paint.Mygllinewidth(1);
+                            probe();
+                        })
+                            .line(kProbe, kProbe + Point{10, 0})
+                            .first()
+                            .ink.lineWidth;
+
+    const struct {
+        bool panel, deviating;
+        double feetToGo, width;
+    } cases[] = {
+        {false, true, 0, 1},     // the deviation box ends thin
+        {false, false, 300, 1},  // the acquisition box too
+        {true, true, 0, 2},      // the setting's reminder is weighed after both
+        {true, false, 300, 2},  {false, false, 0, 2},  // the readout box's outline
+    };
+    for (const auto& [panel, deviating, feetToGo, width] : cases) {
+        settings.apElan = panel;
+        autopilot.altAlertActive = deviating;
+        autopilot.apAltitude = flight.altitude + feetToGo;
+        clock.advance(0.04);
+        const Mark left = draw([&] {
+                              crtZARAltTape(scene, memory.altitudeTape, {});
+                              probe();
+                          })
+                              .line(kProbe, kProbe + Point{10, 0})
+                              .first();
+        EXPECT_DOUBLE_EQ(left.ink.lineWidth, width * unit) << panel << deviating << feetToGo;
+        EXPECT_EQ(hueOf(left.ink.colour), Hue::Green) << panel << deviating << feetToGo;
+    }
+}
+
 TEST_F(AltitudeTapeTest, EachSideWatchesItsOwnMinimums) {
     cockpit.display.minimumsReset = true;
     const auto pointer = [&](bool captainSide, double altitude) {

@@ -1,5 +1,6 @@
 #include "tests/primary/primary_stage.h"
 #include "zar/base/text.h"
+#include "zar/draw/font.h"
 
 namespace zar {
 namespace {
@@ -74,6 +75,18 @@ TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
     autopilot.fmaApMode = AutopilotStatus::Land3;
     annunciator();
     EXPECT_FALSE(memory.annunciator.singleChannelShown);
+}
+
+// The rows that the defaults leave empty, and those filled before a type file is read, are
+// measured as well: a text at the very edge of its column would stand on the divider.
+TEST_F(AnnunciatorTest, EveryRowIsCentredInItsColumn) {
+    settings.apElan = true;
+    cockpit.aircraft.fmaTexts.setText(FmaColumn::Roll, 13, "LNAV");
+    autopilot.fmaRollMode = static_cast<RollMode>(13);
+    autopilot.fmaPitchMode = static_cast<PitchMode>(12);
+    const Frame frame = annunciator();
+    EXPECT_TRUE(frame.text("LNAV").at({-35 + TestLen("LNAV"), 5}));
+    EXPECT_TRUE(frame.text("FLARE").at({35 + TestLen("FLARE"), 5}));
 }
 
 TEST_F(AnnunciatorTest, TheLogHasAHeaderAfterEveryTenLines) {

@@ -127,11 +127,12 @@ void drawFoot(Scene& scene, Stamp& altDisagreeTime) {
     const auto placed = paint.translated({10, -10});
     drawBaroSetting(scene);
 
-    paint.glAmber();
     if (altimetersDisagree(scene.cockpit, altDisagreeTime, scene.clock.now())) {
+        paint.glAmber();
         paint.glTextCenter("ALT DISAGREE", {21, -131}, 12);
     }
     if (landingAltitudeWrong(scene)) {
+        paint.glAmber();
         paint.glTextCenter("LDG", {61, -121}, 12);
         paint.glTextCenter("ALT", {61, -131}, 12);
     }

@@ -16,7 +16,9 @@ struct AltitudeTapeMemory {
     PerSide<Stamp> altDisagreeTime;
 };
 
-/// The altitude tape. `origin` is its left edge at the height of the pointer.
+/// The altitude tape. `origin` is its left edge at the height of the pointer. The line width and
+/// colour of its last step stay in force: the speed tape's customer plate is outlined in that
+/// width.
 void crtZARAltTape(Scene& scene, AltitudeTapeMemory& memory, Point origin);
 
 }  // namespace zar

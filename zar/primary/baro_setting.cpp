@@ -45,8 +45,18 @@ void settleTransition(Cockpit& cockpit) {
     }
 }
 
+double transitionAltitudeFeet(const CduTypeRecord& cdu) {
+    return 100.0 * std::abs(cdu.transitionAlt);
+}
+
 double transitionLevelFeet(const CduTypeRecord& cdu) {
     return 100.0 * std::abs(cdu.cduTransitionLevel);
+}
+
+/// With the panel hardware the reminder is weighed in every frame, and its width is left in force
+/// whether or not a box is drawn.
+bool remindsOfTransition(const Cockpit& cockpit) {
+    return cockpit.settings.apElan && transitionAltitudeFeet(cockpit.cdu) != 0;
 }
 
 /// A pre-selection shows only once its knob has been turned under STD.
@@ -88,7 +98,6 @@ void drawReadout(Scene& scene, double inHg, bool standard) {
 
 void drawReminder(Painter& paint, bool standard) {
     paint.glAmber();
-    paint.Mygllinewidth(2);
     standard ? paint.glBox({0, -149}, {32, -135}) : paint.glBox({-6, -150}, {53, -135});
 }
 
@@ -106,8 +115,8 @@ void readStdSwitch(Cockpit& cockpit) {
 }
 
 bool baroReminderDue(const Cockpit& cockpit) {
-    const double transitionAltitude = 100.0 * std::abs(cockpit.cdu.transitionAlt);
-    if (!cockpit.settings.apElan || transitionAltitude == 0) return false;
+    if (!remindsOfTransition(cockpit)) return false;
+    const double transitionAltitude = transitionAltitudeFeet(cockpit.cdu);
 
     const double altitude = cockpit.flight.altitude;
     const bool standard = cockpit.display.efis.stdSelected();
@@ -129,6 +138,7 @@ void drawBaroSetting(Scene& scene) {
     const bool standard = settings.apElan && cockpit.display.efis.stdSelected();
     const auto placed = paint.translated(settings.customerLayout ? Point{-7, 20} : Point{});
     paint.glGreen();
+    if (remindsOfTransition(cockpit)) paint.Mygllinewidth(2);
     if (baroReminderDue(cockpit) && !settings.noQnhBox && !settings.customerLayout) {
         drawReminder(paint, standard);
         const bool alreadyRight =

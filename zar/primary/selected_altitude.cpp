@@ -79,14 +79,20 @@ void AltitudeAlert::draw(Painter& paint, Cockpit& cockpit, double now) {
 
     if (deviating) {
         altAlertTime_.clear();
-        if (altAlertBlinkTime_.due(kFlashSeconds, now)) altAlertBlinkOn_ = !altAlertBlinkOn_;
+        // A phase lasts more than its quarter second, not just that long.
+        if (!altAlertBlinkTime_.isSet() || altAlertBlinkTime_.expired(kFlashSeconds, now)) {
+            altAlertBlinkOn_ = !altAlertBlinkOn_;
+            altAlertBlinkTime_.set(now);
+        }
         selectBlinkingAmber(paint, altAlertBlinkOn_);
         paint.Mygllinewidth(3);
         paint.loop({{16, 6}, {10, 0}, {16, -6}, {16, -18}, {65, -18}, {65, 18}, {16, 18}});
+        paint.Mygllinewidth(1);
     } else if (altAlertTime_.within(90, now)) {
         paint.glWhite();
         paint.Mygllinewidth(2);
         paint.glBoxWH({8, 123 + squareLayoutLift(cockpit), 41, 15});
+        paint.Mygllinewidth(1);
     }
 }
 

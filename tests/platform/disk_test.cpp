@@ -94,6 +94,17 @@ TEST_F(DiskTest, CopiesWithTheChangeTimeButNeverOntoItself) {
     EXPECT_EQ(disk.info("b"), disk.info("a"));
 }
 
+TEST_F(DiskTest, CreatesOnlyAFileThatIsNotThereYet) {
+    EXPECT_TRUE(disk.create("fresh", "first"));
+    EXPECT_FALSE(disk.create("FRESH", "second"));
+    EXPECT_EQ(disk.read("fresh"), "first");
+    // A link is refused too, even one that leads nowhere yet.
+    if (makeLink(folder.path() / "elsewhere", folder.path() / "link")) {
+        EXPECT_FALSE(disk.create("link", "third"));
+        EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+    }
+}
+
 TEST_F(DiskTest, RenamesOverAFileUnlessItIsReadOnly) {
     disk.write("zar.ini", "old");
     disk.write("draft", "new");

@@ -42,6 +42,10 @@ public:
     /// Creates or overwrites. True only when every byte has reached the disk.
     virtual bool write(std::string_view path, std::string_view bytes) = 0;
 
+    /// Writes a new file: refuses where anything stands at `path` already, a link or a folder too,
+    /// so that what is written goes nowhere but there.
+    virtual bool create(std::string_view path, std::string_view bytes) = 0;
+
     /// Creates the file when it is missing.
     virtual bool append(std::string_view path, std::string_view bytes) = 0;
 

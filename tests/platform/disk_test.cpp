@@ -92,6 +92,10 @@ TEST_F(DiskTest, CopiesWithTheChangeTimeButNeverOntoItself) {
     EXPECT_TRUE(disk.copy("a", "B"));
     EXPECT_EQ(disk.read("b"), "first");
     EXPECT_EQ(disk.info("b"), disk.info("a"));
+
+    EXPECT_TRUE(disk.replaceByCopy("a", "c"));
+    EXPECT_EQ(disk.info("c"), disk.info("a"));
+    EXPECT_THAT(disk.list(""), Optional(ElementsAre("a", "b", "c")));
 }
 
 TEST_F(DiskTest, CreatesOnlyAFileThatIsNotThereYet) {

@@ -93,6 +93,9 @@ public:
     /// The same, by way of `path` with ".new" added.
     bool replace(std::string_view path, std::string_view bytes);
 
+    /// The same with a copy of the file `from`, which keeps its change time.
+    bool replaceByCopy(std::string_view from, std::string_view path);
+
     /// The names in `folder` that match a pattern such as "*.TXT", in case-blind order.
     std::vector<std::string> matching(std::string_view folder, std::string_view pattern);
 

@@ -66,13 +66,42 @@ TEST_F(Files, CopyKeepsTheDestinationWhenTheSourceIsEmpty) {
     EXPECT_EQ(files.contents("a"), "kept");
 }
 
-TEST_F(Files, ASlowLookUpIsLogged) {
+TEST_F(Files, OnlyASlowLookAtTheLengthOfAFileThatIsThereIsLogged) {
+    files.put("near", "x");
+    // Every look at a file takes 150 ms: the first finds it, the second reads its length.
     files.fails = [&](Operation operation, std::string_view) {
-        if (operation == Operation::Info) clock.advance(0.25);
+        if (operation == Operation::Info) clock.advance(0.15);
         return false;
     };
     EXPECT_FALSE(FileExists(files, log, "far\\away"));
-    EXPECT_THAT(logText(), HasSubstr("time to access file 250\r\n"));
+    EXPECT_EQ(logText(), "");
+    EXPECT_TRUE(FileExists(files, log, "near"));
+    EXPECT_THAT(logText(), HasSubstr(" time to access file 150\r\n"));
+}
+
+TEST_F(Files, ACopyKeepsTheSourcesChangeTimeAndReplacesWholeOrNotAtAll) {
+    files.put("sysvar.txt", "old");
+    files.put("shared\\sysvar.txt", "newer");
+    files.attributes("shared\\sysvar.txt").modified = 1'000'000;
+    files.fails = [](Operation operation, auto) { return operation == Operation::Copy; };
+    EXPECT_FALSE(SafeFileCopy(files, log, "shared\\sysvar.txt", "sysvar.txt"));
+    EXPECT_EQ(files.contents("sysvar.txt"), "old");
+    EXPECT_FALSE(files.has("sysvar.txt.new"));
+    EXPECT_THAT(logText(), HasSubstr("shared\\sysvar.txt to sysvar.txt (Copy Error)\r\n"));
+
+    files.fails = nullptr;
+    EXPECT_TRUE(SafeFileCopy(files, log, "shared\\sysvar.txt", "sysvar.txt"));
+    EXPECT_EQ(files.contents("sysvar.txt"), "newer");
+    EXPECT_EQ(files.attributes("sysvar.txt").modified, 1'000'000);
+}
+
+TEST_F(Files, ACopyOntoItselfUnderAnotherNameIsReported) {
+    files.put("type.txt", "kept");
+    EXPECT_TRUE(SafeFileCopy(files, log, "type.txt", "type.txt"));
+    EXPECT_EQ(logText(), "");
+    EXPECT_TRUE(SafeFileCopy(files, log, "type.txt", "TYPE.TXT"));
+    EXPECT_THAT(logText(), HasSubstr(" type.txt to TYPE.TXT (Copy Error)\r\n"));
+    EXPECT_EQ(files.contents("type.txt"), "kept");
 }
 
 TEST_F(Files, VersionIsPublished) {

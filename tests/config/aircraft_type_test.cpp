@@ -176,7 +176,7 @@ TEST_F(TypeLoad, TheWorkingCopyFollowsTheFileAndAFailedCopyIsRetried) {
     files.attributes("other.txt").modified = files.attributes("plane.txt").modified;
     settings.typeFile = "other.txt";
 
-    failEvery(Operation::Write, "type.qvd");
+    failEvery(Operation::Copy, "type.qvd");
     reload();
     EXPECT_EQ(aircraft.acType, "777");
     files.fails = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/base/rounding.h"
+#include "zar/draw/font.h"
 #include "zar/input/mouse/control_panel_clicks.h"
 #include "zar/panels/mcp_page.h"
 #include "zar/platform/file_names.h"
@@ -252,6 +253,18 @@ TEST_F(ClickTest, MenuResetsPositionsByTheKey) {
     clickOn("RESET POSITIONS");
     EXPECT_EQ(cockpit().layout.view(4).modeTransX, -240);
     EXPECT_EQ(cockpit().settings.controlsY, -267);
+}
+
+TEST_F(ClickTest, TheFontQualityLineRebuildsTheFontWithoutAWord) {
+    files.put("qvbjx.ttf", builtInFontFile());
+    openMenu();
+    const std::string logged = logText();
+    for (int click = 0; click < 2; ++click) {
+        const bool finest = cockpit().settings.fontQuality == 0;
+        clickOn(finest ? "FONT QUALITY HIGH" : "FONT QUALITY LOW");
+        EXPECT_EQ(cockpit().settings.fontQuality, finest ? 1 : 0);
+    }
+    EXPECT_EQ(logText().substr(logged.size()), "");
 }
 
 TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {

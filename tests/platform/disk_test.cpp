@@ -92,6 +92,21 @@ TEST_F(DiskTest, CopiesWithTheChangeTimeButNeverOntoItself) {
     EXPECT_TRUE(disk.copy("a", "B"));
     EXPECT_EQ(disk.read("b"), "first");
     EXPECT_EQ(disk.info("b"), disk.info("a"));
+
+    EXPECT_TRUE(disk.replaceByCopy("a", "c"));
+    EXPECT_EQ(disk.info("c"), disk.info("a"));
+    EXPECT_THAT(disk.list(""), Optional(ElementsAre("a", "b", "c")));
+}
+
+TEST_F(DiskTest, CreatesOnlyAFileThatIsNotThereYet) {
+    EXPECT_TRUE(disk.create("fresh", "first"));
+    EXPECT_FALSE(disk.create("FRESH", "second"));
+    EXPECT_EQ(disk.read("fresh"), "first");
+    // A link is refused too, even one that leads nowhere yet.
+    if (makeLink(folder.path() / "elsewhere", folder.path() / "link")) {
+        EXPECT_FALSE(disk.create("link", "third"));
+        EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+    }
 }
 
 TEST_F(DiskTest, RenamesOverAFileUnlessItIsReadOnly) {

@@ -101,6 +101,15 @@ TEST_F(Exit, TellsTheCockpitToEndOnlyWhenACompanionWasStarted) {
     EXPECT_EQ(sim.area.get<std::int16_t>(kRemoteCommandWord), 99);
 }
 
+TEST_F(Exit, WaitsForTheWindowToBeHandedOver) {
+    run(1);
+    press(Key::S, Modifiers::CtrlShift);
+    run(2.5);
+    ASSERT_EQ(sim.area.get<std::int16_t>(0x5552), 10);
+    close();
+    EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), 0);
+}
+
 TEST_F(Exit, ClosingTheMcduHolderEndsTheCustomersPrograms) {
     ini("Code=custom1");
     run(1);

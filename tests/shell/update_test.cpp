@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "tests/support/scratch_folder.h"
 #include "tests/support/signed_sample.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/base/text.h"
+#include "zar/platform/disk.h"
+#include "zar/platform/file_names.h"
 #include "zar/platform/signature.h"
 #include "zar/shell/program.h"
+#include "zar/shell/self_update.h"
 
 namespace zar {
 namespace {
@@ -27,6 +33,8 @@ const std::string kSignature = signed_sample::fromHex(signed_sample::kLongSignat
 const std::string kCheckedArgument = "/checked=" + sha256Text(kContent).value();
 const StartedProgram kCopyStarted{
     "zar_u", {kCheckedArgument}, StartStyle::Normal, std::string(kContent)};
+/// The program that the update copy has put in its place, started from the bytes that it wrote.
+const StartedProgram kInstalledStarted{"zar", {}, StartStyle::Normal, std::string(kContent)};
 
 struct Update : testing::Test, TestCockpit {
     Update() { updateKey = signed_sample::kKey; }
@@ -132,7 +140,9 @@ TEST(UpdateCopy, AlwaysLeavesAProgramAndStartsIt) {
         EXPECT_EQ(contains(rig.files.contents("zar_u.log"), "update not installed: "),
                   failed != Operation::List);
         EXPECT_THAT(rig.platform.record.stopped, ElementsAre(StoppedProgram{"zar"}));
-        EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+        EXPECT_THAT(
+            rig.platform.record.started,
+            ElementsAre(failed == Operation::List ? kInstalledStarted : StartedProgram{"zar"}));
     }
 }
 
@@ -163,9 +173,62 @@ TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
             EXPECT_EQ(log.find("update not installed") != log.npos, refused);
             EXPECT_THAT(log.substr(kDateLength), StartsWith("s1\r\n"));
             EXPECT_LT(log.find(" s1e\r\n"), log.find(" isupdate\r\n"));
-            EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+            EXPECT_THAT(rig.platform.record.started,
+                        ElementsAre(refused ? StartedProgram{"zar"} : kInstalledStarted));
         }
     }
+}
+
+TEST(UpdateCopy, StartsOnlyTheBytesThatItInstalled) {
+    for (const bool swapped : {false, true}) {
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        rig.files.put("zar.new", "left by an earlier attempt");
+        // Another file takes the program's place as soon as the update has been put there.
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            if (swapped && operation == Operation::Read && path == "zar") {
+                rig.files.put("zar", kIntruder);
+            }
+            return false;
+        };
+        runProgram(rig.host());
+
+        EXPECT_FALSE(rig.files.has("zar.new"));
+        EXPECT_EQ(contains(rig.files.contents("zar_u.log"), "update not started: it changed"),
+                  swapped);
+        if (swapped) {
+            EXPECT_THAT(rig.platform.record.started, IsEmpty());
+        } else {
+            EXPECT_THAT(rig.platform.record.started, ElementsAre(kInstalledStarted));
+        }
+    }
+}
+
+TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {
+    namespace fs = std::filesystem;
+    const ScratchFolder outside;
+    const ScratchFolder folder;
+    const std::string program = programFileName("zar");
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    std::error_code error;
+    fs::create_symlink(elsewhere, folder.path() / (program + ".new"), error);
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+
+    Disk disk(folder.path().string());
+    disk.write(program, "old");
+    disk.write(programFileName("zar_u"), kContent);
+    disk.write("zar.update.sig", kSignature);
+    HeadlessPlatform platform({.programName = "zar_u"});
+    platform.programFiles = &disk;
+    SteppedClock clock;
+    installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
+
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / program));
+    EXPECT_EQ(disk.read(program), kContent);
+    EXPECT_THAT(
+        platform.record.started,
+        ElementsAre(StartedProgram{program, {}, StartStyle::Normal, std::string(kContent)}));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ bool MemoryFileSystem::write(std::string_view path, std::string_view bytes) {
     return store(Operation::Write, path, bytes);
 }
 
+bool MemoryFileSystem::create(std::string_view path, std::string_view bytes) {
+    if (present(path)) return fail("File exists");
+    return store(Operation::Write, path, bytes);
+}
+
 bool MemoryFileSystem::append(std::string_view path, std::string_view bytes) {
     if (failing(Operation::Append, path) || readOnly(path)) return false;
     put(path, join(contents(path), bytes));

@@ -28,6 +28,16 @@ bool FileSystem::replace(std::string_view path, std::string_view bytes) {
     return replace(path, bytes, join(path, ".new"));
 }
 
+bool FileSystem::replaceByCopy(std::string_view from, std::string_view path) {
+    const auto [target, beside] = replacementOf(path, join(path, ".new"));
+    if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
+    if (copy(from, beside) && rename(beside, target)) return true;
+
+    const std::string reason = failure();
+    remove(beside);
+    return fail(reason);
+}
+
 std::vector<std::string> FileSystem::matching(std::string_view folder, std::string_view pattern) {
     auto names = list(folder).value_or(std::vector<std::string>{});
     std::erase_if(names, [&](const std::string& name) { return !matchesPattern(name, pattern); });

@@ -42,6 +42,10 @@ public:
     /// Creates or overwrites. True only when every byte has reached the disk.
     virtual bool write(std::string_view path, std::string_view bytes) = 0;
 
+    /// Writes a new file: refuses where anything stands at `path` already, a link or a folder too,
+    /// so that what is written goes nowhere but there.
+    virtual bool create(std::string_view path, std::string_view bytes) = 0;
+
     /// Creates the file when it is missing.
     virtual bool append(std::string_view path, std::string_view bytes) = 0;
 
@@ -88,6 +92,9 @@ public:
 
     /// The same, by way of `path` with ".new" added.
     bool replace(std::string_view path, std::string_view bytes);
+
+    /// The same with a copy of the file `from`, which keeps its change time.
+    bool replaceByCopy(std::string_view from, std::string_view path);
 
     /// The names in `folder` that match a pattern such as "*.TXT", in case-blind order.
     std::vector<std::string> matching(std::string_view folder, std::string_view pattern);

@@ -7,13 +7,15 @@ namespace zar {
 
 bool FileExists(FileSystem& files, Log& log, std::string_view path) {
     constexpr std::int64_t kSlowAccessMs = 100;
-    if (path.empty()) return false;
+    if (path.empty() || !files.info(path)) return false;
 
+    // Only the look at the length of a file that is there is timed, as a slow folder shows in it.
     const std::int64_t start = log.clock().milliseconds();
     const auto info = files.info(path);
+    if (!info) return false;
     const std::int64_t elapsed = log.clock().milliseconds() - start;
     if (elapsed > kSlowAccessMs) log.WriteLog("time to access file " + std::to_string(elapsed));
-    return info && info->size > 0;
+    return info->size > 0;
 }
 
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
@@ -26,10 +28,13 @@ bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
         log.WriteLog(failure + " file1 doesn't exist");
         return false;
     }
-    if (files.sameFile(source, destination)) return true;
-
-    const auto bytes = files.read(source);
-    if (bytes && files.replace(destination, *bytes)) return true;
+    // Names that differ in case, or a link, may lead to the source itself, which no copy can
+    // replace: that is reported, though the destination does hold the source's bytes.
+    if (files.sameFile(source, destination)) {
+        log.WriteLog(failure);
+        return true;
+    }
+    if (files.replaceByCopy(source, destination)) return true;
     log.WriteLog(failure);
     return false;
 }

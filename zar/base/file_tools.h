@@ -9,12 +9,14 @@
 
 namespace zar {
 
-/// Whether `path` names an ordinary file that is not empty. A slow answer is logged, since it
-/// shows as a stutter and usually means trouble with the network folder.
+/// Whether `path` names an ordinary file that is not empty. A slow look at the length of a file
+/// that is there is logged, since it shows as a stutter and usually means trouble with the network
+/// folder; a miss is never logged.
 bool FileExists(FileSystem& files, Log& log, std::string_view path);
 
-/// Copies `source` over `destination` and logs a failure. True when `destination` now holds the
-/// bytes of `source`; any failure, an empty source too, leaves it untouched.
+/// Copies `source` over `destination`, with its change time, and logs a failure. True when
+/// `destination` now holds the bytes of `source`; any failure, an empty source too, leaves it
+/// untouched.
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
                   std::string_view destination);
 

@@ -74,4 +74,6 @@ void Keyboard::update() {
     announcement_.update(scene.link, scene.clock.now());
 }
 
+void Keyboard::finish(Clock& clock) { announcement_.finish(targets_.scene.link, clock); }
+
 }  // namespace zar

@@ -17,6 +17,8 @@ public:
 
     /// Presses the keys of `Requests::keys` and moves timed commands on. Due before every frame.
     void update();
+    /// Carries timed commands to their end, waiting as they do: before the program ends.
+    void finish(Clock& clock);
 
 private:
     KeyTargets targets_;

@@ -19,6 +19,7 @@ public:
                                          std::size_t count) override;
     std::optional<std::vector<std::string>> list(std::string_view folder) override;
     bool write(std::string_view path, std::string_view bytes) override;
+    bool create(std::string_view path, std::string_view bytes) override;
     bool append(std::string_view path, std::string_view bytes) override;
     bool copy(std::string_view from, std::string_view to) override;
     bool rename(std::string_view from, std::string_view to) override;

@@ -156,7 +156,7 @@ void Program::carryOutCommands() {
 
 void Program::rebuildWhatIsStale() {
     Requests& requests = cockpit_.requests;
-    if (std::exchange(requests.rebuildFont, false)) CheckFont();
+    if (std::exchange(requests.rebuildFont, false)) rebuildFont();
     if (std::exchange(requests.relist, false)) Relist(paint_, cockpit_);
     if (std::exchange(requests.rebuildControls, false)) crtControls(scene_, panels().controls);
     if (std::exchange(requests.loadNavaids, false)) LoadNavaids(scene_);

@@ -49,6 +49,7 @@ private:
     void SetupOpengl();
     bool createContext();
     void CheckFont();
+    void rebuildFont();
     void showBlankFrame();
     void placeWindow();
     void mainProc();
@@ -119,6 +120,8 @@ private:
     /// The same for the element positions and the throttle table.
     bool positionsUnread_ = false;
     bool throttleTableUnread_ = false;
+    /// The font file that the set-up took in place of the built-in face; empty when it took none.
+    std::string fontFile_;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
 };

@@ -46,6 +46,17 @@ bool isChecked(const Host& host, std::string_view update) {
     return found && equalsIgnoringCase(*found, digest);
 }
 
+/// Starts `program`, which has just been written with `bytes`, from those bytes and no others.
+void startInstalled(const Host& host, Log& log, const std::string& program,
+                    std::string_view bytes) {
+    Processes& processes = host.platform.processes();
+    const auto installed = processes.hold(program);
+    if (!installed || installed->bytes() != bytes) {
+        return log.WriteLog("update not started: it changed after it was installed");
+    }
+    processes.startHeld(*installed, {}, StartStyle::Normal);
+}
+
 }  // namespace
 
 bool SelfUpdate::applyAtStart() {
@@ -133,13 +144,20 @@ void installUpdateCopy(const Host& host) {
                          : "update not installed: it is not the file that was checked");
     }
 
+    // Made anew, and never written through whatever stood at its name: a link there would
+    // carry the program to where it leads.
+    FileSystem& files = host.files;
     const std::string temporary = program + ".new";
-    const bool replaced = valid && host.files.write(temporary, *update) &&
-                          host.files.markExecutable(temporary) &&
-                          host.files.rename(temporary, program);
-    if (valid && !replaced) log.WriteLog(join("update not installed: ", host.files.failure()));
-    if (!replaced) host.files.remove(temporary);
-    host.platform.processes().start(program, {}, StartStyle::Normal);
+    if (valid) files.remove(temporary);
+    const bool replaced = valid && files.create(temporary, *update) &&
+                          files.markExecutable(temporary) && files.rename(temporary, program);
+    if (valid && !replaced) log.WriteLog(join("update not installed: ", files.failure()));
+    if (!replaced) {
+        files.remove(temporary);
+        host.platform.processes().start(program, {}, StartStyle::Normal);
+        return;
+    }
+    startInstalled(host, log, program, *update);
 }
 
 }  // namespace zar

@@ -25,6 +25,9 @@ constexpr int kEndAllPrograms = 99;
 void Program::ExitProgram() {
     ProgramState& program = cockpit_.program;
     if (!program.openglReady || std::exchange(program.exiting, true)) return;
+    // A key that asks for the exit while the window is being handed over waits for the handover,
+    // which would otherwise leave its command standing on the link.
+    if (keyboard_) keyboard_->finish(host_.clock);
 
     sysVars_.SetSysVar("EngStrtHndl", 0);
     showBlankFrame();

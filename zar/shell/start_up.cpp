@@ -168,10 +168,16 @@ void Program::CheckFont() {
     log_.WriteLog("adding font");
     const bool loaded = paint_.CreateOutlineFont(*ownFont);
     log_.WriteLog(join("font result ", loaded ? "1" : "0"));
-    if (loaded) return log_.WriteLog("font loaded OK");
+    if (loaded) {
+        fontFile_ = *ownFont;
+        return log_.WriteLog("font loaded OK");
+    }
     log_.WriteLog("font NOT loaded OK");
     log_.WriteLog(join("font ", cockpit_.settings.fontName));
 }
+
+/// The face that the set-up chose, in the quality now set, without a word in the log.
+void Program::rebuildFont() { paint_.CreateOutlineFont(fontFile_); }
 
 void Program::showBlankFrame() {
     paint_.beginFrame();

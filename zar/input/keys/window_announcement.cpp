@@ -1,5 +1,8 @@
 #include "zar/input/keys/window_announcement.h"
 
+#include <algorithm>
+
+#include "zar/base/clock.h"
 #include "zar/link/sim_link.h"
 
 namespace zar {
@@ -13,22 +16,42 @@ constexpr double kStepSeconds = 2;
 }  // namespace
 
 void WindowAnnouncement::start(SimLink& link, std::uint32_t windowHandle, double now) {
-    if (sent_ != Sent::Nothing) return;
-    link.WriteSimLong(kWindowHandleWord, static_cast<std::int32_t>(windowHandle));
-    send(link, Sent::Handle, now);
+    windowHandle_ = windowHandle;
+    if (sent_ != Sent::Nothing) {
+        ++waiting_;
+        return;
+    }
+    sendHandle(link, now);
 }
 
 void WindowAnnouncement::update(SimLink& link, double now) {
-    if (sentAt_.within(kStepSeconds, now)) return;
+    if (sent_ == Sent::Nothing || sentAt_.within(kStepSeconds, now)) return;
     if (sent_ == Sent::Handle) {
         link.WriteSimInt(kCommandWord, kTakeWindowCommand);
         send(link, Sent::Command, now);
     } else if (sent_ == Sent::Command) {
         link.WriteSimInt(kCommandWord, 0);
         send(link, Sent::Withdrawal, now);
+    } else if (waiting_ > 0) {
+        --waiting_;
+        sendHandle(link, now);
     } else {
         sent_ = Sent::Nothing;
     }
+}
+
+void WindowAnnouncement::finish(SimLink& link, Clock& clock) {
+    // Not less, lest a rounded sum leave the step a hair short of its end.
+    constexpr double kShortestWait = 0.01;
+    while (sent_ != Sent::Nothing) {
+        clock.sleep(std::max(kStepSeconds - sentAt_.age(clock.now()), kShortestWait));
+        update(link, clock.now());
+    }
+}
+
+void WindowAnnouncement::sendHandle(SimLink& link, double now) {
+    link.WriteSimLong(kWindowHandleWord, static_cast<std::int32_t>(windowHandle_));
+    send(link, Sent::Handle, now);
 }
 
 void WindowAnnouncement::send(SimLink& link, Sent what, double now) {

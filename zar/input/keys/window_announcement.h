@@ -6,23 +6,30 @@
 
 namespace zar {
 
+class Clock;
 class SimLink;
 
 /// Hands the main window to another program of the cockpit: its handle, then a command, then the
-/// command's withdrawal. Each is sent at once and stands for two seconds.
+/// command's withdrawal. Each is sent at once and stands for two seconds. Frames and other keys go
+/// on meanwhile.
 class WindowAnnouncement {
 public:
-    /// Does nothing while one is under way.
+    /// One asked for while another is under way follows it, whole.
     void start(SimLink& link, std::uint32_t windowHandle, double now);
     void update(SimLink& link, double now);
+    /// Sends what is still to come, waiting between the steps.
+    void finish(SimLink& link, Clock& clock);
 
 private:
     enum class Sent { Nothing, Handle, Command, Withdrawal };
 
+    void sendHandle(SimLink& link, double now);
     void send(SimLink& link, Sent what, double now);
 
     Sent sent_ = Sent::Nothing;
     Stamp sentAt_;
+    std::uint32_t windowHandle_ = 0;
+    int waiting_ = 0;  ///< asked for while one was under way
 };
 
 }  // namespace zar

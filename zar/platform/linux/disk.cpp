@@ -117,6 +117,13 @@ bool Disk::write(std::string_view path, std::string_view bytes) {
            failedBySystem();
 }
 
+bool Disk::create(std::string_view path, std::string_view bytes) {
+    // O_EXCL refuses a link as well, even one that leads nowhere.
+    Descriptor file(resolved(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    return (file && writeAll(file, bytes) && fsync(file.number()) == 0 && file.close()) ||
+           failedBySystem();
+}
+
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
     if (isProtected(target)) return fail(std::string(kReadOnly));

@@ -128,6 +128,12 @@ bool Disk::write(std::string_view path, std::string_view bytes) {
     return (file && writeAll(file, bytes) && FlushFileBuffers(file.get())) || failedBySystem();
 }
 
+bool Disk::create(std::string_view path, std::string_view bytes) {
+    // A name that is taken, by a link too, is refused.
+    const Handle file = openShared(resolved(path), GENERIC_WRITE, CREATE_NEW);
+    return (file && writeAll(file, bytes) && FlushFileBuffers(file.get())) || failedBySystem();
+}
+
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const Handle file = openShared(resolved(path), FILE_APPEND_DATA, OPEN_ALWAYS);
     return (file && writeAll(file, bytes)) || failedBySystem();

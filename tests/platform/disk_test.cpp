@@ -170,6 +170,27 @@ TEST_F(DiskTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {
     fs::permissions(shared / "zar.ini", fs::perms::owner_all);
 }
 
+TEST_F(DiskTest, WritesNothingThroughALinkLeftAtTheNameOfItsTemporaryFile) {
+    const ScratchFolder outside;
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    if (!makeLink(elsewhere, folder.path() / "zar.ini.new")) {
+#ifdef _WIN32
+        GTEST_SKIP() << "this system makes no symbolic links";
+#endif
+        FAIL() << "no symbolic link was made";
+    }
+
+    ASSERT_TRUE(disk.replace("zar.ini", "written"));
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_EQ(disk.read("zar.ini"), "written");
+
+    ASSERT_TRUE(makeLink(elsewhere, folder.path() / "zar.ini.new"));
+    disk.write("copied.ini", "copied");
+    ASSERT_TRUE(disk.replaceByCopy("copied.ini", "zar.ini"));
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_EQ(disk.read("zar.ini"), "copied");
+}
+
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {
     const ScratchFolder first;
     const ScratchFolder second;

@@ -17,7 +17,9 @@ bool FileSystem::replace(std::string_view path, std::string_view bytes,
                          std::string_view temporary) {
     const auto [target, beside] = replacementOf(path, temporary);
     if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
-    if (write(beside, bytes) && rename(beside, target)) return true;
+    // Made anew, so that a link left at the temporary's name leads nowhere.
+    remove(beside);
+    if (create(beside, bytes) && rename(beside, target)) return true;
 
     const std::string reason = failure();
     remove(beside);
@@ -31,6 +33,7 @@ bool FileSystem::replace(std::string_view path, std::string_view bytes) {
 bool FileSystem::replaceByCopy(std::string_view from, std::string_view path) {
     const auto [target, beside] = replacementOf(path, join(path, ".new"));
     if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
+    remove(beside);
     if (copy(from, beside) && rename(beside, target)) return true;
 
     const std::string reason = failure();

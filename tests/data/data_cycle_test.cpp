@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "standin/airfield.h"
 #include "tests/data/data_fixture.h"
 #include "zar/base/version.h"
@@ -322,6 +324,38 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     send(0x0330, 1000 * 16);
     tick();
     EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
+}
+
+// The pointer, the mode control panel's selections and the customer panel's buttons each wait
+// until more than their rest has passed since the last movement.
+TEST_F(DataCycleTest, WhatWaitsForTheHandsToRestWaitsForMoreThanItsSeconds) {
+    InputState& input = cockpit.input;
+    cockpit.settings.customerLayout = true;
+    run(1);
+    const struct {
+        const char* what;
+        Stamp InputState::*moved;
+        double seconds;
+        std::function<bool()> taken;
+    } cases[] = {
+        {"pointer", &InputState::pointerMoveTime, 3, [&] { return input.pointerHidden; }},
+        {"selections", &InputState::lastKnobMoveTime, 1,
+         [&] { return input.mcpAltDisplay == cockpit.autopilot.mcpAltitude(); }},
+        {"buttons", &InputState::lastKnobMoveTime, 0.5,
+         [&] { return input.fdSwitchOn == cockpit.autopilot.fdOn; }},
+    };
+    for (const auto& [what, moved, seconds, taken] : cases) {
+        (input.*moved).set(clock.now());
+        input.pointerHidden = false;
+        input.mcpAltDisplay = -1;
+        input.fdSwitchOn = !cockpit.autopilot.fdOn;
+        clock.advance(seconds);
+        data.ShowData();
+        EXPECT_FALSE(taken()) << what;
+        clock.advance(0.001);
+        data.ShowData();
+        EXPECT_TRUE(taken()) << what;
+    }
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ TEST_F(EngineDials, ReverseIsAmberWhileTheReverserTravels) {
     EXPECT_TRUE(dials().text("REV").in(Hue::Green));
     engines.engineFlags1 = 0;
     EXPECT_TRUE(dials().text("REV").in(Hue::Amber));
-    clock.advance(1.6);
+    // The change is no longer amber at 1.5 s, but still stands until it is more than that old.
+    clock.advance(1.5);
+    EXPECT_TRUE(dials().text("REV").in(Hue::Green));
+    clock.advance(0.001);
     EXPECT_FALSE(dials().text("REV"));
 }
 

@@ -226,6 +226,16 @@ TEST_F(Frames, TheInterfaceServerComesUpBeforeTheFlightModelThatItInstalls) {
     EXPECT_EQ(started().size(), 2);
 }
 
+TEST_F(Frames, TheCompanionsAreLookedForOnlyOnceMoreThanFiveSecondsHavePassed) {
+    files.put("zarsrv", "a program");
+    start();
+    skip(5, Look::Away);
+    skip(0.5, Look::Away);
+    EXPECT_THAT(platform.record.started, IsEmpty());
+    skip(0.5, Look::Away);
+    EXPECT_EQ(platform.record.started.size(), 1);
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

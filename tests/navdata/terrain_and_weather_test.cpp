@@ -92,7 +92,11 @@ TEST_F(TerrainTest, LosesNoTileWhenAMoveFailsAndRecoversFromAFailedRead) {
     EXPECT_EQ(files.contents("terrain\\a.de1"), old);
     EXPECT_FALSE(terrain.available());
 
-    clock.advance(31);
+    // The choice is made again once more than 30 s have passed.
+    clock.advance(30);
+    load();
+    EXPECT_FALSE(terrain.available());
+    clock.advance(0.001);
     load();
     EXPECT_TRUE(terrain.available() && terrain.tile.complete());
 }

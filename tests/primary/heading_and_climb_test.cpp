@@ -33,6 +33,26 @@ TEST_F(HeadingAndClimbTest, AWarningWithoutAStampLastsSixSeconds) {
     EXPECT_FALSE(heading(6).text("PULL UP"));
 }
 
+TEST_F(HeadingAndClimbTest, AWarningStandsUntilMoreThanItsSecondsHavePassed) {
+    const struct {
+        const char* text;
+        bool AlertState::*shown;
+        Stamp AlertState::*since;
+        double seconds;
+    } cases[] = {{"WINDSHEAR", &AlertState::windshearShown, &AlertState::windshearSince, 10},
+                 {"PULL UP", &AlertState::pullUpShown, &AlertState::pullUpSince, 6}};
+    for (const auto& [text, shown, since, seconds] : cases) {
+        AlertState& alerts = cockpit.alerts;
+        alerts.*shown = true;
+        (alerts.*since).set(clock.now());
+        clock.advance(seconds);
+        EXPECT_TRUE(draw([&] { crtZARHeading(scene, {0, -10}); }).text(text)) << text;
+        EXPECT_TRUE(alerts.*shown) << text;
+        EXPECT_TRUE(heading(1).text(text)) << text;
+        EXPECT_FALSE(alerts.*shown) << text;
+    }
+}
+
 TEST_F(HeadingAndClimbTest, TheTapeReadsOutOnlyABriskRate) {
     EXPECT_FALSE(climbing(400).texts().ofSize(15));
     EXPECT_TRUE(climbing(425).text("400").at({0, 104}));

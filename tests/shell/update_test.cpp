@@ -103,6 +103,15 @@ TEST_F(Update, IsNotRunWithoutAKeyOrWhenChangedAfterTheCheck) {
     EXPECT_THAT(logText(), HasSubstr("update not applied: it changed after its check"));
 }
 
+TEST_F(Update, IsCheckedOnlyOnceMoreThanFifteenSecondsHavePassed) {
+    start();
+    deliver(kContent);
+    skip(15);
+    EXPECT_FALSE(files.has("zar_u"));
+    skip(0.001);
+    EXPECT_TRUE(files.has("zar_u"));
+}
+
 TEST_F(Update, WhatStartsIsWhatWasChecked) {
     deliver(kContent);
     platform.onStart = [&] { files.put("zar_u", kIntruder); };

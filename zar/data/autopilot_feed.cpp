@@ -148,7 +148,7 @@ void AutopilotFeed::GetMCPData(const Cycle& cycle) {
     Cockpit& cockpit = cycle.cockpit;
     SimAutopilotData& autopilot = cockpit.autopilot;
     readPanelWindows(cycle.link, autopilot);
-    if (!cockpit.input.lastKnobMoveTime.within(kKnobRestSeconds, cycle.now)) {
+    if (cockpit.input.lastKnobMoveTime.olderThan(kKnobRestSeconds, cycle.now)) {
         setGraphicalPanel(cockpit.input, autopilot);
     }
 

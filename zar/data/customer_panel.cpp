@@ -65,7 +65,7 @@ void markWaypoint(Cockpit& cockpit, const PlanLegs& route) {
 void refreshPanelControls(const Cycle& cycle) {
     const SimAutopilotData& autopilot = cycle.cockpit.autopilot;
     InputState& input = cycle.cockpit.input;
-    if (input.lastKnobMoveTime.within(kSwitchRestSeconds, cycle.now)) return;
+    if (!input.lastKnobMoveTime.olderThan(kSwitchRestSeconds, cycle.now)) return;
 
     const auto report = [&](std::string_view name, ControlKind kind, int state) {
         McpButton* control = input.findClickItem(name, kind);

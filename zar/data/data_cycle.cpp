@@ -118,7 +118,7 @@ Cycle DataCycle::beginCycle() {
     if (!cockpit.program.startDelayDone) {
         cockpit.program.startDelayDone = ++cyclesSinceStart_ > kStartDelayCycles;
     }
-    if (!cockpit.input.pointerMoveTime.within(kPointerRestSeconds, now)) {
+    if (cockpit.input.pointerMoveTime.olderThan(kPointerRestSeconds, now)) {
         cockpit.input.pointerHidden = true;
     }
     cockpit.flight.cycleTimeFactor = std::min(elapsed / kNominalCycleSeconds, kLargestCycleFactor);

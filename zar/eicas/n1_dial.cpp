@@ -114,11 +114,12 @@ void drawThrustCaption(Scene& scene, N1DialEngine& memory, int engine, double re
         memory.reversing = out;
         memory.reverseChangedAt.set(now);
     }
-    const bool travelling = memory.reverseChangedAt.within(kReverserTransitSeconds, now);
+    // A change stays pending until it is more than the transit old, but is amber only for less.
+    const bool pending = !memory.reverseChangedAt.olderThan(kReverserTransitSeconds, now);
 
     scene.paint.glLightGreen();
-    if (travelling) scene.paint.glAmber();
-    if (memory.reversing || travelling) {
+    if (memory.reverseChangedAt.within(kReverserTransitSeconds, now)) scene.paint.glAmber();
+    if (memory.reversing || pending) {
         if (cockpit.flight.onGround()) scene.paint.glText("REV", kStart, 10);
     } else if (cockpit.settings.thrustRate && reference > 1) {
         scene.paint.glText(PadFormat(reference, " 00.0"), kStart, 10);

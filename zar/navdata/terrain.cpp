@@ -116,7 +116,8 @@ void readSlice(Terrain& terrain, const ConfigContext& context) {
 void IndexTerrainFiles(Terrain& terrain, const ConfigContext& context) {
     Cockpit& cockpit = context.cockpit;
     if (cockpit.settings.terrainOff || !cockpit.systems.irsAligned()) return;
-    if (cockpit.map.terrainRefValue.due(kSecondsBetweenChoices, context.log.clock().now())) {
+    const double now = context.log.clock().now();
+    if (cockpit.map.terrainRefValue.dueMoreThan(kSecondsBetweenChoices, now)) {
         reviewTile(terrain, context);
     }
     if (terrain.terrainBusy && terrain.available()) readSlice(terrain, context);

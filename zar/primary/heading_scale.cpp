@@ -66,12 +66,12 @@ void drawWarnings(Painter& paint, AlertState& alerts, double now) {
     paint.glRed();
     if (alerts.windshearShown) {
         paint.glText("WINDSHEAR", {-34, 158}, 16);
-        alerts.windshearShown = alerts.windshearSince.within(kWindshearSeconds, now);
+        alerts.windshearShown = !alerts.windshearSince.olderThan(kWindshearSeconds, now);
     }
     if (alerts.pullUpShown) {
         paint.glText(" PULL UP ", {-34, 158}, 16);
         if (!alerts.pullUpSince.isSet()) alerts.pullUpSince.set(now);
-        alerts.pullUpShown = alerts.pullUpSince.within(kPullUpSeconds, now);
+        alerts.pullUpShown = !alerts.pullUpSince.olderThan(kPullUpSeconds, now);
     }
 }
 

@@ -17,8 +17,10 @@ constexpr double kSecondsBetweenSteps = 0.5;
 void Companions::poll(const ConfigContext& context, Processes& processes, double now) {
     if (next_ == Step::Done) return;
     if (!lastStep_.isSet()) lastStep_.set(now);
-    if (!lastStep_.due(next_ == Step::Look ? kSecondsBeforeLook : kSecondsBetweenSteps, now))
-        return;
+    // The look waits until more than its seconds have passed; the steps after it at least theirs.
+    const bool due = next_ == Step::Look ? lastStep_.dueMoreThan(kSecondsBeforeLook, now)
+                                         : lastStep_.due(kSecondsBetweenSteps, now);
+    if (!due) return;
 
     const auto present = [&](std::string_view name) {
         return context.exists(programFileName(name));

@@ -73,7 +73,7 @@ bool SelfUpdate::poll() {
         return startUpdateCopy();
     }
     if (!lastCheck_.isSet()) lastCheck_.set(now);
-    if (lastCheck_.due(kCheckSeconds, now) && chkUpdate()) copyMadeAt_.set(now);
+    if (lastCheck_.dueMoreThan(kCheckSeconds, now) && chkUpdate()) copyMadeAt_.set(now);
     return false;
 }
 

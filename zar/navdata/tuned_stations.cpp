@@ -212,9 +212,7 @@ void FindNavaids(NavigationData& navData, Cockpit& cockpit, SimLink& link, const
     TunedStations& stations = navData.stations;
     // As the aircraft flies on, another station on the same frequency may have become the nearest.
     // The search is repeated once more than the pause has passed.
-    Stamp& recheck = stations.recheckTime;
-    if (!recheck.isSet() || recheck.expired(kSecondsBetweenSearches, clock.now())) {
-        recheck.set(clock.now());
+    if (stations.recheckTime.dueMoreThan(kSecondsBetweenSearches, clock.now())) {
         stations.nav1.lastFreq = stations.nav2.lastFreq = stations.adf1.lastFreq = 0;
     }
     if (cockpit.link.standAloneLatched) driveNeedles(stations, cockpit, link);

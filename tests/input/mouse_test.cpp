@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/base/rounding.h"
@@ -177,6 +179,43 @@ TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
     for (const char* text : {"+1500", "000", "005", ".78"}) EXPECT_TRUE(page.text(text));
     input.mcpVertSpeed = 99;
     EXPECT_TRUE(drawPage().text("0000"));
+}
+
+/// The texts of `all` from `first` to `last`, in the order drawn.
+std::vector<std::string> textsFrom(const std::vector<std::string>& all, std::string_view first,
+                                   std::string_view last) {
+    const auto begin = std::ranges::find(all, first);
+    const auto end = std::find(begin, all.end(), last);
+    return {begin, end == all.end() ? end : end + 1};
+}
+
+TEST_F(MouseTest, ThePageDrawsItsPartsAndOverlaysInOrder) {
+    drawPage();
+    input.clickItem(input.clickItemIndex)->value = 1;
+    cockpit.settings.arincText = cockpit.autopilot.telegramActive = true;
+    cockpit.link.suiteVersion2 = 10233;
+    cockpit.systems.simOut1 = 100;
+    cockpit.systems.simOut11 = 5000;
+    cockpit.program.programVersion = 233;
+    const std::vector<std::string> texts = drawPage().texts().strings();
+
+    // Buttons and switches, windows, markings, knobs: the markings lie over the buttons' patches.
+    const std::vector<std::string> parts = {"CMD", "A/T ARM", "IAS/MACH", "ALT", "LIMIT", "DN"};
+    std::vector<std::string> found;
+    for (const std::string& text : texts) {
+        if (std::ranges::find(parts, text) != parts.end()) found.push_back(text);
+    }
+    EXPECT_EQ(found, parts);
+
+    EXPECT_EQ(textsFrom(texts, "PGUP PGDN   - ZOOM", "ENTER TO SAVE SETTINGS AND CLOSE"),
+              (std::vector<std::string>{"PGUP PGDN   - ZOOM", "S/H         - SHOW HIDE ARINC MCDU",
+                                        "T           - TOGGLE TELEGRAM DATA",
+                                        "ENTER TO SAVE SETTINGS AND CLOSE"}));
+    EXPECT_EQ(textsFrom(texts, "COMM", "CHEAT SHEET"),
+              (std::vector<std::string>{"COMM", "REPOSITION", "START ENGINES", "ENG1 OFF",
+                                        "ENG2 OFF", "SYNC", "AP BYPASS ON", "IN AIR", "GEAR UP",
+                                        "00.00.00 UTC", ".  .", "FLAPS OUT", "SPOILER OUT",
+                                        "ZAR VER233", "MCP VER233", "CHEAT SHEET"}));
 }
 
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {

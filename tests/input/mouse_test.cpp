@@ -9,6 +9,7 @@
 #include "zar/base/rounding.h"
 #include "zar/input/mouse/control_panel_clicks.h"
 #include "zar/panels/mcp_page.h"
+#include "zar/panels/menu.h"
 #include "zar/platform/file_names.h"
 #include "zar/state/customer.h"
 
@@ -216,6 +217,25 @@ TEST_F(MouseTest, ThePageDrawsItsPartsAndOverlaysInOrder) {
                                         "ENG2 OFF", "SYNC", "AP BYPASS ON", "IN AIR", "GEAR UP",
                                         "00.00.00 UTC", ".  .", "FLAPS OUT", "SPOILER OUT",
                                         "ZAR VER233", "MCP VER233", "CHEAT SHEET"}));
+}
+
+/// Only the lines that the pages make as toggles have a box, whatever another line ends in.
+TEST_F(MouseTest, AReadoutEndingInAMarkKeepsItAndHasNoBox) {
+    cockpit.link.craftPath = "C:\\FS\\B737-";
+    cockpit.handover.currentFlapsText = "5+";
+    input.menuPage = "OTHER SETTINGS";
+    MenuMemory memory;
+    const Frame menu = draw([&] { DoMenu(scene, memory); });
+
+    const std::pair<const char*, bool> lines[] = {
+        {"MAP HDG UP", true}, {"VSS 0", true}, {"C:\\FS\\B737-", false}, {"CURR FLAPS 5+", true}};
+    for (const auto& [text, boxed] : lines) {
+        const Mark line = menu.text(text).first();
+        const double unit = line.textSize() / 12;
+        const Point corner = line.start() + Point{-9, 0} * unit;
+        const Rect box{corner.x, corner.y, 8 * unit, 8 * unit};
+        EXPECT_EQ(menu.lines().inside(box).count() > 0, boxed) << text;
+    }
 }
 
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {

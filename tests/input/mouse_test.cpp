@@ -165,6 +165,14 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     mouse.handle({Release, {}, MouseButton::Left});
     EXPECT_EQ(sent(0x540A), 0) << "a window without width turns nothing";
 
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    panels.mcpPageDrawn = false;  // put away while held
+    moveTo({420, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(sent(0x540A), 0) << "a knob that is not shown turns nothing";
+    drawPage();
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);

@@ -436,6 +436,16 @@ TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {
         const std::string log = rig.files.contents(std::string(program) + ".log");
         EXPECT_EQ(log.find("Q key") != std::string::npos, logged) << program;
     }
+
+    // From a sibling program the key ends the program alone.
+    for (const char* program : {"zar", "qvjx"}) {
+        TestCockpit rig({.programName = program});
+        rig.run(1);
+        rig.sim.area.set<std::int16_t>(0x542A, 0x400 + 'Q');
+        rig.run(0.5);
+        EXPECT_FALSE(rig.running()) << program;
+        EXPECT_TRUE(rig.platform.record.shutdowns.empty()) << program;
+    }
 }
 
 /// Any byte can arrive as a remote key; the sanitizers watch this.

@@ -247,6 +247,20 @@ TEST_F(KeyboardTest, ResetArrangesOnlyTheLayoutShown) {
     EXPECT_EQ(layout.view(4), (LayoutView{-240, -50, -460, -250, -240, -540, 44}));
 }
 
+TEST_F(KeyboardTest, ResetOfTheCustomerLayoutKeepsAPlacedPanel) {
+    settings.customerLayout = true;
+    ElementPlacement& panel = layout.element(elArincAutopilot);
+    for (const ElementPlacement& before :
+         {ElementPlacement{.PosX = 50, .PosY = 60, .Zoom = 1.2}, ElementPlacement{}}) {
+        panel = before;
+        layout.view(1) = {};
+        press(R, Held::CtrlShift);
+        EXPECT_NE(layout.view(1), LayoutView{});
+        const ElementPlacement unplaced{.PosX = -200, .PosY = 200, .Zoom = 1};
+        EXPECT_EQ(panel, before.Zoom != 0 ? before : unplaced);
+    }
+}
+
 TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
     display.efis.ndModeName = "MA";
     for (const auto& [key, name] :

@@ -135,7 +135,7 @@ TEST_F(KeyboardTest, AltArrowsMovePanesAndStandbyInstruments) {
     EXPECT_EQ(layout.panes[3].panePosX, 2);
 }
 
-TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {
+TEST_F(KeyboardTest, ElementZoomRestartsOnceItsScaleIsBelowATenth) {
     const struct {
         int element;
         double before;
@@ -146,6 +146,9 @@ TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {
         {elCaptainND, 0, KeypadPlus, Held::Ctrl, 1.015},
         {elCaptainND, 0.102, KeypadMinus, Held::None, 1},
         {elHorizon767, 0, KeypadMinus, Held::None, -0.005},
+        {elRMI767, -0.198, KeypadMinus, Held::None, 0},  // drawn at 0.097 of full size
+        {elChronometer, -0.35, KeypadPlus, Held::Ctrl, 0.015},
+        {elVSI767, -0.85, KeypadMinus, Held::None, -0.855},
         {21, 0.5, KeypadPlus, Held::None, 0.5},
         {elStandbyAltimeter, 0.8, KeypadPlus, Held::None, 0.805},
     };

@@ -246,6 +246,25 @@ TEST_F(MouseTest, AReadoutEndingInAMarkKeepsItAndHasNoBox) {
     }
 }
 
+/// Texts leave the width of their outlines, which the crosses must not take.
+TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
+    cockpit.settings.ndMapHDG = true;
+    cockpit.settings.fontLineSmoothOff = false;
+    input.menuPage = "OTHER SETTINGS";
+    MenuMemory memory;
+    const Frame menu = draw([&] { DoMenu(scene, memory); });
+
+    const Mark line = menu.text("MAP HDG UP").first();
+    const double unit = line.textSize() / 12;
+    const Point corner = line.start() + Point{-9, 0} * unit;
+    std::vector<double> widths;
+    for (const Mark& stroke : menu.lines().inside({corner.x, corner.y, 8 * unit, 8 * unit})) {
+        const Point along = stroke.points[1] - stroke.points[0];
+        if (along.x != 0 && along.y != 0) widths.push_back(stroke.ink.lineWidth);
+    }
+    EXPECT_EQ(widths, (std::vector<double>{2, 2}));
+}
+
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {
     cockpit.link.simFlag100 = true;
     cockpit.aircraft.flapCount = 3;

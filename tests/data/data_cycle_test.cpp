@@ -213,6 +213,39 @@ TEST_F(DataCycleTest, TheAircraftsNameIsReadTwoSecondsAfterItChanged) {
     EXPECT_NEAR(cockpit.engines.shown(1).egt, 0.86 * standin::cruise().engines[0].egt, 1);
 }
 
+/// Each rest lasts for the whole of its time: only more than that lets the cycle act.
+TEST_F(DataCycleTest, HeldControlsAndThePointerRestForTheirWholeTime) {
+    cockpit.settings.customerLayout = true;
+    run(1);
+    InputState& input = cockpit.input;
+    const double selected = input.mcpAltDisplay + 100;
+    const bool switchShown = !cockpit.autopilot.fdOn;
+    const auto cycleAt = [&](double now) {
+        input.mcpAltDisplay = selected;
+        input.fdSwitchOn = switchShown;
+        input.pointerHidden = false;
+        clock.set(now);
+        data.ShowData();
+    };
+
+    const struct {
+        double knobAge, pointerAge;
+        bool rests;
+    } cases[] = {{1, 3, true}, {1.0625, 3.0625, false}};
+    for (const auto& [knobAge, pointerAge, rests] : cases) {
+        constexpr double kNow = 50000;
+        input.lastKnobMoveTime.set(kNow - knobAge);
+        input.pointerMoveTime.set(kNow - pointerAge);
+        cycleAt(kNow);
+        EXPECT_EQ(input.mcpAltDisplay == selected, rests) << knobAge;
+        EXPECT_EQ(input.pointerHidden, !rests) << pointerAge;
+
+        input.lastKnobMoveTime.set(kNow + 1 - knobAge / 2);
+        cycleAt(kNow + 1);
+        EXPECT_EQ(input.fdSwitchOn == switchShown, rests) << knobAge / 2;
+    }
+}
+
 TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     const SimAutopilotData& autopilot = cockpit.autopilot;
     setWord(0x5402, 300);

@@ -11,7 +11,7 @@ namespace {
 
 /// Above this, the cockpit interface's guidance words carry path deviations instead.
 constexpr double kPathDeviationMark = 90000;
-constexpr double kKnobRestSeconds = 1;
+constexpr double kKnobRestSeconds = 1;  ///< The cockpit overrides a held control only after more.
 
 /// Distances from the selected altitude, ft.
 constexpr double kAltitudeHeldWithin = 200;
@@ -148,7 +148,7 @@ void AutopilotFeed::GetMCPData(const Cycle& cycle) {
     Cockpit& cockpit = cycle.cockpit;
     SimAutopilotData& autopilot = cockpit.autopilot;
     readPanelWindows(cycle.link, autopilot);
-    if (!cockpit.input.lastKnobMoveTime.within(kKnobRestSeconds, cycle.now)) {
+    if (cockpit.input.lastKnobMoveTime.age(cycle.now) > kKnobRestSeconds) {
         setGraphicalPanel(cockpit.input, autopilot);
     }
 

@@ -12,9 +12,9 @@
 namespace zar {
 namespace {
 
-constexpr int kTelegramFrom = 18000;  ///< Of the fourth mode word.
-constexpr double kSwitchRestSeconds = 0.5;
-constexpr int kSelectMapMode = 403;  ///< A command to the mode control panel program.
+constexpr int kTelegramFrom = 18000;        ///< Of the fourth mode word.
+constexpr double kSwitchRestSeconds = 0.5;  ///< The same for the panel's switches.
+constexpr int kSelectMapMode = 403;         ///< A command to the mode control panel program.
 
 /// A signed 16-bit word of tenths, sent with 1 added so that it is never 0.
 double tenthsIn(int word) {
@@ -65,7 +65,7 @@ void markWaypoint(Cockpit& cockpit, const PlanLegs& route) {
 void refreshPanelControls(const Cycle& cycle) {
     const SimAutopilotData& autopilot = cycle.cockpit.autopilot;
     InputState& input = cycle.cockpit.input;
-    if (input.lastKnobMoveTime.within(kSwitchRestSeconds, cycle.now)) return;
+    if (input.lastKnobMoveTime.age(cycle.now) <= kSwitchRestSeconds) return;
 
     const auto report = [&](std::string_view name, ControlKind kind, int state) {
         McpButton* control = input.findClickItem(name, kind);

@@ -25,7 +25,7 @@ constexpr int kSettlingCycles = 3;
 constexpr int kStartDelayCycles = 25;
 constexpr double kNominalCycleSeconds = 0.02;
 constexpr double kLargestCycleFactor = 20;
-constexpr double kPointerRestSeconds = 3;
+constexpr double kPointerRestSeconds = 3;  ///< A pointer resting longer is hidden.
 constexpr int kUsualEngineCount = 2;
 /// The cockpit interface's engine word keeps the count in its low four bits.
 constexpr int kEngineCountBits = 0xF;
@@ -118,7 +118,7 @@ Cycle DataCycle::beginCycle() {
     if (!cockpit.program.startDelayDone) {
         cockpit.program.startDelayDone = ++cyclesSinceStart_ > kStartDelayCycles;
     }
-    if (!cockpit.input.pointerMoveTime.within(kPointerRestSeconds, now)) {
+    if (cockpit.input.pointerMoveTime.age(now) > kPointerRestSeconds) {
         cockpit.input.pointerHidden = true;
     }
     cockpit.flight.cycleTimeFactor = std::min(elapsed / kNominalCycleSeconds, kLargestCycleFactor);

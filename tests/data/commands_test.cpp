@@ -26,11 +26,13 @@ TEST_F(Commands, OnlyANewExitCommandEndsTheProgram) {
     }
 }
 
-TEST_F(Commands, ARemoteKeyIsPressedOnceButNeverPowersOff) {
+TEST_F(Commands, ARemoteKeyIsPressedOnceAndMarkedAsRemote) {
     run(1);
     send(kKeyWord, 0x200 + 'S');
     send(kKeyWord, 0x400 + 'Q');
-    EXPECT_THAT(cockpit.requests.keys, ElementsAre(InjectedKey{Key::S, Modifiers::Ctrl, true}));
+    EXPECT_THAT(cockpit.requests.keys,
+                ElementsAre(InjectedKey{Key::S, Modifiers::Ctrl, true, true},
+                            InjectedKey{Key::Q, Modifiers::Alt, true, true}));
 }
 
 TEST_F(Commands, APanelCommandActsOnceAndIsClearedForTheNext) {

@@ -135,7 +135,7 @@ TEST_F(KeyboardTest, AltArrowsMovePanesAndStandbyInstruments) {
     EXPECT_EQ(layout.panes[3].panePosX, 2);
 }
 
-TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {
+TEST_F(KeyboardTest, ElementZoomRestartsOnceItsScaleIsBelowATenth) {
     const struct {
         int element;
         double before;
@@ -146,6 +146,9 @@ TEST_F(KeyboardTest, ElementZoomRestartsOnlyWhereItIsAScale) {
         {elCaptainND, 0, KeypadPlus, Held::Ctrl, 1.015},
         {elCaptainND, 0.102, KeypadMinus, Held::None, 1},
         {elHorizon767, 0, KeypadMinus, Held::None, -0.005},
+        {elRMI767, -0.198, KeypadMinus, Held::None, 0},  // drawn at 0.097 of full size
+        {elChronometer, -0.35, KeypadPlus, Held::Ctrl, 0.015},
+        {elVSI767, -0.85, KeypadMinus, Held::None, -0.855},
         {21, 0.5, KeypadPlus, Held::None, 0.5},
         {elStandbyAltimeter, 0.8, KeypadPlus, Held::None, 0.805},
     };
@@ -245,6 +248,20 @@ TEST_F(KeyboardTest, ResetArrangesOnlyTheLayoutShown) {
         EXPECT_EQ(window->bounds().left, after);
     }
     EXPECT_EQ(layout.view(4), (LayoutView{-240, -50, -460, -250, -240, -540, 44}));
+}
+
+TEST_F(KeyboardTest, ResetOfTheCustomerLayoutKeepsAPlacedPanel) {
+    settings.customerLayout = true;
+    ElementPlacement& panel = layout.element(elArincAutopilot);
+    for (const ElementPlacement& before :
+         {ElementPlacement{.PosX = 50, .PosY = 60, .Zoom = 1.2}, ElementPlacement{}}) {
+        panel = before;
+        layout.view(1) = {};
+        press(R, Held::CtrlShift);
+        EXPECT_NE(layout.view(1), LayoutView{});
+        const ElementPlacement unplaced{.PosX = -200, .PosY = 200, .Zoom = 1};
+        EXPECT_EQ(panel, before.Zoom != 0 ? before : unplaced);
+    }
 }
 
 TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {
@@ -442,6 +459,16 @@ TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {
         EXPECT_EQ(rig.platform.record.shutdowns.size(), powerOffs) << program;
         const std::string log = rig.files.contents(std::string(program) + ".log");
         EXPECT_EQ(log.find("Q key") != std::string::npos, logged) << program;
+    }
+
+    // From a sibling program the key ends the program alone.
+    for (const char* program : {"zar", "qvjx"}) {
+        TestCockpit rig({.programName = program});
+        rig.run(1);
+        rig.sim.area.set<std::int16_t>(0x542A, 0x400 + 'Q');
+        rig.run(0.5);
+        EXPECT_FALSE(rig.running()) << program;
+        EXPECT_TRUE(rig.platform.record.shutdowns.empty()) << program;
     }
 }
 

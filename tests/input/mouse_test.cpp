@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/base/rounding.h"
 #include "zar/draw/font.h"
 #include "zar/input/mouse/control_panel_clicks.h"
 #include "zar/panels/mcp_page.h"
+#include "zar/panels/menu.h"
 #include "zar/platform/file_names.h"
 #include "zar/state/customer.h"
 
@@ -163,6 +166,14 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     mouse.handle({Release, {}, MouseButton::Left});
     EXPECT_EQ(sent(0x540A), 0) << "a window without width turns nothing";
 
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    panels.mcpPageDrawn = false;  // put away while held
+    moveTo({420, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(sent(0x540A), 0) << "a knob that is not shown turns nothing";
+    drawPage();
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);
@@ -178,6 +189,81 @@ TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
     for (const char* text : {"+1500", "000", "005", ".78"}) EXPECT_TRUE(page.text(text));
     input.mcpVertSpeed = 99;
     EXPECT_TRUE(drawPage().text("0000"));
+}
+
+/// The texts of `all` from `first` to `last`, in the order drawn.
+std::vector<std::string> textsFrom(const std::vector<std::string>& all, std::string_view first,
+                                   std::string_view last) {
+    const auto begin = std::ranges::find(all, first);
+    const auto end = std::find(begin, all.end(), last);
+    return {begin, end == all.end() ? end : end + 1};
+}
+
+TEST_F(MouseTest, ThePageDrawsItsPartsAndOverlaysInOrder) {
+    drawPage();
+    input.clickItem(input.clickItemIndex)->value = 1;
+    cockpit.settings.arincText = cockpit.autopilot.telegramActive = true;
+    cockpit.link.suiteVersion2 = 10233;
+    cockpit.systems.simOut1 = 100;
+    cockpit.systems.simOut11 = 5000;
+    cockpit.program.programVersion = 233;
+    const std::vector<std::string> texts = drawPage().texts().strings();
+
+    // Buttons and switches, windows, markings, knobs: the markings lie over the buttons' patches.
+    const std::vector<std::string> parts = {"CMD", "A/T ARM", "IAS/MACH", "ALT", "LIMIT", "DN"};
+    std::vector<std::string> found;
+    for (const std::string& text : texts) {
+        if (std::ranges::find(parts, text) != parts.end()) found.push_back(text);
+    }
+    EXPECT_EQ(found, parts);
+
+    EXPECT_EQ(textsFrom(texts, "PGUP PGDN   - ZOOM", "ENTER TO SAVE SETTINGS AND CLOSE"),
+              (std::vector<std::string>{"PGUP PGDN   - ZOOM", "S/H         - SHOW HIDE ARINC MCDU",
+                                        "T           - TOGGLE TELEGRAM DATA",
+                                        "ENTER TO SAVE SETTINGS AND CLOSE"}));
+    EXPECT_EQ(textsFrom(texts, "COMM", "CHEAT SHEET"),
+              (std::vector<std::string>{"COMM", "REPOSITION", "START ENGINES", "ENG1 OFF",
+                                        "ENG2 OFF", "SYNC", "AP BYPASS ON", "IN AIR", "GEAR UP",
+                                        "00.00.00 UTC", ".  .", "FLAPS OUT", "SPOILER OUT",
+                                        "ZAR VER233", "MCP VER233", "CHEAT SHEET"}));
+}
+
+/// Only the lines that the pages make as toggles have a box, whatever another line ends in.
+TEST_F(MouseTest, AReadoutEndingInAMarkKeepsItAndHasNoBox) {
+    cockpit.link.craftPath = "C:\\FS\\B737-";
+    cockpit.handover.currentFlapsText = "5+";
+    input.menuPage = "OTHER SETTINGS";
+    MenuMemory memory;
+    const Frame menu = draw([&] { DoMenu(scene, memory); });
+
+    const std::pair<const char*, bool> lines[] = {
+        {"MAP HDG UP", true}, {"VSS 0", true}, {"C:\\FS\\B737-", false}, {"CURR FLAPS 5+", true}};
+    for (const auto& [text, boxed] : lines) {
+        const Mark line = menu.text(text).first();
+        const double unit = line.textSize() / 12;
+        const Point corner = line.start() + Point{-9, 0} * unit;
+        const Rect box{corner.x, corner.y, 8 * unit, 8 * unit};
+        EXPECT_EQ(menu.lines().inside(box).count() > 0, boxed) << text;
+    }
+}
+
+/// Texts leave the width of their outlines, which the crosses must not take.
+TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
+    cockpit.settings.ndMapHDG = true;
+    cockpit.settings.fontLineSmoothOff = false;
+    input.menuPage = "OTHER SETTINGS";
+    MenuMemory memory;
+    const Frame menu = draw([&] { DoMenu(scene, memory); });
+
+    const Mark line = menu.text("MAP HDG UP").first();
+    const double unit = line.textSize() / 12;
+    const Point corner = line.start() + Point{-9, 0} * unit;
+    std::vector<double> widths;
+    for (const Mark& stroke : menu.lines().inside({corner.x, corner.y, 8 * unit, 8 * unit})) {
+        const Point along = stroke.points[1] - stroke.points[0];
+        if (along.x != 0 && along.y != 0) widths.push_back(stroke.ink.lineWidth);
+    }
+    EXPECT_EQ(widths, (std::vector<double>{2, 2}));
 }
 
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {

@@ -11,7 +11,7 @@ namespace {
 
 /// Above this, the cockpit interface's guidance words carry path deviations instead.
 constexpr double kPathDeviationMark = 90000;
-constexpr double kKnobRestSeconds = 1;
+constexpr double kKnobRestSeconds = 1;  ///< The cockpit overrides a held control only after more.
 
 /// Distances from the selected altitude, ft.
 constexpr double kAltitudeHeldWithin = 200;

@@ -12,9 +12,9 @@
 namespace zar {
 namespace {
 
-constexpr int kTelegramFrom = 18000;  ///< Of the fourth mode word.
-constexpr double kSwitchRestSeconds = 0.5;
-constexpr int kSelectMapMode = 403;  ///< A command to the mode control panel program.
+constexpr int kTelegramFrom = 18000;        ///< Of the fourth mode word.
+constexpr double kSwitchRestSeconds = 0.5;  ///< The same for the panel's switches.
+constexpr int kSelectMapMode = 403;         ///< A command to the mode control panel program.
 
 /// A signed 16-bit word of tenths, sent with 1 added so that it is never 0.
 double tenthsIn(int word) {

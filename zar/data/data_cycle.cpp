@@ -25,7 +25,7 @@ constexpr int kSettlingCycles = 3;
 constexpr int kStartDelayCycles = 25;
 constexpr double kNominalCycleSeconds = 0.02;
 constexpr double kLargestCycleFactor = 20;
-constexpr double kPointerRestSeconds = 3;
+constexpr double kPointerRestSeconds = 3;  ///< A pointer resting longer is hidden.
 constexpr int kUsualEngineCount = 2;
 /// The cockpit interface's engine word keeps the count in its low four bits.
 constexpr int kEngineCountBits = 0xF;

@@ -15,16 +15,14 @@ constexpr int kCloseCommand = 98;
 constexpr double kPanelCommandSeconds = 0.25;
 
 void pressRemoteKey(Requests& requests, int word) {
-    const InjectedKey pressed{static_cast<Key>(word & 0xFF),
-                              static_cast<Modifiers>((word >> 8) & 7), true};
-    // A stray value in this word must never shut the computer down.
-    const bool powersOff = pressed.key == Key::Q && pressed.modifiers == Modifiers::Alt;
-
     if (word == kExitKey) {
         requests.exit = true;
-    } else if (!powersOff) {
-        requests.keys.push_back(pressed);
+        return;
     }
+    requests.keys.push_back({.key = static_cast<Key>(word & 0xFF),
+                             .modifiers = static_cast<Modifiers>((word >> 8) & 7),
+                             .passesLock = true,
+                             .remote = true});
 }
 
 }  // namespace

@@ -13,10 +13,21 @@ namespace {
 
 constexpr Point kHsiCentre{52, -190};
 
-/// `base` with the operator's adjustments added.
-Mount adjusted(const Cockpit& cockpit, ElementId id, const Mount& base) {
+struct BaseScale {
+    ElementId id;
+    double scale;
+};
+
+constexpr BaseScale kBaseScales[] = {
+    {elHorizon767, 0.45}, {elAirspeed767, 0.45}, {elAltimeter767, 0.4},
+    {elRMI767, 0.3},      {elND767, 0.5},        {elVSI767, 1},
+    {elRA767, 0.5},       {elChrono767, 0.4},    {elChronometer, 0.4},
+};
+
+/// Placed at `centre`, with the operator's adjustments added.
+Mount adjusted(const Cockpit& cockpit, ElementId id, Point centre) {
     const ElementPlacement& element = cockpit.layout.element(id);
-    return {base.centre + Point{element.PosX, element.PosY}, base.scale + element.Zoom};
+    return {centre + Point{element.PosX, element.PosY}, classicBaseScale(id) + element.Zoom};
 }
 
 void drawElectronicHsi(Displays& displays, const Mount& mount) {
@@ -53,17 +64,16 @@ void drawBasicSix(Displays& displays) {
     StandbyMemory& memory = displays.memory.standby;
 
     if (!hasAny(cockpit.systems.cockpitPowerBits, power_off::kAll)) {
-        crt767Horizon(scene, displays.memory.primary,
-                      adjusted(cockpit, elHorizon767, {{29, 103}, 0.45}));
+        crt767Horizon(scene, displays.memory.primary, adjusted(cockpit, elHorizon767, {29, 103}));
         memory.horizon767Drawn = true;
     }
     const double altimeterX = cockpit.aircraft.raGauge ? 223 : 173;
-    crt767Airspeed(scene, adjusted(cockpit, elAirspeed767, {{-130, 88}, 0.45}));
-    crt767Altimeter(scene, adjusted(cockpit, elAltimeter767, {{altimeterX, 70}, 0.4}));
-    crt767RMI(scene, memory.rmi767, adjusted(cockpit, elRMI767, {{-122.3, -48.4}, 0.3}));
-    crt767VSI(scene, adjusted(cockpit, elVSI767, {{174.9, -41.7}, 1}));
+    crt767Airspeed(scene, adjusted(cockpit, elAirspeed767, {-130, 88}));
+    crt767Altimeter(scene, adjusted(cockpit, elAltimeter767, {altimeterX, 70}));
+    crt767RMI(scene, memory.rmi767, adjusted(cockpit, elRMI767, {-122.3, -48.4}));
+    crt767VSI(scene, adjusted(cockpit, elVSI767, {174.9, -41.7}));
 
-    const Mount hsi = adjusted(cockpit, elND767, {{}, 0.5});
+    const Mount hsi = adjusted(cockpit, elND767, {});
     cockpit.handover.ehsiScale = hsi.scale;
     cockpit.aircraft.steamGauges ? drawMechanicalHsi(displays, hsi)
                                  : drawElectronicHsi(displays, hsi);
@@ -133,6 +143,13 @@ std::span<const Slot> arrangement737(const DisplayState& display) {
 
 }  // namespace
 
+double classicBaseScale(int element) {
+    for (const auto& [id, scale] : kBaseScales) {
+        if (id == element) return scale;
+    }
+    return 1;
+}
+
 void crt767Main(Displays& displays, Point origin) {
     Scene& scene = displays.scene;
     {
@@ -144,10 +161,10 @@ void crt767Main(Displays& displays, Point origin) {
 
     // These two do not move with the panel.
     if (scene.cockpit.aircraft.raGauge) {
-        crt767RA(scene, adjusted(scene.cockpit, elRA767, {{134.9, 51.7}, 0.5}));
+        crt767RA(scene, adjusted(scene.cockpit, elRA767, {134.9, 51.7}));
     }
     crt767Chrono(scene, displays.memory.standby.clock,
-                 adjusted(scene.cockpit, elChrono767, {{173, -135}, 0.4}));
+                 adjusted(scene.cockpit, elChrono767, {173, -135}));
 }
 
 void crt737Main(Displays& displays, Point origin) {

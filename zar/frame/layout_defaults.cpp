@@ -220,7 +220,7 @@ void resetLayout(Cockpit& cockpit, Window& window) {
         const bool fitted =
             cockpit.program.windowMaximised && screen.width > 0 && screen.height > 0;
         setCustomerViews(layout.view(mode), fitted ? shapeOf(screen) : kFourByThree);
-        place(layout, kCustomerPanel);
+        placeUnplaced(layout, kCustomerPanel);  // the operator's own place for it stays
     }
 
     if (mode == kLayoutZarNd && (cockpit.display.flightControlsShown || cockpit.settings.osaC)) {

@@ -3,6 +3,7 @@
 #include "zar/base/rounding.h"
 #include "zar/draw/bezel.h"
 #include "zar/draw/overlays.h"
+#include "zar/frame/classic_panels.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/mcp_value_strip.h"
 
@@ -331,7 +332,8 @@ void drawChronometerOverlay(Displays& displays) {
     const Cockpit& cockpit = displays.scene.cockpit;
     if (!cockpit.settings.showChrono) return;
     const ElementPlacement& chronometer = cockpit.layout.element(elChronometer);
-    displays.crt767Chrono({chronometer.PosX, chronometer.PosY}, 0.4 + chronometer.Zoom);
+    displays.crt767Chrono({chronometer.PosX, chronometer.PosY},
+                          classicBaseScale(elChronometer) + chronometer.Zoom);
 }
 
 }  // namespace zar

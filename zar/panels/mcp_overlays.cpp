@@ -19,8 +19,8 @@ constexpr Row kSetUpKeys[] = {{" SURFACE SCREEN DIMENSIONS", 300},
                               {" CURSOR KEYS - POSITION", 290},
                               {" PGUP PGDN   - ZOOM", 280},
                               {" S/H         - SHOW HIDE ARINC MCDU", 270},
-                              {" ENTER TO SAVE SETTINGS AND CLOSE", 260},
-                              {" T           - TOGGLE TELEGRAM DATA", 250}};
+                              {" T           - TOGGLE TELEGRAM DATA", 250},
+                              {" ENTER TO SAVE SETTINGS AND CLOSE", 260}};
 
 constexpr Row kKeyReminder[] = {{"PAUSE KEY - FREEZE", -90},  {"W - TOGG FULLSCR", -100},
                                 {"CTRL-CURSOR ", -110},       {"   - MOVE ZAR", -120},
@@ -55,16 +55,10 @@ void drawTelegram(Painter& paint, const Cockpit& cockpit) {
 }
 
 void drawCommands(Painter& paint, const Cockpit& cockpit) {
-    const int mcpVersion = cockpit.link.suiteVersion2;
     paint.glWhite();
     write(paint, "COMM", 80);
     write(paint, "REPOSITION", -20);
     write(paint, cockpit.engines.displayedN1(1) > 18 ? "SHUT DOWN ENGINES" : "START ENGINES", -40);
-    write(paint, "SYNC", -120);
-    write(paint, "ZAR VER" + plainText(cockpit.program.programVersion), -160);
-    write(paint, "MCP VER" + plainText(mcpVersion % 1000), -170);
-    paint.glAmber();
-    if (mcpVersion > kBypassAbove) write(paint, "AP BYPASS ON", -70);
 }
 
 void drawEngine(Painter& paint, const SimEngineData& engines, int engine, double x) {
@@ -76,17 +70,6 @@ void drawEngine(Painter& paint, const SimEngineData& engines, int engine, double
     write(paint, join("ENG", plainText(engine), running ? " ON" : " OFF"), -50, x);
 }
 
-void drawConfiguration(Painter& paint, const Cockpit& cockpit) {
-    const SimSystemsData& systems = cockpit.systems;
-    paint.glGreen();
-    write(paint, cockpit.flight.onGround() ? "ON GROUND" : "IN AIR", 50);
-    if (systems.flapPosition() > 0) write(paint, "FLAPS OUT", 30);
-    if (systems.gearLever == 0) paint.plainColour(Colour::grey(0.2));
-    write(paint, systems.gearLever == 0 ? "GEAR UP" : "LANDING GEAR", 40);
-    paint.glRed();
-    if (systems.spoilers() > kSpoilersArmed) write(paint, "SPOILER OUT", 10);
-}
-
 void drawClock(Painter& paint, int seconds) {
     const auto part = [](int value) { return formatNumber(value, "00"); };
     paint.glWhite();
@@ -94,6 +77,26 @@ void drawClock(Painter& paint, int seconds) {
           join(part(seconds / 3600), ".", part(seconds / 60 % 60), ".", part(seconds % 60), " UTC"),
           20);
     write(paint, "  .  .", 23);  // turns the points into colons
+}
+
+/// The clock stands among the aircraft's state.
+void drawState(Painter& paint, const Cockpit& cockpit, int seconds) {
+    const SimSystemsData& systems = cockpit.systems;
+    paint.glGreen();
+    write(paint, cockpit.flight.onGround() ? "ON GROUND" : "IN AIR", 50);
+    if (systems.gearLever == 0) paint.plainColour(Colour::grey(0.2));
+    write(paint, systems.gearLever == 0 ? "GEAR UP" : "LANDING GEAR", 40);
+    drawClock(paint, seconds);
+    paint.glGreen();
+    if (systems.flapPosition() > 0) write(paint, "FLAPS OUT", 30);
+    paint.glRed();
+    if (systems.spoilers() > kSpoilersArmed) write(paint, "SPOILER OUT", 10);
+}
+
+void drawVersions(Painter& paint, const Cockpit& cockpit) {
+    paint.glWhite();
+    write(paint, "ZAR VER" + plainText(cockpit.program.programVersion), -160);
+    write(paint, "MCP VER" + plainText(cockpit.link.suiteVersion2 % 1000), -170);
 }
 
 void drawKeyReminder(Painter& paint) {
@@ -122,8 +125,12 @@ void drawDataOverlay(Scene& scene) {
     drawCommands(paint, cockpit);
     drawEngine(paint, cockpit.engines, 1, kColumn);
     drawEngine(paint, cockpit.engines, 2, 245);
-    drawConfiguration(paint, cockpit);
-    drawClock(paint, nearest(scene.sysVars.BytesToValue(kUtcSeconds, 4)));
+    paint.glWhite();
+    write(paint, "SYNC", -120);
+    paint.glAmber();
+    if (cockpit.link.suiteVersion2 > kBypassAbove) write(paint, "AP BYPASS ON", -70);
+    drawState(paint, cockpit, nearest(scene.sysVars.BytesToValue(kUtcSeconds, 4)));
+    drawVersions(paint, cockpit);
     drawKeyReminder(paint);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "zar/base/angles.h"
 #include "zar/base/number_text.h"
@@ -123,10 +124,15 @@ void drawPanels(Scene& scene) {
     Painter& paint = scene.paint;
     if (efisPanelInPlace(scene.cockpit.input)) DCP(scene);
 
+    // The markings lie over the buttons that they point at, and under the knobs.
+    const std::span<const PanelControl> controls = mcpControls();
+    const auto knobs = std::ranges::find(controls, Widget::Knob, &PanelControl::widget);
+    const std::size_t firstKnob = static_cast<std::size_t>(knobs - controls.begin());
     drawFace(paint, 0, 510);
+    drawControls(scene, controls.first(firstKnob));
     drawWindows(paint, scene.cockpit);
     drawMarkings(paint);
-    drawControls(scene, mcpControls());
+    drawControls(scene, controls.subspan(firstKnob));
 
     if (!scene.cockpit.input.dcpEnlarged) return;
     const auto enlarged = paint.translated(kDcpOffset).scaled(kDcpScale);

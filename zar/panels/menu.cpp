@@ -56,6 +56,7 @@ void drawCheckBox(Painter& paint, Point textStart, bool ticked) {
     const Rect box = Rect{-8, 0.5, 6, 6} + textStart;
     const auto [lowLeft, lowRight, highRight, highLeft] = box.corners();
     paint.glBoxWH(box);
+    paint.rawLineWidth(2);  // the line's text left the width of its outlines
     if (ticked) paint.lines({lowLeft, highRight, lowRight, highLeft});
 }
 

@@ -12,6 +12,7 @@ struct InjectedKey {
     Key key{};
     Modifiers modifiers = Modifiers::None;
     bool passesLock = false;  ///< It acts even while the keyboard is locked.
+    bool remote = false;      ///< From a sibling program: it never powers the computer off.
 
     bool operator==(const InjectedKey&) const = default;
 };

@@ -3,6 +3,7 @@
 
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
+#include "zar/frame/classic_panels.h"
 #include "zar/frame/layout_defaults.h"
 #include "zar/frame/layout_view.h"
 #include "zar/input/keys/actions.h"
@@ -69,9 +70,12 @@ constexpr double kZoomStep = 0.005;
 /// These add their zoom to a base scale, so for them a zoom near 0 is an ordinary one.
 bool zoomIsAdded(int element) { return within(element, elPanel767, elChronometer); }
 
-/// A zoom that was never set, or has dwindled away, starts again at 1.
-double steppedScale(double zoom, int sense) {
-    const auto usable = [](double scale) { return scale < 0.1 ? 1 : scale; };
+/// A zoom that was never set, or has dwindled below a tenth of full size, starts again at the
+/// element's own size: 1 where the zoom is the scale, 0 where it is added to a base scale.
+double steppedZoom(int element, double zoom, int sense) {
+    const double base = zoomIsAdded(element) ? classicBaseScale(element) : 0;
+    const double restart = zoomIsAdded(element) ? 0 : 1;
+    const auto usable = [&](double value) { return base + value < 0.1 ? restart : value; };
     return sense > 0 ? usable(zoom) + kZoomStep : usable(zoom - kZoomStep);
 }
 
@@ -178,7 +182,7 @@ void zoomElement(const KeyPress& press) {
     const int sense = nudgeOf(press.key).z;
 
     double& zoom = layout.element(element).Zoom;
-    zoom = zoomIsAdded(element) ? zoom + sense * kZoomStep : steppedScale(zoom, sense);
+    zoom = steppedZoom(element, zoom, sense);
     if (press.modifiers == Modifiers::Ctrl) zoom += sense * 2 * kZoomStep;
     if (within(element, elStandbyHorizon, elTrimGauge))
         layout.standbyOf(element).standbyZoom = zoom;

@@ -98,12 +98,13 @@ void reloadSettings(const KeyPress& press) {
     press.cockpit.requests.relist = true;
 }
 
-/// The variant that is installed as "qvjx" leaves the computer running.
+/// The variant that is installed as "qvjx" leaves the computer running. A stray value in the
+/// remote key word must never shut the computer down, so from there the key only goes on to quit.
 void powerOff(const KeyPress& press) {
     Platform& platform = press.desktop.platform;
     if (platform.invocation().programName == "qvjx") {
         press.cockpit.requests.exit = true;
-    } else {
+    } else if (!press.remote) {
         platform.shutDownComputer(Shutdown::PowerOff);
     }
 }

@@ -215,9 +215,6 @@ TEST_F(DataCycleTest, TheAircraftsNameIsReadTwoSecondsAfterItChanged) {
     EXPECT_NEAR(cockpit.engines.shown(1).egt, 0.86 * standin::cruise().engines[0].egt, 1);
 }
 
-/// Each rest lasts for the whole of its time: only more than that lets the cycle act.
-}
-
 TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     const SimAutopilotData& autopilot = cockpit.autopilot;
     setWord(0x5402, 300);

@@ -86,8 +86,9 @@ public:
     std::optional<std::string> read(std::string_view path);
 
     /// Writes `temporary` anew (whatever stood at its name, a link too, is removed first), then
-    /// renames it over `path`: a failure at any point leaves the old file whole. A read-only file is left as it is. Where `path` is a symbolic link, the file it
-    /// leads to is replaced, with the temporary file in that file's folder.
+    /// renames it over `path`: a failure at any point leaves the old file whole. A read-only file
+    /// is left as it is. Where `path` is a symbolic link, the file it leads to is replaced, with
+    /// the temporary file in that file's folder.
     bool replace(std::string_view path, std::string_view bytes, std::string_view temporary);
 
     /// The same, by way of `path` with ".new" added.

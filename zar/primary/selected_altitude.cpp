@@ -80,7 +80,8 @@ void AltitudeAlert::draw(Painter& paint, Cockpit& cockpit, double now) {
     if (deviating) {
         altAlertTime_.clear();
         // A phase lasts more than its quarter second, not just that long.
-        if (altAlertBlinkTime_.dueMoreThan(kFlashSeconds, now)) altAlertBlinkOn_ = !altAlertBlinkOn_;
+        if (altAlertBlinkTime_.dueMoreThan(kFlashSeconds, now))
+            altAlertBlinkOn_ = !altAlertBlinkOn_;
         selectBlinkingAmber(paint, altAlertBlinkOn_);
         paint.Mygllinewidth(3);
         paint.loop({{16, 6}, {10, 0}, {16, -6}, {16, -18}, {65, -18}, {65, 18}, {16, 18}});

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/stage.h"
 #include "zar/artwork/scales.h"
 #include "zar/base/angles.h"
@@ -6,7 +8,9 @@
 #include "zar/standby/head_up_display.h"
 #include "zar/standby/panel_737.h"
 #include "zar/standby/panel_767.h"
+#include "zar/standby/standby_dials.h"
 #include "zar/standby/standby_memory.h"
+#include "zar/standby/trim_gauges.h"
 
 namespace zar {
 namespace {
@@ -55,6 +59,32 @@ TEST_F(ClassicPanelTest, The767RingsTakeTheLineWidthInForce) {
     EXPECT_EQ(vsiRing, vsiScale);
     const auto [speedRing, dial] = ringAfter(elAirspeed767, [&] { crt767Airspeed(scene, {}); });
     EXPECT_EQ(speedRing, dial);
+}
+
+TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEndsInWhite) {
+    const auto withALineAfter = [&] {
+        return draw([&] {
+            crt767Horizon(scene, primary, {});
+            paint.glLine({900, 900}, {910, 900});
+        });
+    };
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    const Point pointerFoot = Point{-4, -123} * 0.875 + Point{0.3, -5};
+    double inForce = 0;
+    const Frame alone = withALineAfter();
+    const Mark pointer = alone.lines().at(pointerFoot).first();
+    for (const Mark& line : alone.lines()) {
+        if (line.points == pointer.points) break;
+        inForce = line.ink.lineWidth;
+    }
+    EXPECT_EQ(pointer.ink.lineWidth, inForce);
+
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    cockpit.flight.ias = 140;
+    cockpit.flight.radioAlt = 500;
+    const Frame approach = withALineAfter();
+    EXPECT_TRUE(approach.lines().in(Hue::Green));
+    EXPECT_TRUE(approach.line({900, 900}, {910, 900}).in(Hue::White));
 }
 
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {

@@ -206,7 +206,7 @@ void crt767Horizon(Scene& scene, PrimaryMemory& primary, const Mount& mount) {
     const auto placed = mounted(paint, electronic ? overlay : Mount{});
     if (electronic) drawDeviations(paint, scene.cockpit);
     drawBanner(scene);
-    drawSelectionRing(scene, elHorizon767, 180);
+    drawSelectionRing(scene, elHorizon767, 180, RingStyle::InForce);
 }
 
 }  // namespace zar

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/stage.h"
 #include "zar/artwork/scales.h"
 #include "zar/base/angles.h"
@@ -6,7 +8,9 @@
 #include "zar/standby/head_up_display.h"
 #include "zar/standby/panel_737.h"
 #include "zar/standby/panel_767.h"
+#include "zar/standby/standby_dials.h"
 #include "zar/standby/standby_memory.h"
+#include "zar/standby/trim_gauges.h"
 
 namespace zar {
 namespace {
@@ -40,21 +44,103 @@ TEST_F(ClassicPanelTest, TheDeviationBarWorksAcrossNorthAndBehindTheStation) {
     }
 }
 
-TEST_F(ClassicPanelTest, The767RingsTakeTheLineWidthInForce) {
-    const auto ringAfter = [&](int element, const std::function<void()>& drawing) {
+TEST_F(ClassicPanelTest, EachSelectionRingTakesItsOwnInkOrTheInkInForce) {
+    // The first line about `centre` that a selected instrument draws apart from its plain frame,
+    // and what a line after the plain instrument takes.
+    const auto inkOf = [&](int element, Point centre, double radius,
+                           const std::function<void()>& drawing) {
+        const auto onRing = [&](const Frame& frame) {
+            return frame.lines().where("on the ring", [&](const Mark& line) {
+                const Point out = line.start() - centre;
+                return std::abs(std::hypot(out.x, out.y) - radius) < 0.01;
+            });
+        };
+        cockpit.input.selectedElement = 0;
+        const Frame plain = draw([&] {
+            drawing();
+            paint.glLine({900, 900}, {910, 900});
+        });
         cockpit.input.selectedElement = element;
-        const Marks lines = draw(drawing).lines();
-        double inForce = 0;
-        for (const Mark& line : lines) {
-            if (hueOf(line.ink.colour) == Hue::Green) return std::pair{line.ink.lineWidth, inForce};
-            inForce = line.ink.lineWidth;
+        const Frame selected = draw(drawing);
+        const Marks plainRing = onRing(plain);
+        const std::vector<Mark> before(plainRing.begin(), plainRing.end());
+        std::size_t index = 0;
+        for (const Mark& line : onRing(selected)) {
+            const bool same = index < before.size() && line.points == before[index].points &&
+                              line.ink.colour == before[index].ink.colour;
+            if (!same) return std::pair{line.ink, plain.line({900, 900}, {910, 900}).first().ink};
+            ++index;
         }
-        return std::pair{0.0, inForce};
+        ADD_FAILURE() << "no ring for " << element;
+        return std::pair{Ink{}, Ink{}};
     };
-    const auto [vsiRing, vsiScale] = ringAfter(elVSI767, [&] { crt767VSI(scene, {}); });
-    EXPECT_EQ(vsiRing, vsiScale);
-    const auto [speedRing, dial] = ringAfter(elAirspeed767, [&] { crt767Airspeed(scene, {}); });
-    EXPECT_EQ(speedRing, dial);
+    cockpit.settings.trimGauge = true;
+    cockpit.nav.nav1Flags = nav_flag::kIls;  // the attitude indicator leaves its localiser's ink
+    enum Ring { GreenWidth2, Green, InForce };
+    const struct {
+        int element;
+        Point centre;
+        double radius;
+        std::function<void()> drawing;
+        Ring ring;
+    } rings[] = {
+        {elHorizon767, {0.3, -5}, 180 * 0.875, [&] { crt767Horizon(scene, primary, {}); }, InForce},
+        {elChrono767, {}, 100, [&] { crt767Chrono(scene, memory.clock, {}); }, Green},
+        {elAltimeter767, {}, 100, [&] { crt767Altimeter(scene, {}); }, Green},
+        {elRMI767, {}, 100, [&] { crt767RMI(scene, memory.rmi767, {}); }, Green},
+        {elAirspeed767, {}, 100, [&] { crt767Airspeed(scene, {}); }, Green},
+        {elVSI767, {}, 40, [&] { crt767VSI(scene, {}); }, Green},
+        {elStandbySpeed, {}, 120, [&] { crtStbySpeed(scene, {}); }, GreenWidth2},
+        {elTrimGauge,
+         {},
+         120,
+         [&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); },
+         GreenWidth2},
+    };
+    const double ownWidth = draw([&] {
+                                paint.Mygllinewidth(2);
+                                paint.glLine({0, 0}, {1, 0});
+                            })
+                                .lines()
+                                .first()
+                                .ink.lineWidth;
+    for (const auto& [element, centre, radius, drawing, ring] : rings) {
+        paint.Mygllinewidth(5);
+        const auto [ink, inForce] = inkOf(element, centre, radius, drawing);
+        EXPECT_EQ(hueOf(ink.colour), ring == InForce ? hueOf(inForce.colour) : Hue::Green)
+            << element;
+        EXPECT_EQ(ink.lineWidth, ring == GreenWidth2 ? ownWidth : inForce.lineWidth) << element;
+    }
+    const auto& horizon = rings[0];
+    EXPECT_NE(
+        hueOf(inkOf(horizon.element, horizon.centre, horizon.radius, horizon.drawing).first.colour),
+        Hue::Green);
+}
+
+TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEndsInWhite) {
+    const auto withALineAfter = [&] {
+        return draw([&] {
+            crt767Horizon(scene, primary, {});
+            paint.glLine({900, 900}, {910, 900});
+        });
+    };
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    const Point pointerFoot = Point{-4, -123} * 0.875 + Point{0.3, -5};
+    double inForce = 0;
+    const Frame alone = withALineAfter();
+    const Mark pointer = alone.lines().at(pointerFoot).first();
+    for (const Mark& line : alone.lines()) {
+        if (line.points == pointer.points) break;
+        inForce = line.ink.lineWidth;
+    }
+    EXPECT_EQ(pointer.ink.lineWidth, inForce);
+
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    cockpit.flight.ias = 140;
+    cockpit.flight.radioAlt = 500;
+    const Frame approach = withALineAfter();
+    EXPECT_TRUE(approach.lines().in(Hue::Green));
+    EXPECT_TRUE(approach.line({900, 900}, {910, 900}).in(Hue::White));
 }
 
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {

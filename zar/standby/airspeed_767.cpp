@@ -71,7 +71,7 @@ void crt767Airspeed(Scene& scene, const Mount& mount) {
     drawMarkers(paint, cockpit);
     drawHub(paint, 8, 6);
     EffectInstrRound76(scene, {}, 2.8);
-    drawSelectionRing(scene, elAirspeed767, 100, RingWidth::InForce);
+    drawSelectionRing(scene, elAirspeed767, 100, RingStyle::Green);
 }
 
 }  // namespace zar

@@ -70,7 +70,7 @@ void crt767Altimeter(Scene& scene, const Mount& mount) {
     drawRimMarker(paint, List::OrangeDialBug,
                   turnAngle(cockpit.autopilot.selectedAltitude(), kBugTurn), 100);
     EffectInstrRound76(scene, {}, 2.8);
-    drawSelectionRing(scene, elAltimeter767, 100);
+    drawSelectionRing(scene, elAltimeter767, 100, RingStyle::Green);
 }
 
 void crt737Altimeter(Scene& scene, const Mount& mount) {

@@ -62,8 +62,8 @@ void crt767Chrono(Scene& scene, ClockMemory& memory, const Mount& mount) {
     paint.glTextCenter(elapsedText(cockpit.display.trimKeyValue.elapsed(now)), {-2, -46}, 32);
     drawHand(paint, handSeconds(cockpit, memory.clockMinuteStart, now));
     EffectInstrRound76(scene, {}, 2.8);
-    drawSelectionRing(scene, elChronometer, 100);
-    drawSelectionRing(scene, elChrono767, 100);
+    drawSelectionRing(scene, elChronometer, 100, RingStyle::Green);
+    drawSelectionRing(scene, elChrono767, 100, RingStyle::Green);
 }
 
 }  // namespace zar

@@ -44,10 +44,10 @@ void drawHub(Painter& paint, double outerRadius, double innerRadius) {
     paint.glCircleFill({}, innerRadius);
 }
 
-void drawSelectionRing(Scene& scene, int element, double radius, RingWidth width) {
+void drawSelectionRing(Scene& scene, int element, double radius, RingStyle style) {
     if (scene.cockpit.input.selectedElement != element) return;
-    if (width == RingWidth::Own) scene.paint.Mygllinewidth(2);
-    scene.paint.glGreen();
+    if (style == RingStyle::GreenWidth2) scene.paint.Mygllinewidth(2);
+    if (style != RingStyle::InForce) scene.paint.glGreen();
     scene.paint.glCircle({}, radius);
 }
 

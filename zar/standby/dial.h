@@ -31,12 +31,13 @@ void drawRimMarker(Painter& paint, List marker, double angle, double radius);
 /// A grey ring that covers the root of the needles.
 void drawHub(Painter& paint, double outerRadius, double innerRadius);
 
-/// Whether a selection ring has a line width of its own or takes the one in force.
-enum class RingWidth { Own, InForce };
+/// How an instrument rings itself while the operator moves it: green at a width of 2, green at the
+/// width in force, or in the colour and width in force.
+enum class RingStyle { GreenWidth2, Green, InForce };
 
-/// The green ring round the element that the operator is moving.
+/// The ring round the element that the operator is moving.
 void drawSelectionRing(Scene& scene, int element, double radius = 120,
-                       RingWidth width = RingWidth::Own);
+                       RingStyle style = RingStyle::GreenWidth2);
 
 /// Darken a standby instrument while it has no power.
 void veilDisc(Scene& scene, double radius = 100, Point centre = {});

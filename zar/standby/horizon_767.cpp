@@ -166,18 +166,21 @@ bool onFinalApproach(const Cockpit& cockpit) {
 
 void drawDeviations(Painter& paint, const Cockpit& cockpit) {
     const NavReceiver receiver = cockpit.nav.nav1();
-    paint.glMagenta();
-    paint.Mygllinewidth(2);
     if (receiver.hasGlideslope) {
         const double y = -55.0 * glideslopeNeedle(receiver.needleWord) / 117;
+        paint.glMagenta();
+        paint.Mygllinewidth(2);
         paint.loop({{130, y + 22}, {146, y + 14}, {130, y + 6}});
     }
     if (!localiserPointerShown(cockpit)) return;
+    // Without a glideslope the localiser pointer takes the width in force.
     const double x = 40.0 * localiserNeedle(receiver.needleWord) / 127;
+    paint.glMagenta();
     paint.loop({{x - 4, -123}, {x - 4, -58}, {x, -53}, {x + 4, -58}, {x + 4, -123}});
     if (!onFinalApproach(cockpit)) return;
     paint.glGreen();
     drawRisingRunway(paint, {1.5 * x, risingRunwayTop(cockpit.flight)});
+    paint.glWhite();
 }
 
 void drawBanner(Scene& scene) {
@@ -203,7 +206,7 @@ void crt767Horizon(Scene& scene, PrimaryMemory& primary, const Mount& mount) {
     const auto placed = mounted(paint, electronic ? overlay : Mount{});
     if (electronic) drawDeviations(paint, scene.cockpit);
     drawBanner(scene);
-    drawSelectionRing(scene, elHorizon767, 180);
+    drawSelectionRing(scene, elHorizon767, 180, RingStyle::InForce);
 }
 
 }  // namespace zar

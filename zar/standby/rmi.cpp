@@ -205,7 +205,7 @@ void crt767RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {
     drawPair(paint, firstDmeText(cockpit.nav), secondDmeText(cockpit.nav), {75, 120}, 35);
 
     EffectInstrRound76(scene, {}, 3.2);
-    drawSelectionRing(scene, elRMI767, 100);
+    drawSelectionRing(scene, elRMI767, 100, RingStyle::Green);
 }
 
 void crt737RMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {

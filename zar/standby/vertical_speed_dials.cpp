@@ -77,7 +77,7 @@ void crt767VSI(Scene& scene, const Mount& mount) {
     drawNumeral(paint, kThree, 37);
 
     EffectInstrRound76(scene, {}, 1.2);
-    drawSelectionRing(scene, elVSI767, 40, RingWidth::InForce);
+    drawSelectionRing(scene, elVSI767, 40, RingStyle::Green);
     paint.glWhite();
     drawNeedle(paint, List::StandbyNeedle, needleAngle(scene.cockpit.flight.vs), kNeedleScale);
     paint.glCircleFill({}, 2);

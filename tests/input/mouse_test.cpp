@@ -452,5 +452,21 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
 }
 
+TEST_F(ClickTest, ACompanionThatDoesNotStartIsLoggedAsSuch) {
+    ini("Code=custom1");
+    files.write(programFileName("mcp"), "x");
+    files.write("mcdu", "x");
+    platform.programsStart = false;
+    run(1);
+    ASSERT_EQ(platform.record.started.size(), 2u);
+    const std::string log = logText();
+    EXPECT_NE(log.find("mcp failed to start"), std::string::npos);
+    EXPECT_EQ(log.find("mcp called"), std::string::npos);
+    EXPECT_NE(
+        log.find("failed to start " + std::string(fileNameOf(platform.record.started[1].program))),
+        std::string::npos);
+    EXPECT_EQ(log.find("loaded "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zar

@@ -95,6 +95,15 @@ TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {
     EXPECT_EQ(lightsAfter(0.5), 0xA1);
     sim.area.set<std::uint8_t>(0x5646, 0);
     EXPECT_EQ(lightsAfter(1), 0);
+
+    // Unread bits are not guessed: a change met by a silent simulator waits for its answer.
+    sim.area.set<std::uint8_t>(0x5646, 0x81);
+    sim.area.set<std::uint16_t>(0x30EA, 0);
+    link.fsReadData();
+    sim.behaviour = standin::Behaviour::Stalled;
+    cluster();
+    sim.behaviour = standin::Behaviour::Normal;
+    EXPECT_EQ(lightsAfter(0.5), 0x91);
 }
 
 TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -121,6 +122,8 @@ private:
     bool throttleTableUnread_ = false;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
+    /// The mouse buttons pressed while the prompt was open; their release is the prompt's too.
+    std::uint8_t buttonsTakenByPrompt_ = 0;
 };
 
 }  // namespace zar

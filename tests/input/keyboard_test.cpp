@@ -439,6 +439,10 @@ TEST_F(KeyboardTest, PromptAppliesOneSettingAsTyped) {
     enter("arc45", "yes");
     EXPECT_TRUE(settings.arc45);
     EXPECT_EQ(display.displayMode, 1);
+
+    // The key that asked ends only once it has its answer, so the side keeps what was set.
+    enter("ndmode", "map");
+    EXPECT_EQ(display.efisSaved.ndModeName, "MAP");
 }
 
 TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {

@@ -53,16 +53,28 @@ void saveEfisState(Cockpit& cockpit) {
 }  // namespace
 
 void Keyboard::Form_KeyDown(Key key, Modifiers modifiers) {
-    if (targets_.dialogs.prompting()) return targets_.dialogs.press(key, modifiers);
-    FormKeydownProc({key, modifiers});
+    Dialogs& dialogs = targets_.dialogs;
+    if (!dialogs.prompting()) return FormKeydownProc({key, modifiers});
+
+    dialogs.press(key, modifiers);
+    if (!dialogs.prompting() && std::exchange(savesAfterAnswer_, false)) {
+        saveEfisState(targets_.scene.cockpit);
+    }
 }
 
 void Keyboard::FormKeydownProc(const InjectedKey& injected) {
     const KeyPress press{targets_, injected, targets_.scene.cockpit, announcement_,
                          targets_.scene.clock.now()};
     if (press.cockpit.requests.exit) return;
+    const bool prompting = targets_.dialogs.prompting();
     if (runDirectKeys(press) == Then::GoOn && runCommandKey(press) == Then::GoOn) {
-        saveEfisState(press.cockpit);
+        // A key that asks a question is not over until it has the answer, which may change the
+        // side's selections.
+        if (!prompting && targets_.dialogs.prompting()) {
+            savesAfterAnswer_ = true;
+        } else {
+            saveEfisState(press.cockpit);
+        }
     }
 }
 

@@ -23,6 +23,8 @@ public:
 private:
     KeyTargets targets_;
     WindowAnnouncement announcement_;
+    /// The key that opened the prompt saves the side's selections once it is answered.
+    bool savesAfterAnswer_ = false;
 };
 
 }  // namespace zar

@@ -87,7 +87,20 @@ void Program::handle(const MouseEvent& event) {
     }
     if (phase_ != Phase::Running) return;
     if (event.action == MouseAction::Press) viewsFollowScreen_ = false;
-    if (event.action != MouseAction::Press || !frame_->dialogs().prompting()) mouse_->handle(event);
+
+    // The prompt has the pointer to itself, and a click meanwhile is lost whole. A button held
+    // from before it opened may still be let go.
+    const auto button = static_cast<std::uint8_t>(event.button);
+    if (event.action == MouseAction::Release) {
+        if (buttonsTakenByPrompt_ & button) {
+            buttonsTakenByPrompt_ &= static_cast<std::uint8_t>(~button);
+            return;
+        }
+    } else if (frame_->dialogs().prompting()) {
+        if (event.action == MouseAction::Press) buttonsTakenByPrompt_ |= button;
+        return;
+    }
+    mouse_->handle(event);
 }
 
 void Program::Form_Resize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -124,6 +125,8 @@ private:
     std::string fontFile_;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
+    /// The mouse buttons pressed while the prompt was open; their release is the prompt's too.
+    std::uint8_t buttonsTakenByPrompt_ = 0;
 };
 
 }  // namespace zar

@@ -7,6 +7,7 @@
 #include "zar/artwork/artwork.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
+#include "zar/nd/compass_rose.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
@@ -77,6 +78,20 @@ TEST_F(NdTest, UnalignedReferenceLeavesOnlyTheBareCompass) {
         EXPECT_TRUE(frame.text("MAP").in(Hue::Amber)) << mode;
         EXPECT_FALSE(frame.lines().in(Hue::Magenta)) << mode;
         EXPECT_FALSE(frame.text("VOR 1")) << mode;
+    }
+}
+
+// The mechanical compass card is drawn in any mode, the approach arc among them.
+TEST_F(NdTest, TheRoseFlagsAFailedGlideslopeInAnyApproachModeButTheBareApproachRose) {
+    nav.zarStateA = true;
+    for (const bool aligned : {true, false}) {
+        cockpit.systems.irsNotAligned[0] = !aligned;
+        for (const std::string mode : {"AA", "AC", "VC"}) {
+            efis.ndModeName = mode;
+            const Frame rose = draw([&] { crtNDRose(scene, memory, kCentre); });
+            const bool flagged = mode == "AA" || (mode == "AC" && aligned);
+            EXPECT_EQ(rose.text("G").in(Hue::Amber).count() > 0, flagged) << mode << aligned;
+        }
     }
 }
 

@@ -167,9 +167,6 @@ void drawIndications(Scene& scene, NdMemory& memory, NdNeedles& needles) {
     const bool dial = cockpit.aircraft.steamGauges;
     const double heading = cockpit.flight.magHeading;
 
-    if (cockpit.display.efis.mode() == NdMode::Approach && cockpit.nav.glideslopeFailed()) {
-        drawGlideslopeFlag(paint, {146, 0});
-    }
     drawCduPointers(scene);
     drawCard(paint, heading);
     drawCourse(scene, needles.roseLatDev);
@@ -197,8 +194,16 @@ void crtNDRose(Scene& scene, NdMemory& memory, Point centre) {
     }
     if (cockpit.aircraft.efis737) paint.scale(0.75 * cockpit.handover.ehsiScale);
 
+    // On the approach rose the flag belongs to the glideslope scale's pointer, which an unaligned
+    // reference takes away. A card that shows another approach mode flags the failure alone.
     const std::string& mode = cockpit.display.efis.ndModeName;
-    if (mode.empty() || mode == "AC") drawGlideslope(scene, needles);
+    const bool approachRose = mode.empty() || mode == "AC";
+    if (approachRose) drawGlideslope(scene, needles);
+    const bool flagShown = cockpit.systems.irsAligned() || !approachRose;
+    if (flagShown && cockpit.display.efis.mode() == NdMode::Approach &&
+        cockpit.nav.glideslopeFailed()) {
+        drawGlideslopeFlag(paint, {146, 0});
+    }
     if (cockpit.systems.irsAligned()) {
         drawIndications(scene, memory, needles);
     } else {

@@ -89,5 +89,25 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     EXPECT_FALSE(nextFrame().texts());
 }
 
+TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
+    scene.navData.navaidList = NavaidDatabase(standin::navaidRecord("FIX", "ALPHA", kHere));
+    cockpit.flight.latitude = kHere.lat;
+    cockpit.flight.longitude = kHere.lon;
+    cockpit.display.efis = {.ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
+    cockpit.link.xpValue1 = 1;
+    sim.area.set<std::uint16_t>(0x5BC2, 1);
+    nextFrame();
+    setAircraft(0, 5, -500);
+    nextFrame();
+    ASSERT_TRUE(nextFrame().text("-5"));
+
+    // Stale places shown as live would hide that the link has gone.
+    link.disconnect();
+    clock.advance(cockpit.settings.tcasTimeout);
+    EXPECT_TRUE(nextFrame().text("-5").in(Colour{1, 0.5, 0}));
+    clock.advance(1);
+    EXPECT_FALSE(nextFrame().texts());
+}
+
 }  // namespace
 }  // namespace zar

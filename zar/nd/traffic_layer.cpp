@@ -178,6 +178,7 @@ void crtTCAS(Scene& scene, TrafficMemory& traffic) {
 
 void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
     if (!trafficWanted(scene.cockpit)) return;
+    // Places that no longer come in, from either source, are not shown as live for long.
     const auto current = [&](const Stamp& update) {
         return update.age(scene.clock.now()) <= std::max(scene.cockpit.settings.tcasTimeout, 1);
     };

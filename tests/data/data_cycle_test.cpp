@@ -331,6 +331,8 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
 TEST_F(DataCycleTest, WhatWaitsForTheHandsToRestWaitsForMoreThanItsSeconds) {
     InputState& input = cockpit.input;
     cockpit.settings.customerLayout = true;
+    input.clickItems.push_back({.name = "FD", .kind = ControlKind::Button});
+    McpButton& fd = input.clickItems.back();
     run(1);
     const struct {
         const char* what;
@@ -342,13 +344,13 @@ TEST_F(DataCycleTest, WhatWaitsForTheHandsToRestWaitsForMoreThanItsSeconds) {
         {"selections", &InputState::lastKnobMoveTime, 1,
          [&] { return input.mcpAltDisplay == cockpit.autopilot.mcpAltitude(); }},
         {"buttons", &InputState::lastKnobMoveTime, 0.5,
-         [&] { return input.fdSwitchOn == cockpit.autopilot.fdOn; }},
+         [&] { return fd.value2 == cockpit.autopilot.fdOn; }},
     };
     for (const auto& [what, moved, seconds, taken] : cases) {
         (input.*moved).set(clock.now());
         input.pointerHidden = false;
         input.mcpAltDisplay = -1;
-        input.fdSwitchOn = !cockpit.autopilot.fdOn;
+        fd.value2 = !cockpit.autopilot.fdOn;
         clock.advance(seconds);
         data.ShowData();
         EXPECT_FALSE(taken()) << what;
@@ -356,6 +358,33 @@ TEST_F(DataCycleTest, WhatWaitsForTheHandsToRestWaitsForMoreThanItsSeconds) {
         data.ShowData();
         EXPECT_TRUE(taken()) << what;
     }
+}
+
+// A clicked switch shows at once, and a held knob holds the buttons and switches for a moment
+// but not the selectors.
+TEST_F(DataCycleTest, AHeldKnobHoldsTheButtonsButNotTheSelectors) {
+    InputState& input = cockpit.input;
+    cockpit.settings.customerLayout = true;
+    input.clickItems.push_back({.name = "FD", .kind = ControlKind::Button});
+    input.clickItems.push_back({.name = "TFC", .kind = ControlKind::Selector});
+    const McpButton& traffic = input.clickItems.back();
+    McpButton& fd = input.clickItems[1];
+    run(1);
+    const bool fdOn = cockpit.autopilot.fdOn;
+    ASSERT_EQ(fd.value, fdOn);
+    ASSERT_EQ(input.fdSwitchOn, fdOn);
+
+    fd.value = !fdOn;
+    input.lastKnobMoveTime.set(clock.now());
+    setWord(0x04F8, 5);
+    frame();
+    EXPECT_EQ(traffic.value2, 5);
+    EXPECT_EQ(fd.value, !fdOn);
+    EXPECT_EQ(input.fdSwitchOn, !fdOn);
+
+    run(0.5);
+    EXPECT_EQ(fd.value, fdOn);
+    EXPECT_EQ(input.fdSwitchOn, fdOn);
 }
 
 }  // namespace

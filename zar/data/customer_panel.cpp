@@ -62,29 +62,37 @@ void markWaypoint(Cockpit& cockpit, const PlanLegs& route) {
     cockpit.map.markedWaypointIndex = -number;
 }
 
+/// The selectors follow the cockpit at once; the buttons and switches wait until the hand has
+/// rested, and the two switches show their entries, so that a click shows before the cockpit
+/// answers.
 void refreshPanelControls(const Cycle& cycle) {
     const SimAutopilotData& autopilot = cycle.cockpit.autopilot;
     InputState& input = cycle.cockpit.input;
-    if (!input.lastKnobMoveTime.olderThan(kSwitchRestSeconds, cycle.now)) return;
-
     const auto report = [&](std::string_view name, ControlKind kind, int state) {
         McpButton* control = input.findClickItem(name, kind);
         if (!control) return;
         control->value2 = state;
         if (kind == ControlKind::Button) control->value = state;
     };
-    report("AT", ControlKind::Button, autopilot.autothrottleBit);
-    report("FD", ControlKind::Button, autopilot.fdOn);
-    report("CMD", ControlKind::Button, autopilot.engaged());
-    input.atArmSwitchOn = autopilot.autothrottleBit;
-    input.fdSwitchOn = autopilot.fdOn;
-
     if (const auto panel = cycle.link.fsPanelRead()) {
         report("TFC", ControlKind::Selector, panel->rangeIndex);
     }
     if (const int position = selectorPosition(cycle.cockpit.display.efis.mode())) {
         report("CTR", ControlKind::Selector, position);
     }
+
+    if (input.lastKnobMoveTime.olderThan(kSwitchRestSeconds, cycle.now)) {
+        report("AT", ControlKind::Button, autopilot.autothrottleBit);
+        report("FD", ControlKind::Button, autopilot.fdOn);
+        report("CMD", ControlKind::Button, autopilot.engaged());
+    }
+    const auto shown = [&](std::string_view name, bool& on) {
+        if (const McpButton* control = input.findClickItem(name, ControlKind::Button)) {
+            on = control->value != 0;
+        }
+    };
+    shown("AT", input.atArmSwitchOn);
+    shown("FD", input.fdSwitchOn);
 }
 
 /// Without a mode control panel program, somebody has to put the ND mode selector on MAP.

@@ -74,6 +74,15 @@ TEST_F(SpeedTapeTest, TheBugGlidesToTheSelectedMachAndTheTrendPointsAhead) {
     EXPECT_TRUE(accelerating.line({43, 0}, {43, 10}).in(Hue::Green));
 }
 
+TEST_F(SpeedTapeTest, TheSelectedSpeedsPlateTakesTheMarkersWidthEvenWithoutASelection) {
+    settings.customerLayout2 = true;
+    const auto plateWidth = [&](double selected) {
+        autopilot.simOut6 = selected;
+        return tape().line({-164, 140}, {-115, 140}).first().ink.lineWidth;
+    };
+    EXPECT_DOUBLE_EQ(plateWidth(0), plateWidth(250));
+}
+
 TEST_F(SpeedTapeTest, TakeoffSpeedsAreAskedForAndMarkedUntilAfterLiftoff) {
     flight.apFlagBit = true;
     flight.ias = flight.radioAlt = 0;

@@ -44,12 +44,13 @@ void SelectedSpeedBug::update(Cockpit& cockpit, double now) {
 }
 
 void SelectedSpeedBug::draw(Painter& paint, const Cockpit& cockpit) const {
+    // Set with or without a marker: the customer plate above the tape is outlined in this width.
+    paint.glMagenta();
+    paint.Mygllinewidth(2.5);
     if (cockpit.autopilot.selectedAirspeed() == 0) return;
     const double height = limited(tapeHeight(selSpeedDrawn_, cockpit.flight.ias),
                                   kUnitsPerKnot * visibleKnots(cockpit));
     const auto placed = paint.translated({0, height});
-    paint.glMagenta();
-    paint.Mygllinewidth(2.5);
     paint.loop({{43, 0}, {50, 5}, {65, 5}, {65, -5}, {50, -5}});
 
     if (markerBracket_ == 0) return;

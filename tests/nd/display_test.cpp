@@ -224,6 +224,27 @@ TEST_F(NdTest, CentredCardTakesTheWidthThatTheLeftPointerLeaves) {
     EXPECT_LT(widths().second, pointer);
 }
 
+// A receiver on a localiser shows no bearing pointer, but its green and width are set all the same.
+TEST_F(NdTest, SilentVorPointerStillSetsItsWidthAndColour) {
+    const auto tickWidth = [&](std::string_view mode) {
+        const Frame frame = shown(mode);
+        return frame.lines()
+            .at(kCentre + Point{0, 133})
+            .in(Colour::grey(0.8))
+            .first()
+            .ink.lineWidth;
+    };
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.vorAdfSel2 = NeedleSource::Vor;
+    nav.nav1Flags = nav_flag::kStation;
+    nav.nav1RadialSmoothed = 45;
+    nav.nav2BearingCalc = 120;
+    nav.nav2Flags = nav_flag::kStation;
+    const double afterDoublePointer = tickWidth("MC");
+    nav.nav2Flags = nav_flag::kIls;
+    EXPECT_EQ(tickWidth("MC"), afterDoublePointer);
+}
+
 TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
     const auto line = [&] { return shown("MA").line({0, 0}, {12.5, 0}).in(Hue::Magenta); };
     cockpit.autopilot.lnavActive = true;

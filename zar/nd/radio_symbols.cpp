@@ -67,9 +67,11 @@ void drawPointer(Painter& paint, List pointer, double angle) {
 }
 
 void drawVorPointer(Painter& paint, List pointer, const NavReceiver& receiver, double cardAngle) {
-    if (!receiver.hasSignal() || receiver.radial == 0 || receiver.isLocaliser()) return;
+    if (!receiver.hasSignal() || receiver.radial == 0) return;
+    // A localiser has no bearing to point at, but it leaves the green and the width all the same.
     paint.glLightGreen();
-    drawPointer(paint, pointer, receiver.radial + 180 - cardAngle);
+    paint.Mygllinewidth(2);
+    if (!receiver.isLocaliser()) drawPointer(paint, pointer, receiver.radial + 180 - cardAngle);
 }
 
 double adfAngle(const Cockpit& cockpit, double needle, const Orientation& orientation) {

@@ -45,7 +45,7 @@ constexpr double glideslopeHeight(int needle) { return -40.0 * needle / 110; }
 /// A pointer's artwork, which lies along +x, at a compass angle of the screen.
 void drawPointer(Painter& paint, List pointer, double angle);
 
-/// Towards the station, while a VOR is received.
+/// Towards the station, while a VOR is received; on a localiser it only sets its colour and width.
 void drawVorPointer(Painter& paint, List pointer, const NavReceiver& receiver, double cardAngle);
 
 /// Where a relative bearing points on the screen.

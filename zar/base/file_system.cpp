@@ -13,17 +13,23 @@ std::optional<std::string> FileSystem::read(std::string_view path) {
     return bytes;
 }
 
-bool FileSystem::replace(std::string_view path, std::string_view bytes,
-                         std::string_view temporary) {
+bool FileSystem::replaceThrough(std::string_view path, std::string_view temporary,
+                                const std::function<bool(const std::string&)>& writeAnew) {
     const auto [target, beside] = replacementOf(path, temporary);
     if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
     // Made anew, so that a link left at the temporary's name leads nowhere.
     remove(beside);
-    if (create(beside, bytes) && rename(beside, target)) return true;
+    if (writeAnew(beside) && rename(beside, target)) return true;
 
     const std::string reason = failure();
     remove(beside);
     return fail(reason);
+}
+
+bool FileSystem::replace(std::string_view path, std::string_view bytes,
+                         std::string_view temporary) {
+    return replaceThrough(path, temporary,
+                          [&](const std::string& beside) { return create(beside, bytes); });
 }
 
 bool FileSystem::replace(std::string_view path, std::string_view bytes) {
@@ -31,14 +37,8 @@ bool FileSystem::replace(std::string_view path, std::string_view bytes) {
 }
 
 bool FileSystem::replaceByCopy(std::string_view from, std::string_view path) {
-    const auto [target, beside] = replacementOf(path, join(path, ".new"));
-    if (const auto old = info(target); old && old->readOnly) return fail("the file is read-only");
-    remove(beside);
-    if (copy(from, beside) && rename(beside, target)) return true;
-
-    const std::string reason = failure();
-    remove(beside);
-    return fail(reason);
+    return replaceThrough(path, join(path, ".new"),
+                          [&](const std::string& beside) { return copy(from, beside); });
 }
 
 std::vector<std::string> FileSystem::matching(std::string_view folder, std::string_view pattern) {

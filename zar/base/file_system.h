@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ protected:
     static std::string temporaryForLink(std::string_view link, std::string_view temporary);
 
 private:
+    /// The replacement of `path` by way of `temporary`, which `writeAnew` fills.
+    bool replaceThrough(std::string_view path, std::string_view temporary,
+                        const std::function<bool(const std::string&)>& writeAnew);
+
     std::string failure_;
 };
 

@@ -371,6 +371,17 @@ struct NdWithFiles : NdTest {
         });
     }
 
+    /// NAV1 on the station "ABC" at `station`, on `course`.
+    void tuneNav1(standin::Position station, double course) {
+        nav.nav1Flags = nav_flag::kStation;
+        nav.nav1Course = course;
+        nav.nav1NavaidId = "ABC";
+        standin::FlightState tuned;
+        tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = station};
+        standin::publishFlight(tuned, sim.area);
+        link.fsReadData();
+    }
+
     static constexpr GeoPoint kPeak{47.05, 8.05};
 };
 
@@ -417,13 +428,7 @@ TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
 
 TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     constexpr Point kStation{0, 94.5};  // 15 NM north
-    nav.nav1Flags = nav_flag::kStation;
-    nav.nav1Course = 90;
-    nav.nav1NavaidId = "ABC";
-    standin::FlightState tuned;
-    tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = {47.25, 8}};
-    standin::publishFlight(tuned, sim.area);
-    link.fsReadData();
+    tuneNav1({47.25, 8}, 90);
     efis.vorAdfSel1 = NeedleSource::Vor;
     efis.efisSwitchBits = efis_switch::kVorStations;
 
@@ -440,13 +445,7 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
 
 // The line starts at the aircraft, not where the map was last laid out, and its label is a course.
 TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheCompass) {
-    nav.nav1Flags = nav_flag::kStation;
-    nav.nav1Course = 87;
-    nav.nav1NavaidId = "ABC";
-    standin::FlightState tuned;
-    tuned.radios.nav1.station = standin::Station{.ident = "ABC", .position = {47.25, 8.01}};
-    standin::publishFlight(tuned, sim.area);
-    link.fsReadData();
+    tuneNav1({47.25, 8.01}, 87);
     efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
     flight.magVar = -3;  // the station lies 2 degrees east of true north
     loaded("MC");

@@ -63,15 +63,21 @@ struct ExtensionTrafficTest : testing::Test, Stage {
         return draw([&] { drawTraffic(scene, traffic); });
     }
 
+    /// At a navaid, with the traffic of the extension on the map at range 40.
+    void placeWithTrafficShown() {
+        scene.navData.navaidList = NavaidDatabase(standin::navaidRecord("FIX", "ALPHA", kHere));
+        cockpit.flight.latitude = kHere.lat;
+        cockpit.flight.longitude = kHere.lon;
+        cockpit.display.efis = {
+            .ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
+        cockpit.link.xpValue1 = 1;
+    }
+
     TrafficMemory traffic;
 };
 
 TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSource) {
-    scene.navData.navaidList = NavaidDatabase(standin::navaidRecord("FIX", "ALPHA", kHere));
-    cockpit.flight.latitude = kHere.lat;
-    cockpit.flight.longitude = kHere.lon;
-    cockpit.display.efis = {.ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
-    cockpit.link.xpValue1 = 1;
+    placeWithTrafficShown();
     sim.area.set<std::uint16_t>(0x5BC2, 1);  // the extension runs
     nextFrame();
     setAircraft(0, 5, -500);
@@ -90,11 +96,7 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
 }
 
 TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
-    scene.navData.navaidList = NavaidDatabase(standin::navaidRecord("FIX", "ALPHA", kHere));
-    cockpit.flight.latitude = kHere.lat;
-    cockpit.flight.longitude = kHere.lon;
-    cockpit.display.efis = {.ndRange = 40, .tcasMode = TcasMode::TaRa, .tcasTrafficShown = true};
-    cockpit.link.xpValue1 = 1;
+    placeWithTrafficShown();
     sim.area.set<std::uint16_t>(0x5BC2, 1);
     nextFrame();
     setAircraft(0, 5, -500);

@@ -1,5 +1,6 @@
 #include "tests/eicas/eicas_fixture.h"
 #include "zar/eicas/flap_detents.h"
+#include "zar/eicas/gear_indication.h"
 #include "zar/eicas/info_787.h"
 #include "zar/eicas/thrust_reference.h"
 
@@ -73,6 +74,38 @@ TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     EXPECT_TRUE(block().text("UP"));
     clock.advance(0.2);
     EXPECT_FALSE(block().text("GEAR"));
+}
+
+TEST_F(UpperBlock, TheGearBoxIsDrawnInTheWidthOfEachState) {
+    // Each text's outline sets a width of its own, so the order of box and text matters.
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 1.5;
+    const auto widthOf = [&](double width) {
+        return draw([&] {
+                   paint.Mygllinewidth(width);
+                   paint.glLine({0, 0}, {1, 0});
+               })
+            .lines()
+            .first()
+            .ink.lineWidth;
+    };
+    const auto boxWidth = [&](double gear, bool smoothed) {
+        settings.fontLineSmoothOff = !smoothed;
+        systems.simOut8 = gear;
+        Stamp changed;
+        changed.set(clock.now());
+        return draw([&] {
+                   paint.Mygllinewidth(5);
+                   drawGearIndication(scene, changed);
+               })
+            .line({2, -30}, {27, -30})
+            .first()
+            .ink.lineWidth;
+    };
+    EXPECT_EQ(boxWidth(16383, true), widthOf(2));
+    EXPECT_EQ(boxWidth(8000, true), widthOf(2));
+    EXPECT_EQ(boxWidth(0, false), widthOf(5));  // the width in force
+    EXPECT_EQ(boxWidth(0, true), 1.5);          // that of the text
 }
 
 struct Flaps : EicasTest {

@@ -8,6 +8,7 @@
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/compass_rose.h"
+#include "zar/nd/expanded_map.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
@@ -243,6 +244,22 @@ TEST_F(NdTest, SilentVorPointerStillSetsItsWidthAndColour) {
     const double afterDoublePointer = tickWidth("MC");
     nav.nav2Flags = nav_flag::kIls;
     EXPECT_EQ(tickWidth("MC"), afterDoublePointer);
+}
+
+TEST_F(NdTest, CentredMapLeavesWidthOneAlsoWhileTheReferenceAligns) {
+    const auto widthAfter = [&](const std::function<void()>& drawing) {
+        return draw([&] {
+                   drawing();
+                   paint.glLine({-300, -300}, {300, -300});
+               })
+            .line({-300, -300}, {300, -300})
+            .first()
+            .ink.lineWidth;
+    };
+    cockpit.systems.irsNotAligned[0] = true;
+    efis.ndModeName = "MC";
+    EXPECT_EQ(widthAfter([&] { crtNDMapArc(scene, memory, {}); }),
+              widthAfter([&] { paint.Mygllinewidth(1); }));
 }
 
 TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {

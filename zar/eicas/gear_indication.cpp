@@ -23,14 +23,16 @@ void drawGearIndication(Scene& scene, Stamp& gearChangeTime) {
     const bool dials = cockpit.settings.engineGaugesRound;
     const auto placed = paint.translated({-24, cockpit.aircraft.is747 ? -104 : -98})
                             .translated({0, dials ? 0 : 80});
-    paint.Mygllinewidth(2);
     if (gear == kFullTravel) {
         paint.glLightGreen();
         paint.glText("DOWN", {28, 70}, 11);
+        paint.Mygllinewidth(2);
     } else if (gear == 0) {
+        // In the width in force: that of the text, or the one before it.
         paint.glWhite();
         paint.glText("UP", {34, 71}, 10);
     } else {
+        paint.Mygllinewidth(2);
         dials ? paint.glRed() : paint.glWhite();
         paint.lines({{26, 70}, {34, 80}, {34, 68}, {44, 80}, {44, 68}, {51, 77}});
     }

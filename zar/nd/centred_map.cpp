@@ -79,7 +79,6 @@ void drawCourseAhead(Scene& scene) {
 void drawMap(Scene& scene, const NdMemory& memory, const Orientation& orientation) {
     const EfisState& efis = scene.cockpit.display.efis;
     const auto onMap = placedOnMap(scene, orientation);
-    scene.paint.Mygllinewidth(1);
     if (readStationForLines(scene)) {
         MakeList70(scene);
         if (efis.switchedOn(efis_switch::kBearingLines)) drawCourseAhead(scene);
@@ -152,6 +151,7 @@ void crtNDMapCtr(Scene& scene, NdMemory& memory, Point arcCentre) {
 
     paint.ScissorSet(centredRouteClip(cockpit, arcCentre));
     drawCard(paint, orientation, aligned);
+    paint.Mygllinewidth(1);
     if (aligned) drawMap(scene, memory, orientation);
     paint.scissorreset();
     if (aligned) drawFixedSymbols(scene, memory, orientation);

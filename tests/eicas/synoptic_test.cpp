@@ -161,6 +161,16 @@ TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
     EXPECT_TRUE(flow.at({74.5, 8.5}).at({120, -10}, 0.1)) << "through valve 4, to its own end";
 }
 
+TEST_F(Synoptics, ASwitchIsOnAtAnyValueButZero) {
+    setSysVar("FuelCrossFeed", 1);
+    setSysVar("FuelCrossFeed4", 2);
+    EXPECT_TRUE(page("SYNFUEL").lines().at({-20.5, 72}).at({-1, 72})) << "the centre manifold";
+
+    setSysVar("ApuStartAvail", 2);
+    setSysVar("ApuBleed", 1);
+    EXPECT_TRUE(page("SYNECS").lines().in(Hue::Green).at({-10, -116})) << "the APU duct";
+}
+
 TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
     cockpit.engines.n1Eng2Disp = 30;
     for (const char* name : {"Eng1Bleed", "Eng2Bleed", "bleedisolation1"}) setSysVar(name, 1);
@@ -175,8 +185,9 @@ TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
 }
 
 TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {
+    clock.set(1);
     setSysVar("hydeng1sel", 1);
-    EXPECT_TRUE(page("SYNHYD").text("AUTO"));
+    EXPECT_TRUE(page("SYNHYD").text("AUTO")) << "nothing has moved, even just after midnight";
     cockpit.systems.simOut8 = 100;
     EXPECT_FALSE(page("SYNHYD").text("AUTO"));
     clock.advance(1.9);

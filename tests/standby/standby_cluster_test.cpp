@@ -61,6 +61,29 @@ TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
     EXPECT_GT(veils(), lit);
 }
 
+TEST_F(StandbyTest, TheHorizonEndsUnclippedInWhiteLitOrDark) {
+    // Its ring stands outside its own clip, so it is drawn whole after the clip ends.
+    cockpit.input.selectedElement = elStandbyHorizon;
+    const Marks ring =
+        draw([&] { crtStbyHorizon(scene, sphere, {}, true); }).lines().in(Hue::Green);
+    EXPECT_GT(ring.count(), 0);
+    EXPECT_EQ(ring.visible().count(), ring.count());
+
+    for (const bool analog : {true, false}) {
+        for (const int powerBits : {0, power_off::kStandby}) {
+            cockpit.systems.cockpitPowerBits = powerBits;
+            const Frame frame = draw([&] {
+                paint.glAmber();
+                paint.ScissorSet({-10, -10, 20, 20});
+                crtStbyHorizon(scene, sphere, {}, analog);
+                paint.glLine({300, 300}, {310, 300});
+            });
+            EXPECT_TRUE(frame.line({300, 300}, {310, 300}).in(Hue::White).visible())
+                << analog << " " << powerBits;
+        }
+    }
+}
+
 TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {
     cockpit.settings.standbySpdAltRMI = true;
     cockpit.nav.dme1Dist = cockpit.nav.dme2Dist = 0x342E3231;

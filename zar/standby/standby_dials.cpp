@@ -151,7 +151,11 @@ Mount standbyMount(Cockpit& cockpit, int element) {
 
 void crtStbyHorizon(Scene& scene, SphereMemory& sphere, const Mount& mount, bool analog) {
     Painter& paint = scene.paint;
-    if (!analog && !standbyPowered(scene.cockpit)) return;
+    if (!analog && !standbyPowered(scene.cockpit)) {
+        // Dark, but it leaves what a lit one leaves for the instruments below it.
+        paint.scissorreset();
+        return paint.glWhite();
+    }
 
     const auto placed = mounted(paint, mount);
     clipHere(paint, kAttitudeWindow);

@@ -106,6 +106,19 @@ TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {
     EXPECT_EQ(lightsAfter(0.5), 0x91);
 }
 
+TEST_F(StandbyTest, TransitStaysLitUntilMoreThanNineTenthsOfASecondHavePassed) {
+    LeadingEdgeLights lights;
+    sim.area.set<std::uint16_t>(0x30E8, 16383);
+    lights.readLEFlaps(link);  // the words come with the next cycle
+    link.fsReadData();
+    lights.readLEFlaps(link);
+    lights.timeTransit(43200.1);
+    lights.timeTransit(43201.0);
+    EXPECT_TRUE(lights.inTransit());
+    lights.timeTransit(43201.001);
+    EXPECT_FALSE(lights.inTransit());
+}
+
 TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
     cockpit.settings.trimGauge = true;
     cockpit.aircraft.trimScaleMin = 0;

@@ -128,6 +128,21 @@ TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
     EXPECT_TRUE(frame.polygons().at({-22, 8 + 80 - 160 * 5 / 17.0}));
 }
 
+TEST_F(StandbyTest, TheTrimPointerIsGreenInsideTheBandAsDrawn) {
+    cockpit.settings.trimGauge = true;
+    const auto pointerGreen = [&](double trimMin, double trimMax) {
+        cockpit.aircraft.trimMin = trimMin;
+        cockpit.aircraft.trimMax = trimMax;
+        const Frame frame =
+            draw([&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); });
+        return frame.lines().at({-10, 1}).in(Colour{0, 1, 0}).count() > 0;
+    };
+    // Zero trim stands at the middle of the default scale; limits given either way round.
+    EXPECT_TRUE(pointerGreen(-10, 10));
+    EXPECT_TRUE(pointerGreen(10, -10));
+    EXPECT_FALSE(pointerGreen(5, 10));
+}
+
 TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {
     const auto rollAfter = [&](double seconds) {
         double roll = 0;

@@ -45,7 +45,9 @@ void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     paint.Mygllinewidth(1);
     paint.plainColour(kBandColour);
     paint.fillRect({-10, bandTop}, {5, bandBottom});
-    within(pointer, bandBottom, bandTop) ? paint.plainColour({0, 1, 0}) : paint.glWhite();
+    const bool inBand =
+        within(pointer, std::min(bandTop, bandBottom), std::max(bandTop, bandBottom));
+    inBand ? paint.plainColour({0, 1, 0}) : paint.glWhite();
     paint.glBox({-10, pointer + 1}, {5, pointer - 1});
     paint.glWhite();
     paint.polygon({{-10, pointer}, {-22, pointer + 8}, {-22, pointer - 8}});

@@ -143,6 +143,18 @@ TEST_F(StandbyTest, TheTrimPointerIsGreenInsideTheBandAsDrawn) {
     EXPECT_FALSE(pointerGreen(5, 10));
 }
 
+TEST_F(StandbyTest, TheStabiliserBandIsLinearOnceTheScaleStartsBelowZero) {
+    AircraftType& type = cockpit.aircraft;
+    type.trimScaleMin = -1;
+    type.trimScaleMax = 17;
+    type.trimMin = 2;
+    type.trimMax = 8;
+    const Frame frame = draw([&] { crtStabTrim(scene); });
+    // From 2 to 8 on an even scale of 18 units, 160 high, moved to (54, 30) at 0.57.
+    const auto at = [](double x, double y) { return Point{54 + 0.57 * x, 30 + 0.57 * y}; };
+    EXPECT_TRUE(frame.filled(at(-9, 80 - 160 * 3 / 18.0), at(3, 0)).in(Colour{0, 0.7, 0}));
+}
+
 TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {
     const auto rollAfter = [&](double seconds) {
         double roll = 0;

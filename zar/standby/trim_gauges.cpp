@@ -62,9 +62,10 @@ void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     drawColumnLabels(paint, type);
 }
 
-/// On a scale with a centre value, the band starts in the upper half and ends in the lower.
+/// On a scale with a centre value, the band starts in the upper half and ends in the lower. A scale
+/// that starts below zero has lost its centre here, even where the calibration still implies one.
 Rect stabBand(const AircraftType& type) {
-    const double centre = trimScaleCentre(type);
+    const double centre = type.trimScaleMin < 0 ? 0 : trimScaleCentre(type);
     if (centre == 0) {
         return Rect::between({-9, heightOf(type, type.trimMin)}, {3, heightOf(type, type.trimMax)});
     }

@@ -129,6 +129,19 @@ TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {
     EXPECT_EQ(lightsAfter(0.5), 0x91);
 }
 
+TEST_F(StandbyTest, TransitStaysLitUntilMoreThanNineTenthsOfASecondHavePassed) {
+    LeadingEdgeLights lights;
+    sim.area.set<std::uint16_t>(0x30E8, 16383);
+    lights.readLEFlaps(link);  // the words come with the next cycle
+    link.fsReadData();
+    lights.readLEFlaps(link);
+    lights.timeTransit(43200.1);
+    lights.timeTransit(43201.0);
+    EXPECT_TRUE(lights.inTransit());
+    lights.timeTransit(43201.001);
+    EXPECT_FALSE(lights.inTransit());
+}
+
 TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
     cockpit.settings.trimGauge = true;
     cockpit.aircraft.trimScaleMin = 0;
@@ -136,6 +149,33 @@ TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
     const Frame frame =
         draw([&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); });
     EXPECT_TRUE(frame.polygons().at({-22, 8 + 80 - 160 * 5 / 17.0}));
+}
+
+TEST_F(StandbyTest, TheTrimPointerIsGreenInsideTheBandAsDrawn) {
+    cockpit.settings.trimGauge = true;
+    const auto pointerGreen = [&](double trimMin, double trimMax) {
+        cockpit.aircraft.trimMin = trimMin;
+        cockpit.aircraft.trimMax = trimMax;
+        const Frame frame =
+            draw([&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); });
+        return frame.lines().at({-10, 1}).in(Colour{0, 1, 0}).count() > 0;
+    };
+    // Zero trim stands at the middle of the default scale; limits given either way round.
+    EXPECT_TRUE(pointerGreen(-10, 10));
+    EXPECT_TRUE(pointerGreen(10, -10));
+    EXPECT_FALSE(pointerGreen(5, 10));
+}
+
+TEST_F(StandbyTest, TheStabiliserBandIsLinearOnceTheScaleStartsBelowZero) {
+    AircraftType& type = cockpit.aircraft;
+    type.trimScaleMin = -1;
+    type.trimScaleMax = 17;
+    type.trimMin = 2;
+    type.trimMax = 8;
+    const Frame frame = draw([&] { crtStabTrim(scene); });
+    // From 2 to 8 on an even scale of 18 units, 160 high, moved to (54, 30) at 0.57.
+    const auto at = [](double x, double y) { return Point{54 + 0.57 * x, 30 + 0.57 * y}; };
+    EXPECT_TRUE(frame.filled(at(-9, 80 - 160 * 3 / 18.0), at(3, 0)).in(Colour{0, 0.7, 0}));
 }
 
 TEST_F(StandbyTest, TheAttitudeResetSwingsBothWaysAndEnds) {

@@ -130,7 +130,7 @@ void drawGauge(Scene& scene, LeadingEdgeLights& lights) {
 
 void LeadingEdgeLights::timeTransit(double now) {
     if (std::exchange(leSumLast_, leSum_) != leSum_) leChangeTime_.set(now);
-    leTransit_ = leChangeTime_.age(now) <= kTransitHoldSeconds;
+    leTransit_ = !leChangeTime_.olderThan(kTransitHoldSeconds, now);
 }
 
 bool LeadingEdgeLights::extended() const { return leSum_ >= kExtendedSum && !leTransit_; }

@@ -45,7 +45,9 @@ void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     paint.Mygllinewidth(1);
     paint.plainColour(kBandColour);
     paint.fillRect({-10, bandTop}, {5, bandBottom});
-    within(pointer, bandBottom, bandTop) ? paint.plainColour({0, 1, 0}) : paint.glWhite();
+    const bool inBand =
+        within(pointer, std::min(bandTop, bandBottom), std::max(bandTop, bandBottom));
+    inBand ? paint.plainColour({0, 1, 0}) : paint.glWhite();
     paint.glBox({-10, pointer + 1}, {5, pointer - 1});
     paint.glWhite();
     paint.polygon({{-10, pointer}, {-22, pointer + 8}, {-22, pointer - 8}});
@@ -60,9 +62,10 @@ void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     drawColumnLabels(paint, type);
 }
 
-/// On a scale with a centre value, the band starts in the upper half and ends in the lower.
+/// On a scale with a centre value, the band starts in the upper half and ends in the lower. A scale
+/// that starts below zero has lost its centre here, even where the calibration still implies one.
 Rect stabBand(const AircraftType& type) {
-    const double centre = trimScaleCentre(type);
+    const double centre = type.trimScaleMin < 0 ? 0 : trimScaleCentre(type);
     if (centre == 0) {
         return Rect::between({-9, heightOf(type, type.trimMin)}, {3, heightOf(type, type.trimMax)});
     }

@@ -61,6 +61,17 @@ TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
     EXPECT_GT(veils(), lit);
 }
 
+TEST_F(StandbyTest, AZoomOfATenthIsKeptAsTheArrangementHoldsIt) {
+    // 180 steps of 0.005 down from 1 leave a hair below a tenth, which single precision rounds off.
+    double tenth = 1;
+    for (int step = 0; step < 180; ++step) tenth -= 0.005;
+    cockpit.layout.standbyOf(elStandbyAltimeter).standbyZoom = tenth;
+    cockpit.layout.standbyOf(elStandbySpeed).standbyZoom = 0.095;
+    cluster();
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbyAltimeter).standbyZoom, tenth);
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbySpeed).standbyZoom, 1);
+}
+
 TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {
     cockpit.settings.standbySpdAltRMI = true;
     cockpit.nav.dme1Dist = cockpit.nav.dme2Dist = 0x342E3231;

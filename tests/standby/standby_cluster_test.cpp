@@ -46,6 +46,22 @@ TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
     EXPECT_EQ(followBearing(90, 100, 20), 100);
 }
 
+TEST_F(StandbyTest, TheCombinedInstrumentsScaleMovesLeftAsTheSpeedRises) {
+    cockpit.flight.ias = 137;
+    cockpit.flight.altitude = 500;
+    const Frame frame = draw([&] { crtStbySpdAlt(scene, {}, 0); });
+    const double shift = -1.5 * 17;
+    EXPECT_TRUE(frame.text("100").at({-39 + shift, -55}));
+    EXPECT_TRUE(frame.text("160").at({49 + shift, -55}));
+    EXPECT_TRUE(frame.line({4.5, -65}, {4.5, -60}));
+
+    // Below 1000 ft the block covers the thousands place too: (17, -6) to (35, 8) of the counter.
+    const auto inCase = [](Point counter) {
+        return Point{0, 35} + (counter - Point{38, 33}) * 0.65;
+    };
+    EXPECT_TRUE(frame.filled(inCase({17, -6}), inCase({35, 8})).in(Hue::Green));
+}
+
 TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
     const auto veils = [&] { return cluster().polygons().in(Colour{0, 0, 0, 0.3}).count(); };
     cockpit.settings.analogHorizon = false;

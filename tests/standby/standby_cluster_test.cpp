@@ -46,6 +46,22 @@ TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
     EXPECT_EQ(followBearing(90, 100, 20), 100);
 }
 
+TEST_F(StandbyTest, TheCombinedInstrumentsScaleMovesLeftAsTheSpeedRises) {
+    cockpit.flight.ias = 137;
+    cockpit.flight.altitude = 500;
+    const Frame frame = draw([&] { crtStbySpdAlt(scene, {}, 0); });
+    const double shift = -1.5 * 17;
+    EXPECT_TRUE(frame.text("100").at({-39 + shift, -55}));
+    EXPECT_TRUE(frame.text("160").at({49 + shift, -55}));
+    EXPECT_TRUE(frame.line({4.5, -65}, {4.5, -60}));
+
+    // Below 1000 ft the block covers the thousands place too: (17, -6) to (35, 8) of the counter.
+    const auto inCase = [](Point counter) {
+        return Point{0, 35} + (counter - Point{38, 33}) * 0.65;
+    };
+    EXPECT_TRUE(frame.filled(inCase({17, -6}), inCase({35, 8})).in(Hue::Green));
+}
+
 TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
     const auto veils = [&] { return cluster().polygons().in(Colour{0, 0, 0, 0.3}).count(); };
     cockpit.settings.analogHorizon = false;
@@ -82,6 +98,24 @@ TEST_F(StandbyTest, TheHorizonEndsUnclippedInWhiteLitOrDark) {
                 << analog << " " << powerBits;
         }
     }
+}
+
+TEST_F(StandbyTest, AZoomOfATenthIsKeptAsTheArrangementHoldsIt) {
+    // 180 steps of 0.005 down from 1 leave a hair below a tenth, which single precision rounds off.
+    double tenth = 1;
+    for (int step = 0; step < 180; ++step) tenth -= 0.005;
+    cockpit.layout.standbyOf(elStandbyAltimeter).standbyZoom = tenth;
+    cockpit.layout.standbyOf(elStandbySpeed).standbyZoom = 0.095;
+    cluster();
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbyAltimeter).standbyZoom, tenth);
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbySpeed).standbyZoom, 1);
+
+    // The flaps gauge keeps it the same way.
+    cockpit.layout.standbyOf(elStandbyFlapsGauge).standbyZoom = tenth;
+    draw([&] {
+        const auto placed = mountedGauge(scene, elStandbyFlapsGauge, {}, GaugePlacement::Adjusted);
+    });
+    EXPECT_EQ(cockpit.layout.standbyOf(elStandbyFlapsGauge).standbyZoom, tenth);
 }
 
 TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {

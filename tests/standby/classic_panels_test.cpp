@@ -143,6 +143,16 @@ TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEnd
     EXPECT_TRUE(approach.line({900, 900}, {910, 900}).in(Hue::White));
 }
 
+TEST_F(ClassicPanelTest, The767SpeedDeviationMarkerLeavesWhite) {
+    // Without a NAV1 signal nothing after the magenta marker picks a colour of its own.
+    const Frame frame = draw([&] {
+        crt767Horizon(scene, primary, {});
+        paint.glLine({900, 900}, {910, 900});
+    });
+    EXPECT_TRUE(frame.lines().in(Hue::Magenta));
+    EXPECT_TRUE(frame.line({900, 900}, {910, 900}).in(Hue::White));
+}
+
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     cockpit.aircraft.flapCount = 1;
     cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};

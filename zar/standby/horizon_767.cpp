@@ -119,6 +119,7 @@ void drawFastSlowReadouts(Painter& paint, const Cockpit& cockpit) {
     paint.glMagenta();
     paint.Mygllinewidth(1.5);
     paint.glBoxWH({-27, 101 + 2.4 * tooFast, 5, 5});
+    paint.glWhite();
 }
 
 void drawSpeedTapeReadouts(Painter& paint, Cockpit& cockpit) {

@@ -143,6 +143,29 @@ TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEnd
     EXPECT_TRUE(approach.line({900, 900}, {910, 900}).in(Hue::White));
 }
 
+TEST_F(ClassicPanelTest, The767SpeedDeviationMarkerLeavesWhite) {
+    // Without a NAV1 signal nothing after the magenta marker picks a colour of its own.
+    const Frame frame = draw([&] {
+        crt767Horizon(scene, primary, {});
+        paint.glLine({900, 900}, {910, 900});
+    });
+    EXPECT_TRUE(frame.lines().in(Hue::Magenta));
+    EXPECT_TRUE(frame.line({900, 900}, {910, 900}).in(Hue::White));
+}
+
+TEST_F(ClassicPanelTest, TheRisingRunwaysReadOnlyTheTwoLowBitsOfTheToFromValue) {
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    cockpit.flight.ias = 140;
+    cockpit.flight.radioAlt = 500;
+    cockpit.aircraft.is737 = true;  // its runway is green
+    for (const auto& [value, shown] : {std::pair{1, true}, {3, true}, {4, false}, {6, true}}) {
+        cockpit.nav.nav1ToFrom = static_cast<ToFrom>(value);
+        const Frame horizon767 = draw([&] { crt767Horizon(scene, primary, {}); });
+        EXPECT_EQ(horizon767.lines().in(Hue::Green).count() > 0, shown) << value;
+        EXPECT_EQ(horizon737().lines().in(Hue::Green).count() > 0, shown) << value;
+    }
+}
+
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     cockpit.aircraft.flapCount = 1;
     cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};

@@ -250,7 +250,7 @@ private:
     bool runwayRises() const {
         const SimFlightData& flight = cockpit_.flight;
         const bool approaching =
-            flight.radioAlt < 2500 && inputs_.receiver.toFrom != ToFrom::Off && flight.ias > 100;
+            flight.radioAlt < 2500 && hasToFrom(inputs_.receiver.toFrom) && flight.ias > 100;
         return flight.pitch < 7 && flight.vs < 300 && (approaching || panelKeepsLive());
     }
 

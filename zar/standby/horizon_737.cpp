@@ -34,7 +34,7 @@ void drawBankAndSlip(Painter& paint, const SimFlightData& flight) {
 void drawRunway(Painter& paint, Cockpit& cockpit, double& runwayLatSmoothed) {
     const SimFlightData& flight = cockpit.flight;
     const NavReceiver own = cockpit.display.captainSide ? cockpit.nav.nav1() : cockpit.nav.nav2();
-    if (flight.radioAlt >= kRadioAltShownBelow || own.toFrom == ToFrom::Off || flight.ias <= 100) {
+    if (flight.radioAlt >= kRadioAltShownBelow || !hasToFrom(own.toFrom) || flight.ias <= 100) {
         return;
     }
     const int needle = watchedLocaliser(cockpit.nav, own.needleWord);

@@ -119,6 +119,7 @@ void drawFastSlowReadouts(Painter& paint, const Cockpit& cockpit) {
     paint.glMagenta();
     paint.Mygllinewidth(1.5);
     paint.glBoxWH({-27, 101 + 2.4 * tooFast, 5, 5});
+    paint.glWhite();
 }
 
 void drawSpeedTapeReadouts(Painter& paint, Cockpit& cockpit) {
@@ -161,7 +162,7 @@ void drawModesAndReadouts(Scene& scene, PrimaryMemory& primary) {
 bool onFinalApproach(const Cockpit& cockpit) {
     const SimFlightData& flight = cockpit.flight;
     return flight.pitch < 7 && flight.vs < 300 && flight.radioAlt < 1000 && flight.ias > 100 &&
-           cockpit.nav.nav1ToFrom != ToFrom::Off;
+           hasToFrom(cockpit.nav.nav1ToFrom);
 }
 
 void drawDeviations(Painter& paint, const Cockpit& cockpit) {

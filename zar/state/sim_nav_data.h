@@ -16,6 +16,8 @@ inline constexpr int kIls = kStation | kLocaliser;
 }  // namespace nav_flag
 
 enum class ToFrom { Off = 0, To = 1, From = 2 };
+/// Whether a receiver says TO or FROM; of what the simulator sends only the two low bits count.
+constexpr bool hasToFrom(ToFrom value) { return (static_cast<int>(value) & 3) != 0; }
 enum class MarkerBeacon { None = 0, Inner = 1, Middle = 2, Outer = 3 };
 
 /// The two angles at which the simulator parks an ADF needle that has no signal, degrees.

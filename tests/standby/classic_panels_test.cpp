@@ -228,6 +228,14 @@ TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {
     EXPECT_TRUE(frame.text("35").centredOn({13.5 - 160, 59}));
 }
 
+TEST_F(ClassicPanelTest, TheHeadUpClipsEndWithTheSpeedCounterAndTheHeadingRose) {
+    // Otherwise the bank scale would stay inside the counter's window, and Mach inside the rose's.
+    cockpit.flight.mach = 0.8;
+    const Frame frame = draw([&] { crtHUD(scene, {}); });
+    EXPECT_TRUE(frame.lines().at({13.5, 164}).visible());
+    EXPECT_TRUE(frame.text(".800").visible());
+}
+
 TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {
     // At .97 the tenths read 9, so the digit two knots up stands ready above the window.
     cockpit.flight.ias = 120.97;

@@ -251,17 +251,12 @@ TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {
     EXPECT_TRUE(frame.text("35").centredOn({13.5 - 160, 59}));
 }
 
-TEST_F(ClassicPanelTest, TheHeadUpBankScaleShowsOutsideTheSpeedCountersClip) {
-    // The top edge of the bank scale's index, well away from the speed counter's window.
-    constexpr double kZoom = 2;
-    const Frame frame = render([&] { crtHUD(scene, {}); }, kZoom);
-    bool lit = false;
-    for (double x = 11; x <= 16; x += 0.5) {
-        for (double y = 170; y <= 172; y += 0.5) {
-            lit = lit || frame.hueAt(Point{x, y} * kZoom) == Hue::Green;
-        }
-    }
-    EXPECT_TRUE(lit);
+TEST_F(ClassicPanelTest, TheHeadUpClipsEndWithTheSpeedCounterAndTheHeadingRose) {
+    // Otherwise the bank scale would stay inside the counter's window, and Mach inside the rose's.
+    cockpit.flight.mach = 0.8;
+    const Frame frame = draw([&] { crtHUD(scene, {}); });
+    EXPECT_TRUE(frame.lines().at({13.5, 164}).visible());
+    EXPECT_TRUE(frame.text(".800").visible());
 }
 
 TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {

@@ -44,6 +44,24 @@ TEST_F(ClassicPanelTest, TheDeviationBarWorksAcrossNorthAndBehindTheStation) {
     }
 }
 
+TEST_F(ClassicPanelTest, TheLocaliserBarIsFilledNearTheCentreAndOutlinedOverItsFill) {
+    // The bar is drawn at the heading marker's reduction.
+    constexpr double kReduced = 0.6;
+    cockpit.display.efis.vorAdfSel1 = NeedleSource::Vor;
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    const auto barAt = [&](int byte, double offset) {
+        cockpit.nav.nav1Deviation = byte;
+        const Frame frame = draw([&] { crt737HSI(scene, {}); });
+        const Point corner = Point{offset + 4, 48} * kReduced;
+        std::vector<Mark::Kind> kinds;
+        for (const Mark& mark : frame.all().in(Hue::Magenta).at(corner)) kinds.push_back(mark.kind);
+        return kinds;
+    };
+    using enum Mark::Kind;
+    EXPECT_EQ(barAt(20, 60.0 * 20 / 127), (std::vector{Line, Line, Polygon, Line, Line}));
+    EXPECT_EQ(barAt(200, 60.0 * -55 / 127), (std::vector{Line, Line}));
+}
+
 TEST_F(ClassicPanelTest, EachSelectionRingTakesItsOwnInkOrTheInkInForce) {
     // The first line about `centre` that a selected instrument draws apart from its plain frame,
     // and what a line after the plain instrument takes.

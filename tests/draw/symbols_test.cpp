@@ -78,10 +78,12 @@ TEST_F(SymbolsTest, ASelectionBoxGoesTenSecondsAfterTheLastInput) {
     const auto box = [&](SelectBox shown) {
         return draw([&] { glSelectBox(scene, {15, 0}, 200, "ZAR", shown); });
     };
+    // Ten seconds to the millisecond, though the two readings differ by a hair more.
+    clock.set(15.952);
     cockpit.input.lastInputTime.set(clock.now());
-    clock.advance(9);
+    clock.set(25.952);
     EXPECT_TRUE(box(SelectBox::AfterRecentInput).line({-185, -200}, {215, 200}).in(Hue::Amber));
-    clock.advance(2);
+    clock.advance(0.001);
     EXPECT_FALSE(box(SelectBox::AfterRecentInput).all());
     EXPECT_TRUE(box(SelectBox::Always).text("ZAR"));
 }

@@ -48,8 +48,9 @@ void glSelectBox(Scene& scene, Point centre, double halfSide, std::string_view c
                  SelectBox shown) {
     constexpr double kShownSeconds = 10;
     if (scene.cockpit.settings.customerLayout) return;
-    const double idle = scene.cockpit.input.lastInputTime.age(scene.clock.now());
-    if (shown == SelectBox::AfterRecentInput && idle > kShownSeconds) return;
+    const Stamp& lastInput = scene.cockpit.input.lastInputTime;
+    const bool idle = lastInput.olderThan(kShownSeconds, scene.clock.now());
+    if (shown == SelectBox::AfterRecentInput && idle) return;
 
     Painter& paint = scene.paint;
     const auto corners = Rect::around(centre, 2 * halfSide, 2 * halfSide).corners();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "tests/support/stage.h"
 #include "zar/artwork/scales.h"
@@ -182,6 +183,24 @@ TEST_F(ClassicPanelTest, TheRisingRunwaysReadOnlyTheTwoLowBitsOfTheToFromValue) 
         EXPECT_EQ(horizon767.lines().in(Hue::Green).count() > 0, shown) << value;
         EXPECT_EQ(horizon737().lines().in(Hue::Green).count() > 0, shown) << value;
     }
+}
+
+TEST_F(ClassicPanelTest, The737AirspeedIndicatorTakesTheCdusSpeedsUnderAnyCodeButZero) {
+    // Code 60 with another speed than the reset word's leaves the entries as they were.
+    cockpit.autopilot.cduSpeedEntries[1] = 138;
+    cockpit.autopilot.cduSpeedEntries[2] = 0;
+    cockpit.autopilot.cduSpeedEntries[4] = 131;
+    cockpit.autopilot.vrSpeed = 142;
+    const auto speedsAfter = [&](int word) {
+        cockpit.autopilot.cduValue3 = word;
+        cockpit.autopilot.v1Speed = cockpit.autopilot.vrefSpeed = 0;
+        draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); });
+        return std::vector<double>{cockpit.autopilot.v1Speed, cockpit.autopilot.vrSpeed,
+                                   cockpit.autopilot.vrefSpeed};
+    };
+    EXPECT_EQ(speedsAfter(0x3C00), (std::vector<double>{138, 142, 131}));
+    EXPECT_EQ(speedsAfter(0x0100), (std::vector<double>{138, 142, 131}));
+    EXPECT_EQ(speedsAfter(0x0050), (std::vector<double>{0, 142, 0}));
 }
 
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {

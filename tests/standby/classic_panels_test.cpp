@@ -278,6 +278,18 @@ TEST_F(ClassicPanelTest, TheLocaliserPointerIsHeldOnShortFinal) {
     EXPECT_EQ(horizon737().texts().strings(), std::vector<std::string>{"ATT"});
 }
 
+TEST_F(ClassicPanelTest, The737HorizonEndsUnclippedAlsoWhileItsReferenceAligns) {
+    for (const bool aligning : {false, true}) {
+        cockpit.systems.irsNotAligned[0] = aligning;
+        const Frame frame = draw([&] {
+            paint.ScissorSet({-10, -10, 20, 20});
+            crt737Horizon(scene, memory.horizon737.captain, primary, {});
+            paint.glLine({300, 300}, {310, 300});
+        });
+        EXPECT_TRUE(frame.line({300, 300}, {310, 300}).visible()) << aligning;
+    }
+}
+
 TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {
     cockpit.flight.vs = 1350;
     cockpit.flight.mach = 0.4;

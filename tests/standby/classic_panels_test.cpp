@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "tests/support/stage.h"
 #include "zar/artwork/scales.h"
@@ -184,6 +185,24 @@ TEST_F(ClassicPanelTest, TheRisingRunwaysReadOnlyTheTwoLowBitsOfTheToFromValue) 
     }
 }
 
+TEST_F(ClassicPanelTest, The737AirspeedIndicatorTakesTheCdusSpeedsUnderAnyCodeButZero) {
+    // Code 60 with another speed than the reset word's leaves the entries as they were.
+    cockpit.autopilot.cduSpeedEntries[1] = 138;
+    cockpit.autopilot.cduSpeedEntries[2] = 0;
+    cockpit.autopilot.cduSpeedEntries[4] = 131;
+    cockpit.autopilot.vrSpeed = 142;
+    const auto speedsAfter = [&](int word) {
+        cockpit.autopilot.cduValue3 = word;
+        cockpit.autopilot.v1Speed = cockpit.autopilot.vrefSpeed = 0;
+        draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); });
+        return std::vector<double>{cockpit.autopilot.v1Speed, cockpit.autopilot.vrSpeed,
+                                   cockpit.autopilot.vrefSpeed};
+    };
+    EXPECT_EQ(speedsAfter(0x3C00), (std::vector<double>{138, 142, 131}));
+    EXPECT_EQ(speedsAfter(0x0100), (std::vector<double>{138, 142, 131}));
+    EXPECT_EQ(speedsAfter(0x0050), (std::vector<double>{0, 142, 0}));
+}
+
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     cockpit.aircraft.flapCount = 1;
     cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};
@@ -257,6 +276,18 @@ TEST_F(ClassicPanelTest, TheLocaliserPointerIsHeldOnShortFinal) {
 
     cockpit.systems.irsNotAligned[0] = true;
     EXPECT_EQ(horizon737().texts().strings(), std::vector<std::string>{"ATT"});
+}
+
+TEST_F(ClassicPanelTest, The737HorizonEndsUnclippedAlsoWhileItsReferenceAligns) {
+    for (const bool aligning : {false, true}) {
+        cockpit.systems.irsNotAligned[0] = aligning;
+        const Frame frame = draw([&] {
+            paint.ScissorSet({-10, -10, 20, 20});
+            crt737Horizon(scene, memory.horizon737.captain, primary, {});
+            paint.glLine({300, 300}, {310, 300});
+        });
+        EXPECT_TRUE(frame.line({300, 300}, {310, 300}).visible()) << aligning;
+    }
 }
 
 TEST_F(ClassicPanelTest, TheHeadUpDisplayLabelsNorthAndRoundsTheClimb) {

@@ -154,9 +154,10 @@ void acceptSpeedEntries(Cockpit& cockpit) {
     takeCduSpeeds(autopilot);
 }
 
-void takeCduSpeeds(SimAutopilotData& autopilot) {
+void takeCduSpeeds(SimAutopilotData& autopilot, CduCodes codes) {
     const SpeedEntry page = speedEntry(autopilot);
-    if (page == SpeedEntry::Automatic || page == SpeedEntry::Reset) return;
+    if (page == SpeedEntry::Automatic) return;
+    if (page == SpeedEntry::Reset && codes == CduCodes::NotAutomaticOrReset) return;
     const auto take = [&autopilot](SpeedEntry entry, double& knots) {
         const int entered = autopilot.cduSpeedEntries[static_cast<std::size_t>(entry)];
         if (entered != 0) knots = entered;

@@ -24,8 +24,11 @@ private:
 /// Takes over the speeds entered on the CDU or the on-screen knob, and drops impossible ones.
 void acceptSpeedEntries(Cockpit& cockpit);
 
+/// Which codes of the CDU's speed word let the speeds entered on it in.
+enum class CduCodes { NotAutomaticOrReset, NotAutomatic };
+
 /// Only those of the CDU.
-void takeCduSpeeds(SimAutopilotData& autopilot);
+void takeCduSpeeds(SimAutopilotData& autopilot, CduCodes codes = CduCodes::NotAutomaticOrReset);
 
 /// V1, VR, V2 and VREF on the airspeed tape, whose origin is the current one.
 class ReferenceSpeeds {

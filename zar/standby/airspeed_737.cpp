@@ -123,7 +123,8 @@ void crt737Airspeed(Scene& scene, BarberPole& barberPole, const Mount& mount) {
     SimFlightData& flight = cockpit.flight;
     int& minIAS = cockpit.settings.minIAS;
     minIAS = std::min(minIAS, kHighestFirstLabel);
-    takeCduSpeeds(cockpit.autopilot);
+    // The dial also takes them after a word of the reset's code that is not the reset itself.
+    takeCduSpeeds(cockpit.autopilot, CduCodes::NotAutomatic);
 
     const auto placed = mounted(paint, mount);
     drawSquareCase(scene);

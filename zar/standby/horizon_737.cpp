@@ -153,6 +153,7 @@ void crt737Horizon(Scene& scene, Horizon737Memory& memory, PrimaryMemory& primar
     Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     if (!cockpit.systems.irsAligned()) {
+        paint.scissorreset();  // as a lit horizon leaves it
         const auto placed = mounted(paint, mount).translated({-1, 10});
         return drawAttitudeFlag(paint);
     }

@@ -443,6 +443,15 @@ TEST_F(KeyboardTest, PromptAppliesOneSettingAsTyped) {
     // The key that asked ends only once it has its answer, so the side keeps what was set.
     enter("ndmode", "map");
     EXPECT_EQ(display.efisSaved.ndModeName, "MAP");
+
+    // The rest of the key meets the keyboard lock as the answer left it.
+    settings.lockKeyboard = true;
+    input.menuState = 0;
+    enter("lockkeyboard", "no");
+    EXPECT_EQ(input.menuState, kKeyPressed);
+    input.menuState = 0;
+    enter("lockkeyboard", "yes");
+    EXPECT_EQ(input.menuState, 0);
 }
 
 TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {

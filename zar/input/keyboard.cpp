@@ -1,5 +1,6 @@
 #include "zar/input/keyboard.h"
 
+#include <span>
 #include <utility>
 
 #include "zar/base/clock.h"
@@ -14,15 +15,6 @@ namespace {
 Key commandKey(Key key) {
     const bool isLetter = key >= Key::Keypad1 && key <= Key::KeypadPoint;
     return isLetter ? keyAfter(Key::A, stepsFrom(Key::Keypad1, key)) : key;
-}
-
-Then runDirectKeys(const KeyPress& press) {
-    for (const KeyRow& row : directKeys()) {
-        if (!row.matches(press.key, press)) continue;
-        row.action(press);
-        if (row.then == Then::End) return Then::End;
-    }
-    return Then::GoOn;
 }
 
 Then runCommandKey(const KeyPress& press) {
@@ -57,25 +49,35 @@ void Keyboard::Form_KeyDown(Key key, Modifiers modifiers) {
     if (!dialogs.prompting()) return FormKeydownProc({key, modifiers});
 
     dialogs.press(key, modifiers);
-    if (!dialogs.prompting() && std::exchange(savesAfterAnswer_, false)) {
-        saveEfisState(targets_.scene.cockpit);
+    if (!dialogs.prompting()) {
+        if (const auto waiting = std::exchange(waiting_, std::nullopt)) {
+            run(waiting->key, waiting->nextRow);
+        }
     }
 }
 
-void Keyboard::FormKeydownProc(const InjectedKey& injected) {
+void Keyboard::FormKeydownProc(const InjectedKey& injected) { run(injected, 0); }
+
+void Keyboard::run(const InjectedKey& injected, std::size_t firstRow) {
     const KeyPress press{targets_, injected, targets_.scene.cockpit, announcement_,
                          targets_.scene.clock.now()};
     if (press.cockpit.requests.exit) return;
+
+    // A key that asks a question goes on only once it has the answer, which may change what the
+    // rows after it see: the keyboard lock, or the side's selections that the key saves.
     const bool prompting = targets_.dialogs.prompting();
-    if (runDirectKeys(press) == Then::GoOn && runCommandKey(press) == Then::GoOn) {
-        // A key that asks a question is not over until it has the answer, which may change the
-        // side's selections.
+    const std::span<const KeyRow> rows = directKeys();
+    for (std::size_t index = firstRow; index < rows.size(); ++index) {
+        const KeyRow& row = rows[index];
+        if (!row.matches(press.key, press)) continue;
+        row.action(press);
         if (!prompting && targets_.dialogs.prompting()) {
-            savesAfterAnswer_ = true;
-        } else {
-            saveEfisState(press.cockpit);
+            waiting_ = WaitingKey{injected, index + 1};
+            return;
         }
+        if (row.then == Then::End) return;
     }
+    if (runCommandKey(press) == Then::GoOn) saveEfisState(press.cockpit);
 }
 
 void Keyboard::update() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "zar/input/keys/key_press.h"
 #include "zar/input/keys/window_announcement.h"
 
@@ -21,10 +24,18 @@ public:
     void finish(Clock& clock);
 
 private:
+    /// A key that waits for the prompt it opened, and the row of the key map where it goes on.
+    struct WaitingKey {
+        InjectedKey key;
+        std::size_t nextRow = 0;
+    };
+
+    /// Runs `injected` through the key map from the direct row `firstRow` on.
+    void run(const InjectedKey& injected, std::size_t firstRow);
+
     KeyTargets targets_;
     WindowAnnouncement announcement_;
-    /// The key that opened the prompt saves the side's selections once it is answered.
-    bool savesAfterAnswer_ = false;
+    std::optional<WaitingKey> waiting_;
 };
 
 }  // namespace zar

@@ -89,14 +89,19 @@ void Program::handle(const MouseEvent& event) {
     if (event.action == MouseAction::Press) viewsFollowScreen_ = false;
 
     // The prompt has the pointer to itself, and a click meanwhile is lost whole. A button held
-    // from before it opened may still be let go.
+    // from before it opened may still be let go. A later press of a button shows that its release
+    // went astray, and the release that follows is that press's own.
     const auto button = static_cast<std::uint8_t>(event.button);
+    const bool prompting = frame_->dialogs().prompting();
+    if (event.action == MouseAction::Press && !prompting) {
+        buttonsTakenByPrompt_ &= static_cast<std::uint8_t>(~button);
+    }
     if (event.action == MouseAction::Release) {
         if (buttonsTakenByPrompt_ & button) {
             buttonsTakenByPrompt_ &= static_cast<std::uint8_t>(~button);
             return;
         }
-    } else if (frame_->dialogs().prompting()) {
+    } else if (prompting) {
         if (event.action == MouseAction::Press) buttonsTakenByPrompt_ |= button;
         return;
     }

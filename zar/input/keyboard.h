@@ -19,6 +19,8 @@ public:
     void update();
     /// Carries timed commands to their end, waiting as they do: before the program ends.
     void finish(Clock& clock);
+    /// A timed command is still to run to its end.
+    bool busy() const { return announcement_.underWay(); }
 
 private:
     KeyTargets targets_;

@@ -43,7 +43,7 @@ void WindowAnnouncement::update(SimLink& link, double now) {
 void WindowAnnouncement::finish(SimLink& link, Clock& clock) {
     // Not less, lest a rounded sum leave the step a hair short of its end.
     constexpr double kShortestWait = 0.01;
-    while (sent_ != Sent::Nothing) {
+    while (underWay()) {
         clock.sleep(std::max(kStepSeconds - sentAt_.age(clock.now()), kShortestWait));
         update(link, clock.now());
     }

@@ -19,6 +19,7 @@ public:
     void update(SimLink& link, double now);
     /// Sends what is still to come, waiting between the steps.
     void finish(SimLink& link, Clock& clock);
+    bool underWay() const { return sent_ != Sent::Nothing; }
 
 private:
     enum class Sent { Nothing, Handle, Command, Withdrawal };

@@ -409,18 +409,18 @@ TEST_F(KeyboardTest, CommandsToTheSimulator) {
     EXPECT_FALSE(cockpit.systems.noSmokingSign);
 }
 
-TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSecondsAndAPressMeanwhileFollows) {
+TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSecondsAndPressesMeanwhileFollowOnce) {
     press(S, Held::CtrlShift);
     // Second by second: whether the handle was written, and the command word.
     const std::pair<bool, int> expected[] = {
         {true, 0},  {false, 0},  {false, 10}, {false, 10}, {false, 0}, {false, 0}, {true, 0},
         {false, 0}, {false, 10}, {false, 10}, {false, 0},  {false, 0}, {false, 0}};
-    bool pressedAgain = false;
-    for (const auto& [handleWritten, command] : expected) {
+    for (int second = 0; const auto& [handleWritten, command] : expected) {
         EXPECT_EQ(sim.area.get<std::uint32_t>(0x5556) == window->nativeHandle(), handleWritten);
         EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), command);
         sim.area.set<std::uint32_t>(0x5556, 0);
-        if (!std::exchange(pressedAgain, true)) press(S, Held::CtrlShift);  // while it goes on
+        // Held down while it goes on, as a key repeats.
+        if (second++ < 6) press(S, Held::CtrlShift);
         clock.advance(1);
         keyboard.update();
     }

@@ -6,6 +6,7 @@
 
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
+#include "zar/draw/palette.h"
 #include "zar/link/sim_texts.h"
 #include "zar/panels/dialogs.h"
 #include "zar/panels/mcdu_holder.h"
@@ -369,7 +370,7 @@ TEST_F(KeyboardTest, PictureKeysStopOnlyAtTheirOwnEnd) {
     } cases[] = {
         {&layout.frameZoom, 0.78, X, Held::Ctrl, 0.8},
         {&layout.frameZoom, 0.9, Z, Held::Ctrl, 0.85},
-        {&layout.backgroundTint, 1.5, Z, Held::Alt, 1.45},
+        {&layout.backgroundTint, 1.5, Z, Held::Alt, 1.45f},
         {&layout.backgroundTint, -0.2, X, Held::None, 0},
         {&display.brightness, 2.5, Z, Held::Shift, 2.47},
         {&display.brightness, 1.99, X, Held::Shift, 2},
@@ -379,6 +380,15 @@ TEST_F(KeyboardTest, PictureKeysStopOnlyAtTheirOwnEnd) {
         press(key, modifiers);
         EXPECT_DOUBLE_EQ(*value, after) << before;
     }
+}
+
+TEST_F(KeyboardTest, TheTintKeepsWhatSinglePrecisionLeavesOfItsSteps) {
+    press({X, Z});
+    EXPECT_GT(layout.backgroundTint, 0);
+    EXPECT_EQ(clearColour(cockpit).red, 0.05);
+    press(Z);
+    EXPECT_EQ(layout.backgroundTint, 0);
+    EXPECT_EQ(clearColour(cockpit), kBlack);
 }
 
 TEST_F(KeyboardTest, CommandsToTheSimulator) {
@@ -399,18 +409,18 @@ TEST_F(KeyboardTest, CommandsToTheSimulator) {
     EXPECT_FALSE(cockpit.systems.noSmokingSign);
 }
 
-TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSecondsAndAPressMeanwhileFollows) {
+TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSecondsAndPressesMeanwhileFollowOnce) {
     press(S, Held::CtrlShift);
     // Second by second: whether the handle was written, and the command word.
     const std::pair<bool, int> expected[] = {
         {true, 0},  {false, 0},  {false, 10}, {false, 10}, {false, 0}, {false, 0}, {true, 0},
         {false, 0}, {false, 10}, {false, 10}, {false, 0},  {false, 0}, {false, 0}};
-    bool pressedAgain = false;
-    for (const auto& [handleWritten, command] : expected) {
+    for (int second = 0; const auto& [handleWritten, command] : expected) {
         EXPECT_EQ(sim.area.get<std::uint32_t>(0x5556) == window->nativeHandle(), handleWritten);
         EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), command);
         sim.area.set<std::uint32_t>(0x5556, 0);
-        if (!std::exchange(pressedAgain, true)) press(S, Held::CtrlShift);  // while it goes on
+        // Held down while it goes on, as a key repeats.
+        if (second++ < 6) press(S, Held::CtrlShift);
         clock.advance(1);
         keyboard.update();
     }

@@ -112,6 +112,21 @@ TEST_F(Update, IsCheckedOnlyOnceMoreThanFifteenSecondsHavePassed) {
     EXPECT_TRUE(files.has("zar_u"));
 }
 
+TEST_F(Update, WaitsForTheWindowToBeHandedOver) {
+    start();
+    deliver(kContent);
+    skip(15.001);
+    ASSERT_TRUE(files.has("zar_u"));
+    press(Key::S, Modifiers::CtrlShift);
+    run(3.5);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), 10);
+    run(4);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(sim.area.get<std::int16_t>(0x5552), 0);
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
+}
+
 TEST_F(Update, WhatStartsIsWhatWasChecked) {
     deliver(kContent);
     platform.onStart = [&] { files.put("zar_u", kIntruder); };

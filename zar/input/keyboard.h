@@ -22,6 +22,8 @@ public:
     void update();
     /// Carries timed commands to their end, waiting as they do: before the program ends.
     void finish(Clock& clock);
+    /// A timed command is still to run to its end.
+    bool busy() const { return announcement_.underWay(); }
 
 private:
     /// A key that waits for the prompt it opened, and the row of the key map where it goes on.

@@ -153,7 +153,9 @@ void Program::runFrame() {
     FrameCounter_Timer();
     if (panels().mcpPageDrawn) mcpCompanions_.poll(scene_, host_.platform.processes(), mcduHolder_);
     companions_.poll(config(), host_.platform.processes(), host_.clock.now());
-    if (selfUpdate_.poll()) phase_ = Phase::Ended;
+    // An update that took over while the window is being handed over would leave the handover's
+    // command standing on the link, so it waits for the handover to end.
+    if (!keyboard_->busy() && selfUpdate_.poll()) phase_ = Phase::Ended;
 }
 
 /// The requests that reach beyond the picture.

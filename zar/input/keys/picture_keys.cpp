@@ -41,7 +41,9 @@ void resetBrightness(const KeyPress& press) { setBrightness(press.cockpit, 1); }
 
 void stepBackgroundTint(const KeyPress& press, Sense sense) {
     double& tint = press.cockpit.layout.backgroundTint;
-    tint = std::max(stepped(tint, sense, kShadeStep, 1), 0.0);
+    // Held in single precision, as the saved arrangement holds it, so that a step down after a
+    // step up leaves the same trace whether or not the program was restarted between them.
+    tint = static_cast<float>(std::max(stepped(tint, sense, kShadeStep, 1), 0.0));
     press.cockpit.requests.relist = true;
 }
 

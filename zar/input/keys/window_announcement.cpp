@@ -1,6 +1,7 @@
 #include "zar/input/keys/window_announcement.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "zar/base/clock.h"
 #include "zar/link/sim_link.h"
@@ -17,8 +18,8 @@ constexpr double kStepSeconds = 2;
 
 void WindowAnnouncement::start(SimLink& link, std::uint32_t windowHandle, double now) {
     windowHandle_ = windowHandle;
-    if (sent_ != Sent::Nothing) {
-        ++waiting_;
+    if (underWay()) {
+        askedAgain_ = true;
         return;
     }
     sendHandle(link, now);
@@ -32,8 +33,7 @@ void WindowAnnouncement::update(SimLink& link, double now) {
     } else if (sent_ == Sent::Command) {
         link.WriteSimInt(kCommandWord, 0);
         send(link, Sent::Withdrawal, now);
-    } else if (waiting_ > 0) {
-        --waiting_;
+    } else if (std::exchange(askedAgain_, false)) {
         sendHandle(link, now);
     } else {
         sent_ = Sent::Nothing;
@@ -43,7 +43,7 @@ void WindowAnnouncement::update(SimLink& link, double now) {
 void WindowAnnouncement::finish(SimLink& link, Clock& clock) {
     // Not less, lest a rounded sum leave the step a hair short of its end.
     constexpr double kShortestWait = 0.01;
-    while (sent_ != Sent::Nothing) {
+    while (underWay()) {
         clock.sleep(std::max(kStepSeconds - sentAt_.age(clock.now()), kShortestWait));
         update(link, clock.now());
     }

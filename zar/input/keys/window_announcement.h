@@ -14,11 +14,13 @@ class SimLink;
 /// on meanwhile.
 class WindowAnnouncement {
 public:
-    /// One asked for while another is under way follows it, whole.
+    /// One asked for while another is under way follows it, whole. Asked for again meanwhile, as
+    /// by a key held down, it still follows only once.
     void start(SimLink& link, std::uint32_t windowHandle, double now);
     void update(SimLink& link, double now);
     /// Sends what is still to come, waiting between the steps.
     void finish(SimLink& link, Clock& clock);
+    bool underWay() const { return sent_ != Sent::Nothing; }
 
 private:
     enum class Sent { Nothing, Handle, Command, Withdrawal };
@@ -29,7 +31,7 @@ private:
     Sent sent_ = Sent::Nothing;
     Stamp sentAt_;
     std::uint32_t windowHandle_ = 0;
-    int waiting_ = 0;  ///< asked for while one was under way
+    bool askedAgain_ = false;  ///< while one was under way
 };
 
 }  // namespace zar

@@ -74,8 +74,10 @@ void Dialogs::answerWith(std::string text) {
 
 void Dialogs::showNotice(std::string text, double now) {
     msgButton_ = std::move(text);
-    noticeShownAt_.set(now);
+    showNotice(now);
 }
+
+void Dialogs::showNotice(double now) { noticeShownAt_.set(now); }
 
 void Dialogs::draw(Scene& scene) const {
     if (!prompting() && !noticeShownAt_.within(kNoticeSeconds, scene.clock.now())) return;

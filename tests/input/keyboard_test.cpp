@@ -495,6 +495,25 @@ TEST(QuitKey, OnlyAltQPowersOffAndNeverAsQvjx) {
     }
 }
 
+/// A damaged record may hold a choice that names no instrument: its notice then names none either.
+TEST(StandbyChoice, ANumberThatNamesNoInstrumentGetsNoNewNotice) {
+    TestCockpit rig;
+    rig.run(1);
+    rig.press(Key::F10);
+    rig.cockpit().layout.movablePart = -3;
+    const std::vector<std::string> none, first{"Hor/Alt/Speed Selected"};
+    for (const auto& shown : {none, none, none, first}) {
+        rig.press(Tab);
+        rig.run(0.5);
+        std::vector<std::string> notices;
+        for (const std::string& text : rig.frame().texts().strings()) {
+            if (text.find("Selected") != std::string::npos) notices.push_back(text);
+        }
+        EXPECT_EQ(notices, shown) << rig.cockpit().layout.movablePart;
+        rig.run(1);
+    }
+}
+
 /// Any byte can arrive as a remote key; the sanitizers watch this.
 TEST(RemoteKeys, NoKeyStopsTheFrames) {
     TestCockpit rig;

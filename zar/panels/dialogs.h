@@ -23,8 +23,11 @@ public:
     void type(char character);
 
     void showNotice(std::string text, double now);
+    /// Shows the last notice again, with the text it had.
+    void showNotice(double now);
 
-    /// Draws in the middle of the window, whatever the layout's view.
+    /// Draws the prompt in the middle of the window and the notice near its upper left corner,
+    /// whatever the layout's view.
     void draw(Scene& scene) const;
 
 private:

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "zar/base/number_text.h"
@@ -246,14 +247,19 @@ void movePaneInDepth(const KeyPress& press) {
 }
 
 void selectNextStandbyInstrument(const KeyPress& press) {
-    constexpr Numbered<const char*, 3> kNotices{
+    constexpr std::array<const char*, 3> kNotices{
         "Hor/Alt/Speed Selected",
         "Altimeter Selected, press Alt+Cursor Keys to move.",
         "Speed Indicator Selected, press Alt+Cursor Keys to move.",
     };
     int& part = press.cockpit.layout.movablePart;
     part = nextInRing(part, 1, 3);
-    press.dialogs.showNotice(kNotices[part], press.now);
+    // A number from a damaged record names no instrument, so the notice keeps the text it had.
+    if (const char* const* notice = elementAt(kNotices, part - 1)) {
+        press.dialogs.showNotice(*notice, press.now);
+    } else {
+        press.dialogs.showNotice(press.now);
+    }
 }
 
 void moveStandbyInstrument(const KeyPress& press) {

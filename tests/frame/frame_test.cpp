@@ -236,6 +236,17 @@ TEST_F(Frames, TheCompanionsAreLookedForOnlyOnceMoreThanFiveSecondsHavePassed) {
     EXPECT_EQ(platform.record.started.size(), 1);
 }
 
+TEST_F(Frames, CtrlPBlanksTheDisplaysUntilMoreThanHalfASecondHasPassed) {
+    run(1);
+    const bool& blanked = cockpit().display.ctrlKeyFlag;
+    press(Key::P, Modifiers::Ctrl);
+    skip(0.1);
+    skip(0.5);
+    EXPECT_TRUE(blanked) << "half a second after the first blank frame";
+    skip(0.001);
+    EXPECT_FALSE(blanked);
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

@@ -200,6 +200,11 @@ TEST_F(KeyboardTest, BezelKeys) {
     settings.frameFile = "bezel.img";
     press(Backspace);
     EXPECT_FALSE(settings.framed);
+    settings.qualityHi = settings.fontLineSmoothOff = false;
+    files.write("bezel.img", "xx");  // too short for a picture
+    press(Backspace);
+    EXPECT_TRUE(settings.framed && !settings.framedVar) << "wanted, but nothing to draw";
+    EXPECT_TRUE(settings.fontLineSmoothOff);
     files.write("bezel.img", std::string(64 * 64 * 3, 'x'));
     press(Backspace);
     EXPECT_TRUE(settings.framed && settings.framedVar);

@@ -136,6 +136,39 @@ TEST_F(KeyboardTest, AltArrowsMovePanesAndStandbyInstruments) {
     EXPECT_EQ(layout.panes[3].panePosX, 2);
 }
 
+/// Alt with the keypad's plus and minus moves the two-display layouts in depth in either window,
+/// the layout of the ZAR with the engines too, but only by a thousandth and with Alt alone while
+/// its window is not maximised, and no other layout.
+TEST_F(KeyboardTest, DepthKeysMoveOnlySomeLayouts) {
+    const struct {
+        int layout;
+        bool maximised;
+        Key key;
+        Held modifiers;
+        double depth;
+    } cases[] = {
+        {4, false, KeypadPlus, Held::Alt, 1},     {5, true, KeypadMinus, Held::CtrlAlt, -10},
+        {8, true, KeypadPlus, Held::AltShift, 1}, {8, false, KeypadMinus, Held::Alt, -0.001},
+        {8, false, KeypadPlus, Held::CtrlAlt, 0}, {6, true, KeypadPlus, Held::Alt, 0},
+        {1, true, KeypadPlus, Held::Alt, 0},
+    };
+    for (const auto& [number, maximised, key, modifiers, depth] : cases) {
+        display.displayMode = number;
+        window->setState(maximised ? WindowState::Maximised : WindowState::Normal);
+        layout.view(number) = {};
+        press(key, modifiers);
+        EXPECT_DOUBLE_EQ(layout.view(number).modeDepth, depth) << number << " " << maximised;
+    }
+
+    // While a bezel part is chosen the main keyboard's "=" and "-" move the view the other way.
+    display.displayMode = 1;
+    input.selectedFramePart = 1;
+    press(Equals);
+    EXPECT_EQ(layout.view(1).modeTransZ, -1);
+    press(Equals, Held::Ctrl);
+    EXPECT_EQ(layout.view(1).modeTransZ, 9);
+}
+
 TEST_F(KeyboardTest, ElementZoomRestartsOnceItsScaleIsBelowATenth) {
     const struct {
         int element;

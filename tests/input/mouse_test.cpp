@@ -74,6 +74,28 @@ TEST_F(MouseTest, TheRightButtonDragsTheViewUnlessDisplaysAreLocked) {
     EXPECT_EQ(input.selectedElement, 0);
 }
 
+/// A right press that comes while a drag is still under way only restarts it, and then only
+/// while something is selected: with nothing selected the menu keeps following the pointer.
+TEST_F(MouseTest, ASecondRightPressRestartsOnlyADragThatHasASelection) {
+    cockpit.display.displayMode = 2;
+    cockpit.program.windowMaximised = false;
+    moveTo({});
+    mouse.handle({Press, {}, MouseButton::Right});
+    moveTo({1, 0});
+    mouse.handle({Press, {}, MouseButton::Right});
+    moveTo({11, 0});
+    moveTo({21, 0});
+    EXPECT_EQ(layout.view(2).modePanX, 10) << "the move after the press only anchors";
+
+    input.selectedElement = 0;  // as when the layout changes under the drag
+    input.menuOpen = true;
+    mouse.handle({Press, {}, MouseButton::Right});
+    moveTo({31, 0});
+    mouse.handle({Release, {}, MouseButton::Right});
+    EXPECT_EQ(cockpit.settings.menuX, 10);
+    EXPECT_EQ(input.selectedElement, 0);
+}
+
 TEST_F(MouseTest, PicksTheNearestElementAndMovesItAsTheScreenIsTurned) {
     cockpit.aircraft.efis767 = true;
     cockpit.settings.rotation = Rotation::Left;

@@ -70,8 +70,12 @@ void Mouse::pressOther(MouseButton button) {
     InputState& input = scene_.cockpit.input;
     if (scene_.cockpit.settings.lockDisplays) {
         input.selectedElement = 0;
-    } else if (button == MouseButton::Right) {
-        beginDrag(input, input.dragActive ? input.selectedElement : elementUnderPointer(scene_));
+    } else if (button != MouseButton::Right) {
+        return;
+    } else if (!input.dragActive) {
+        beginDrag(input, elementUnderPointer(scene_));
+    } else if (input.selectedElement != 0) {
+        input.dragAnchorX = 0;  // the drag starts again from the next movement
     }
 }
 

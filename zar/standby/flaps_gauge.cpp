@@ -155,9 +155,7 @@ Placement mountedGauge(Scene& scene, int element, const Mount& mount, GaugePlace
     if (placement == GaugePlacement::Direct) return mounted(scene.paint, mount);
 
     StandbyPlacement& own = layout.standbyOf(element);
-    // A tenth reached in steps is a tenth: the arrangement keeps zooms in single precision.
-    if (static_cast<float>(own.standbyZoom) < 0.1)
-        own.standbyZoom = element == elTrimGauge ? 0.1 : 1;
+    if (own.zoomBelowATenth()) own.standbyZoom = element == elTrimGauge ? 0.1 : 1;
     return scene.paint.scaled(mount.scale)
         .translated(mount.centre + Point{own.standbyX, own.standbyY})
         .scaled(own.standbyZoom);

@@ -143,8 +143,7 @@ Mount standbyMount(Cockpit& cockpit, int element) {
     constexpr int kDropBelowHorizon[] = {0, 210, 410, 510, 530};
     StandbyPlacement& place = cockpit.layout.standbyOf(element);
     const bool isDial = element == elStandbyAltimeter || element == elStandbySpeed;
-    // The arrangement keeps zooms in single precision, so a tenth reached in steps is a tenth.
-    if (isDial && static_cast<float>(place.standbyZoom) < 0.1) place.standbyZoom = 1;
+    if (isDial && place.zoomBelowATenth()) place.standbyZoom = 1;
 
     const int* drop = elementAt(kDropBelowHorizon, element - elStandbyHorizon);
     return {Point{place.standbyX, place.standbyY} - Point{0, drop ? *drop : 0}, place.standbyZoom};

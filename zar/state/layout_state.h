@@ -102,6 +102,9 @@ struct StandbyPlacement {
     int standbyY = 0;
     double standbyZoom = 1;
 
+    /// The arrangement keeps zooms in single precision, so a tenth reached in steps is a tenth.
+    bool zoomBelowATenth() const { return static_cast<float>(standbyZoom) < 0.1; }
+
     bool operator==(const StandbyPlacement&) const = default;
 };
 

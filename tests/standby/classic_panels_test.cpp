@@ -308,6 +308,28 @@ TEST_F(ClassicPanelTest, TheHeadUpClipsEndWithTheSpeedCounterAndTheHeadingRose) 
     EXPECT_TRUE(frame.text(".800").visible());
 }
 
+TEST_F(ClassicPanelTest, TheSmallSpeedTapesKeepEveryTickInViewAboveOneHundredKnots) {
+    // The stored ticks run from the lowest speed to 200 kt. Used round every 100 kt they left the
+    // foot of the tape bare under a raised lowest speed, and its head bare short of each hundred.
+    const struct {
+        int minIAS;
+        double ias;
+        std::vector<double> ticks, none;
+    } cases[] = {{60, 105, {60, 70, 80, 90, 100, 110, 160}, {50}},
+                 {0, 195, {140, 200, 240, 250}, {}}};
+    for (const auto& [minIAS, ias, ticks, none] : cases) {
+        cockpit.settings.minIAS = minIAS;
+        cockpit.flight.ias = ias;
+        const Frame hud = draw([&] { crtHUD(scene, {}); });
+        const auto tickAt = [&](double knots) {
+            const double y = 1.4 * (knots - ias);
+            return hud.line({1.4 * (-82 - 30), y}, {1.4 * (-82 - 35), y}).visible();
+        };
+        for (const double knots : ticks) EXPECT_TRUE(tickAt(knots)) << ias << " kt: " << knots;
+        for (const double knots : none) EXPECT_FALSE(tickAt(knots)) << ias << " kt: " << knots;
+    }
+}
+
 TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {
     // At .97 the tenths read 9, so the digit two knots up stands ready above the window.
     cockpit.flight.ias = 120.97;

@@ -21,12 +21,32 @@ constexpr double kTextSize = 16;
 constexpr Colour kPanelColour = Colour::grey(0.25);
 constexpr Colour kTextColour{0.6, 0.8, 1};
 
-/// The viewport is a square that stands on the window's lower edge.
-Point windowCentre(const Scene& scene) {
-    const Point size = scene.paint.window().upperRight();
-    const double viewportHeight = size.x * scene.cockpit.settings.stretchYAxis;
-    return {0, viewportHeight > 0 ? kViewDistance * (size.y / viewportHeight - 1) : 0};
-}
+/// The viewport is a square of the window's larger side on its lower left corner, its height
+/// stretched by `stretchYAxis`, and 2 d across at the distance d.
+class PixelsAtDepth {
+public:
+    PixelsAtDepth(const Painter& paint, double stretch)
+        : window_(paint.window().upperRight()),
+          side_(std::max(window_.x, window_.y)),
+          viewportHeight_(side_ * stretch) {}
+
+    bool empty() const { return !(side_ > 0) || !(viewportHeight_ > 0); }
+    /// Units at the distance d to a pixel, across and up.
+    Point unit() const { return {2 * kViewDistance / side_, 2 * kViewDistance / viewportHeight_}; }
+    /// Where a point so many pixels from the window's upper left corner lies at the distance d.
+    Point at(Point fromUpperLeft) const {
+        return Point{(fromUpperLeft.x - side_ / 2) * unit().x,
+                     (window_.y - fromUpperLeft.y - viewportHeight_ / 2) * unit().y};
+    }
+    Point centre() const { return at(window_ * 0.5); }
+    /// Of the viewport's width, what the window shows: less than 1 in a window taller than wide.
+    double widthShown() const { return window_.x / side_; }
+
+private:
+    Point window_;
+    double side_;
+    double viewportHeight_;
+};
 
 void drawBox(Painter& paint, Point halfSize, const Colour& fill) {
     const Point opposite{-halfSize.x, -halfSize.y};
@@ -45,19 +65,10 @@ void drawNotice(Painter& paint, std::string_view text, double stretch) {
     constexpr double kLetterPixels = 16;
     constexpr double kCharacterWidth = 0.45;  // of the size
 
-    // The viewport is a square on the window's lower left corner, 2 d across at the distance d.
-    const Point window = paint.window().upperRight();
-    const double side = std::max(window.x, window.y);
-    const double viewportHeight = side * stretch;
-    if (!(side > 0) || !(viewportHeight > 0)) return;
-    const Point unit{2 * kViewDistance / side, 2 * kViewDistance / viewportHeight};
-    const auto at = [&](Point fromUpperLeft) {
-        return Point{(fromUpperLeft.x - side / 2) * unit.x,
-                     (window.y - fromUpperLeft.y - viewportHeight / 2) * unit.y};
-    };
-
-    const Point centre = at(kCornerPixels + kSizePixels * 0.5);
-    const auto placed = paint.translated(centre);
+    const PixelsAtDepth pixels(paint, stretch);
+    if (pixels.empty()) return;
+    const Point unit = pixels.unit();
+    const auto placed = paint.translated(pixels.at(kCornerPixels + kSizePixels * 0.5));
     drawBox(paint, {kSizePixels.x / 2 * unit.x, kSizePixels.y / 2 * unit.y}, kPanelColour);
 
     const auto fitting = static_cast<std::size_t>((kSizePixels.x - 2 * kMarginPixels) /
@@ -130,7 +141,11 @@ void Dialogs::draw(Scene& scene) const {
     paint.scissorreset();
     paint.rawLineWidth(1);
     if (prompting()) {
-        const auto placed = paint.translated(windowCentre(scene), -kViewDistance);
+        // In the middle of the window, and narrowed to fit one taller than wide.
+        const PixelsAtDepth pixels(paint, scene.cockpit.settings.stretchYAxis);
+        if (pixels.empty()) return;
+        const auto placed = paint.translated(pixels.centre(), -kViewDistance)
+                                .scaled(std::min(1.0, pixels.widthShown()));
         drawPrompt(paint, question_, typed_);
     } else {
         const auto placed = paint.translated({}, -kViewDistance);

@@ -321,6 +321,29 @@ TEST_F(MouseTest, NearTheGroundTheGearLeverGoesDownOnce) {
     EXPECT_FALSE(cockpit.settings.flapGauge);
 }
 
+/// The lever placed apart takes its zoom for its places and reach; at no zoom it has none.
+TEST_F(MouseTest, TheSeparateGearLeverIsHitWithinItsZoom) {
+    ElementPlacement& lever = layout.element(elGraphicalUserControls);
+    lever.Active = true;
+    lever.PosX = 100;
+    lever.PosY = -100;
+    const struct {
+        double zoom;
+        Point pointer;
+        GearLever after;
+    } clicks[] = {{2, {100, -190}, GearLever::Down},    {2, {100, -70}, GearLever::Off},
+                  {2, {139, -30}, GearLever::Up},       {0.5, {100, -111}, GearLever::Unknown},
+                  {0, {100, -100}, GearLever::Unknown}, {-1, {100, -150}, GearLever::Unknown}};
+    for (const auto& [zoom, pointer, after] : clicks) {
+        lever.Zoom = zoom;
+        input.gearLeverState = GearLever::Unknown;
+        input.mouseX = pointer.x;
+        input.mouseY = pointer.y;
+        clickSeparateGearLever(scene);
+        EXPECT_EQ(input.gearLeverState, after) << zoom << " " << pointer.y;
+    }
+}
+
 /// Captions leave the width of their glyph outlines, which the keys drawn after them must not take.
 TEST_F(MouseTest, EveryControlPanelKeyIsOutlinedAtWidthTwo) {
     cockpit.link.connected = cockpit.settings.settingsLoaded = true;

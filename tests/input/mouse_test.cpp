@@ -321,6 +321,49 @@ TEST_F(MouseTest, NearTheGroundTheGearLeverGoesDownOnce) {
     EXPECT_FALSE(cockpit.settings.flapGauge);
 }
 
+/// The lever placed apart takes its zoom for its places and reach; at no zoom it has none.
+TEST_F(MouseTest, TheSeparateGearLeverIsHitWithinItsZoom) {
+    ElementPlacement& lever = layout.element(elGraphicalUserControls);
+    lever.Active = true;
+    lever.PosX = 100;
+    lever.PosY = -100;
+    const struct {
+        double zoom;
+        Point pointer;
+        GearLever after;
+    } clicks[] = {{2, {100, -190}, GearLever::Down},    {2, {100, -70}, GearLever::Off},
+                  {2, {139, -30}, GearLever::Up},       {0.5, {100, -111}, GearLever::Unknown},
+                  {0, {100, -100}, GearLever::Unknown}, {-1, {100, -150}, GearLever::Unknown}};
+    for (const auto& [zoom, pointer, after] : clicks) {
+        lever.Zoom = zoom;
+        input.gearLeverState = GearLever::Unknown;
+        input.mouseX = pointer.x;
+        input.mouseY = pointer.y;
+        clickSeparateGearLever(scene);
+        EXPECT_EQ(input.gearLeverState, after) << zoom << " " << pointer.y;
+    }
+}
+
+/// Captions leave the width of their glyph outlines, which the keys drawn after them must not take.
+TEST_F(MouseTest, EveryControlPanelKeyIsOutlinedAtWidthTwo) {
+    cockpit.link.connected = cockpit.settings.settingsLoaded = true;
+    cockpit.settings.flightControlsOff = false;
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 0.5;
+    input.controlsSlide = 0;
+    GaugeMemory gauges;
+    for (const bool wideFreezeKey : {false, true}) {
+        cockpit.settings.esaP = wideFreezeKey;
+        const Frame panel = draw([&] { ControlsProc(scene, panels.controls, gauges); });
+        const Point x1 = panel.text("X1").first().box().centre();
+        const double unit = (panel.text("X2").first().box().centre().x - x1.x) / 70;
+        const Rect keys{x1.x - 32 * unit, x1.y - 97 * unit, 134 * unit, 114 * unit};
+        const Marks outlines = panel.lines().inside(keys).in(Hue::Cyan);
+        ASSERT_TRUE(outlines);
+        for (const Mark& stroke : outlines) EXPECT_EQ(stroke.ink.lineWidth, 2) << wideFreezeKey;
+    }
+}
+
 /// The whole program, clicked where its last frame drew something.
 struct ClickTest : testing::Test, TestCockpit {
     void clickOn(std::string_view text, Modifiers modifiers = Modifiers::None) {

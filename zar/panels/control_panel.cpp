@@ -1,7 +1,9 @@
 #include "zar/panels/control_panel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
@@ -22,36 +24,41 @@ struct Caption {
     Point place;
 };
 
-constexpr Caption kRateKeys[] = {
+struct Key {
+    std::string_view caption;
+    Point centre;
+    double halfWidth = 30;
+};
+
+constexpr Key kRateKeys[] = {
     {"X1", {-280, -10}}, {"X2", {-210, -10}}, {"X4", {-280, -50}}, {"X8", {-210, -50}}};
+constexpr Key kWideFreezeKey{"FLIGHT FREEZE", {-245, -90}, 65};
+constexpr Key kFreezeAndEicasKeys[] = {{"", {-280, -90}}, {"EICAS", {-210, -90}}};
 
 constexpr Caption kScaleCaptions[] = {
     {"DOWN", {-105, 2}},  {"ARMED", {-105, -27}}, {"FLIGHT", {-105, -67}}, {"DETENT", {-105, -77}},
     {"UP", {-105, -107}}, {"UP", {142, 2}},       {"OFF", {142, -50}},     {"DOWN", {142, -107}}};
 
-void drawKey(Painter& paint, const Caption& key, double width = 60) {
-    const Point half{width / 2, 15};
-    paint.glLightBlue();
-    paint.glRectRound(key.place - half, key.place + half, 5);
-    paint.glLightGrey();
-    paint.glTextCenter(key.text, key.place, 16);
+/// The rate keys, then the bottom row: one wide freeze key, or a freeze and an EICAS key.
+std::vector<Key> keysOf(bool wideFreezeKey) {
+    std::vector<Key> keys(std::begin(kRateKeys), std::end(kRateKeys));
+    if (wideFreezeKey) {
+        keys.push_back(kWideFreezeKey);
+    } else {
+        keys.insert(keys.end(), std::begin(kFreezeAndEicasKeys), std::end(kFreezeAndEicasKeys));
+    }
+    return keys;
 }
 
-void drawKeys(Painter& paint, bool wideFreezeKey) {
-    paint.rawLineWidth(2);
-    for (const Caption& key : kRateKeys) drawKey(paint, key);
-    paint.glTextCenter("TIME ACCELERATION", {-246, -30}, 8);
-    if (wideFreezeKey) return drawKey(paint, {"FLIGHT FREEZE", {-245, -90}}, 130);
-
-    drawKey(paint, {"EICAS", {-210, -90}});
-    drawKey(paint, {"", {-280, -90}});
-    paint.glTextCenter("FLIGHT", {-280, -85}, 12);
-    paint.glTextCenter("FREEZE", {-280, -95}, 12);
-}
-
-void drawSlots(Painter& paint, bool settingsFace) {
+/// Every outline comes before the first caption, whose glyph outlines take a width of their own.
+void drawFace(Painter& paint, bool wideFreezeKey, bool settingsFace) {
+    const std::vector<Key> keys = keysOf(wideFreezeKey);
     paint.glLightBlue();
     paint.rawLineWidth(2);
+    for (const Key& key : keys) {
+        const Point half{key.halfWidth, 15};
+        paint.glRectRound(key.centre - half, key.centre + half, 5);
+    }
     paint.glRectRound({-112, 10}, {-108, -105}, 2);
     paint.glRectRound({-41, 10}, {-39, -105}, 1);
     paint.glRectRound({-21, 10}, {-19, -105}, 1);
@@ -67,7 +74,13 @@ void drawSlots(Painter& paint, bool settingsFace) {
     paint.glRectRound({118, 5}, {122, -100}, 2);
 
     paint.glLightGrey();
+    paint.glTextCenter("TIME ACCELERATION", {-246, -30}, 8);
     paint.glTextCenter("TOGA", settingsFace ? Point{-30, 14.5} : Point{-31, 16}, 16);
+    for (const Key& key : keys) paint.glTextCenter(key.caption, key.centre, 16);
+    if (!wideFreezeKey) {
+        paint.glTextCenter("FLIGHT", {-280, -85}, 12);
+        paint.glTextCenter("FREEZE", {-280, -95}, 12);
+    }
     for (const auto& [text, start] : kScaleCaptions) paint.glText(text, start, 10);
 }
 
@@ -202,8 +215,7 @@ void ControlsProc(Scene& scene, ControlPanelMemory& memory, GaugeMemory& gauges)
 
     const auto placed =
         paint.translated({settings.controlsX, settings.controlsY - slide}, settings.controlsZ);
-    drawKeys(paint, settings.esaP);
-    drawSlots(paint, memory.settingsFace);
+    drawFace(paint, settings.esaP, memory.settingsFace);
     drawGear(paint, cockpit.systems.gearPosition(), cockpit.input.gearLeverState);
     drawThrustLevers(paint, cockpit.engines.throttle1, memory.throttleShown);
     drawFlapLever(scene);

@@ -35,9 +35,10 @@ void settleGearLever(Scene& scene) {
     lowerBelow(scene, 50);
 }
 
-void clickGearLever(Scene& scene, Point pointer, double reach) {
-    const int position = nearest(limited(std::ceil(-pointer.y / kGearLeverStep - 0.5), 0, 2));
-    if (hits(pointer, {0, -kGearLeverStep * position}, {reach, reach})) {
+void clickGearLever(Scene& scene, Point pointer, double reach, double zoom) {
+    const double step = kGearLeverStep * zoom;
+    const int position = nearest(limited(std::ceil(-pointer.y / step - 0.5), 0, 2));
+    if (hits(pointer, {0, -step * position}, Point{reach, reach} * zoom)) {
         const bool there = scene.cockpit.input.gearLeverState == static_cast<GearLever>(position);
         moveLever(scene, static_cast<GearLever>(there ? (position + 1) % 3 : position));
     }

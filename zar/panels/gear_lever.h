@@ -11,7 +11,8 @@ inline constexpr double kGearLeverStep = 50;
 void settleGearLever(Scene& scene);
 
 /// A click at `pointer`, measured from the UP position. The nearest position less than `reach` away
-/// takes the lever, or moves it on if it stands there. Below 30 ft it ends down.
-void clickGearLever(Scene& scene, Point pointer, double reach);
+/// takes the lever, or moves it on if it stands there; `zoom` scales both. Below 30 ft it ends
+/// down. A lever of no size, or turned inside out, has no positions to click.
+void clickGearLever(Scene& scene, Point pointer, double reach, double zoom = 1);
 
 }  // namespace zar

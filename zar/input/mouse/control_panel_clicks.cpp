@@ -114,9 +114,9 @@ void clickSeparateGearLever(Scene& scene) {
     const ElementPlacement& lever = scene.cockpit.layout.element(elGraphicalUserControls);
     if (!lever.Active) return;
 
-    const Point fromCentre{input.mouseX - lever.PosX, input.mouseY - lever.PosY};
-    const double zoom = lever.Zoom != 0 ? lever.Zoom : 1;
-    clickGearLever(scene, fromCentre * (1 / zoom) - Point{0, kGearLeverStep}, 20);
+    const Point fromUp{input.mouseX - lever.PosX,
+                       input.mouseY - lever.PosY - kGearLeverStep * lever.Zoom};
+    clickGearLever(scene, fromUp, 20, lever.Zoom);
 }
 
 bool clickControlPanel(Scene& scene, MouseButton button) {

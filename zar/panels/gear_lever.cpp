@@ -36,6 +36,7 @@ void settleGearLever(Scene& scene) {
 }
 
 void clickGearLever(Scene& scene, Point pointer, double reach, double zoom) {
+    if (!(zoom > 0)) return;
     const double step = kGearLeverStep * zoom;
     const int position = nearest(limited(std::ceil(-pointer.y / step - 0.5), 0, 2));
     if (hits(pointer, {0, -step * position}, Point{reach, reach} * zoom)) {

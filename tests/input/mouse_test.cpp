@@ -474,6 +474,20 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
 }
 
+TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLater) {
+    for (const char* line : {"Code=custom1", "MCDU_Y=700", "MCDU_W=9000", "MCDU_H=7500"}) ini(line);
+    run(1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 2);
+    // Without a left edge of its own, the window stands lower; a size factor of 0 is 0.8.
+    EXPECT_EQ(platform.record.holderWindow.normalBounds, (WindowPixels{733, 300, 480, 400}));
+    EXPECT_TRUE(platform.record.holderWindow.topmost);
+    for (const auto& [seconds, placements] : {std::pair{3.0, 2}, {3.0, 3}, {10.0, 3}}) {
+        skip(seconds);
+        run(0.1);  // the key acts in the frame after
+        EXPECT_EQ(timesLogged("CDU set topmost"), placements);
+    }
+}
+
 TEST_F(ClickTest, ACompanionThatDoesNotStartIsLoggedAsSuch) {
     ini("Code=custom1");
     files.write(programFileName("mcp"), "x");

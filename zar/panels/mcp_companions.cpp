@@ -59,6 +59,8 @@ void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder)
         ArincVersion(scene.files, kCustomerPanelVersion, cockpit.program.programVersion);
         if (cockpit.settings.mcduSize == 0) cockpit.settings.mcduSize = 0.8;
         startMcduClient(scene, processes, holder);
+        // Placed for the client, and again once the start is done: the log shows both.
+        holder.SetArincTopmost(scene.log);
         holder.SetArincTopmost(scene.log);
         mcduRecheckTime_.set(now);
     }

@@ -461,9 +461,11 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
 
     cockpit().input.clickItem(cockpit().input.clickItemIndex)->value = 1;
     const double startX = cockpit().input.itemLayerX;
+    const int placements = timesLogged("CDU set topmost");
     skip(6);
     EXPECT_TRUE(frame().text("SURFACE SCREEN DIMENSIONS"));
     const std::size_t stopped = platform.record.stopped.size();
+    EXPECT_EQ(timesLogged("CDU set topmost"), placements);  // the set-up places nothing
     for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::U, Key::Enter}) press(key);
     run(0.1);
     ASSERT_EQ(platform.record.stopped.size(), stopped + 1);

@@ -67,9 +67,9 @@ void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder)
     if (!mcduRecheckTime_.expired(kRecheckSeconds, now)) return;
 
     mcduRecheckTime_.clear();
-    // The set-up has another use for the key.
-    if (panelInSetUp(cockpit.input)) return holder.SetArincTopmost(scene.log);
-    cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
+    // The set-up takes the key for its telegram option, which must not change unasked; and the
+    // set-up places nothing.
+    if (!panelInSetUp(cockpit.input)) cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
 }
 
 }  // namespace zar

@@ -504,9 +504,11 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
 
     cockpit().input.clickItem(cockpit().input.clickItemIndex)->value = 1;
     const double startX = cockpit().input.itemLayerX;
+    const int placements = timesLogged("CDU set topmost");
     skip(6);
     EXPECT_TRUE(frame().text("SURFACE SCREEN DIMENSIONS"));
     const std::size_t stopped = platform.record.stopped.size();
+    EXPECT_EQ(timesLogged("CDU set topmost"), placements);  // the set-up places nothing
     for (const Key key : {Key::Right, Key::Right, Key::PageUp, Key::U, Key::Enter}) press(key);
     run(0.1);
     ASSERT_EQ(platform.record.stopped.size(), stopped + 1);
@@ -515,6 +517,20 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_EQ(cockpit().input.itemLayerX, startX + 2);
     EXPECT_NEAR(cockpit().input.itemLayerScale, 1.005, 1e-6);
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
+}
+
+TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLater) {
+    for (const char* line : {"Code=custom1", "MCDU_Y=700", "MCDU_W=9000", "MCDU_H=7500"}) ini(line);
+    run(1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 2);
+    // Without a left edge of its own, the window stands lower; a size factor of 0 is 0.8.
+    EXPECT_EQ(platform.record.holderWindow.normalBounds, (WindowPixels{733, 300, 480, 400}));
+    EXPECT_TRUE(platform.record.holderWindow.topmost);
+    for (const auto& [seconds, placements] : {std::pair{3.0, 2}, {3.0, 3}, {10.0, 3}}) {
+        skip(seconds);
+        run(0.1);  // the key acts in the frame after
+        EXPECT_EQ(timesLogged("CDU set topmost"), placements);
+    }
 }
 
 TEST_F(ClickTest, ACompanionThatDoesNotStartIsLoggedAsSuch) {

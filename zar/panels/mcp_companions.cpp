@@ -59,15 +59,17 @@ void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder)
         ArincVersion(scene.files, kCustomerPanelVersion, cockpit.program.programVersion);
         if (cockpit.settings.mcduSize == 0) cockpit.settings.mcduSize = 0.8;
         startMcduClient(scene, processes, holder);
+        // Placed for the client, and again once the start is done: the log shows both.
+        holder.SetArincTopmost(scene.log);
         holder.SetArincTopmost(scene.log);
         mcduRecheckTime_.set(now);
     }
     if (!mcduRecheckTime_.expired(kRecheckSeconds, now)) return;
 
     mcduRecheckTime_.clear();
-    // The set-up has another use for the key.
-    if (panelInSetUp(cockpit.input)) return holder.SetArincTopmost(scene.log);
-    cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
+    // The set-up takes the key for its telegram option, which must not change unasked; and the
+    // set-up places nothing.
+    if (!panelInSetUp(cockpit.input)) cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
 }
 
 }  // namespace zar

@@ -288,6 +288,20 @@ TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
     EXPECT_EQ(widths, (std::vector<double>{2, 2}));
 }
 
+/// The box sits lower by the shape of the whole window, frame and all, not of its client area.
+TEST_F(MouseTest, TheMessageBoxStandsByTheWindowsOuterShape) {
+    const auto baseline = [&](int clientHeight, double outerAspect) {
+        paint.resize(1000, clientHeight);
+        cockpit.program.windowOuterAspect = outerAspect;
+        input.menuMessage = "NOTICE";
+        MenuMemory memory;
+        return draw([&] { glMenuMessage(scene, memory); }).text("NOTICE").first().start().y;
+    };
+    const double square = baseline(1000, 1);
+    EXPECT_NEAR(baseline(500, 1), square, 0.01);
+    EXPECT_LT(baseline(1000, 1.25), square - 10);
+}
+
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {
     cockpit.link.simFlag100 = true;
     cockpit.aircraft.flapCount = 3;

@@ -421,6 +421,26 @@ TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {
     }
 }
 
+/// Outside the six-display layout the page is shown but offered nowhere: its lines do nothing,
+/// least of all what the main page's lines of the same numbers would do.
+TEST_F(ClickTest, TheElementsPageOutsideItsLayoutActsOnNoLine) {
+    ini("ExpandedF6=On");
+    openMenu();
+    cockpit().display.displayMode = 1;
+    clickOn(">ENABLE/DISABLE ELEMENTS");
+    const Settings before = cockpit().settings;
+    for (const char* line : {"CAPTAIN ZAR", "UPPER EICAS", "LOWER EICAS", "F/O ND", "F/O ZAR"}) {
+        clickOn(line);
+        EXPECT_TRUE(frame().text("ELEMENTS")) << line;
+    }
+    EXPECT_EQ(cockpit().settings.lockDisplays, before.lockDisplays);
+    EXPECT_EQ(cockpit().settings.fontQuality, before.fontQuality);
+    EXPECT_EQ(cockpit().settings.fontLineSmoothOff, before.fontLineSmoothOff);
+    EXPECT_FALSE(cockpit().layout.element(elFirstOfficerND).Hide);
+    clickOn("ELEMENTS");  // on no line
+    EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
+}
+
 TEST_F(ClickTest, EveryListedBezelCanBeChosen) {
     for (int n = 1; n <= 70; ++n) files.write("Frame" + std::to_string(100 + n) + ".img", "x");
     openMenu();

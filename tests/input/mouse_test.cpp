@@ -288,6 +288,20 @@ TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
     EXPECT_EQ(widths, (std::vector<double>{2, 2}));
 }
 
+/// The box sits lower by the shape of the whole window, frame and all, not of its client area.
+TEST_F(MouseTest, TheMessageBoxStandsByTheWindowsOuterShape) {
+    const auto baseline = [&](int clientHeight, double outerAspect) {
+        paint.resize(1000, clientHeight);
+        cockpit.program.windowOuterAspect = outerAspect;
+        input.menuMessage = "NOTICE";
+        MenuMemory memory;
+        return draw([&] { glMenuMessage(scene, memory); }).text("NOTICE").first().start().y;
+    };
+    const double square = baseline(1000, 1);
+    EXPECT_NEAR(baseline(500, 1), square, 0.01);
+    EXPECT_LT(baseline(1000, 1.25), square - 10);
+}
+
 TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {
     cockpit.link.simFlag100 = true;
     cockpit.aircraft.flapCount = 3;
@@ -448,6 +462,26 @@ TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {
         clickOn(page.title);  // on no line
         EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
     }
+}
+
+/// Outside the six-display layout the page is shown but offered nowhere: its lines do nothing,
+/// least of all what the main page's lines of the same numbers would do.
+TEST_F(ClickTest, TheElementsPageOutsideItsLayoutActsOnNoLine) {
+    ini("ExpandedF6=On");
+    openMenu();
+    cockpit().display.displayMode = 1;
+    clickOn(">ENABLE/DISABLE ELEMENTS");
+    const Settings before = cockpit().settings;
+    for (const char* line : {"CAPTAIN ZAR", "UPPER EICAS", "LOWER EICAS", "F/O ND", "F/O ZAR"}) {
+        clickOn(line);
+        EXPECT_TRUE(frame().text("ELEMENTS")) << line;
+    }
+    EXPECT_EQ(cockpit().settings.lockDisplays, before.lockDisplays);
+    EXPECT_EQ(cockpit().settings.fontQuality, before.fontQuality);
+    EXPECT_EQ(cockpit().settings.fontLineSmoothOff, before.fontLineSmoothOff);
+    EXPECT_FALSE(cockpit().layout.element(elFirstOfficerND).Hide);
+    clickOn("ELEMENTS");  // on no line
+    EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
 }
 
 TEST_F(ClickTest, EveryListedBezelCanBeChosen) {

@@ -130,7 +130,9 @@ void glMenuMessage(Scene& scene, MenuMemory& memory) {
     Painter& paint = scene.paint;
     std::string& message = scene.cockpit.input.menuMessage;
     const Rect window = paint.window();
-    const double aspect = window.height > 0 ? window.width / window.height : 1;
+    const double clientAspect = window.height > 0 ? window.width / window.height : 1;
+    const double outerAspect = scene.cockpit.program.windowOuterAspect;
+    const double aspect = outerAspect > 0 ? outerAspect : clientAspect;
     const auto length = static_cast<double>(message.size());
 
     const auto placed = paint.translated({0, -kDrop * aspect}, kDepth);

@@ -188,6 +188,8 @@ void Program::rebuildWhatIsStale() {
 
 void Program::updateWindow() {
     cockpit_.program.windowMaximised = window_->state() == WindowState::Maximised;
+    const WindowTwips outer = window_->bounds();
+    cockpit_.program.windowOuterAspect = outer.height > 0 ? outer.width / outer.height : 0;
     if (caption_.changed(cockpit_.settings.windowCaption)) window_->setCaption(caption_.last());
     if (pointerHidden_.changed(cockpit_.input.pointerHidden)) {
         window_->setPointerVisible(!pointerHidden_.last());

@@ -19,6 +19,7 @@ struct ProgramState {
     bool startDelayDone = false;     ///< More than 25 frames have run.
     bool companionsRunning = false;  ///< A companion program was started.
     bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.
+    double windowOuterAspect = 0;    ///< Width over height of the window with its frame; 0 unknown.
     bool exiting = false;
     bool settingsFileSeen = false;  ///< A reading of this run found the settings file.
     int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.

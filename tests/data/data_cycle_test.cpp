@@ -326,6 +326,20 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
 }
 
+// The readout runs its figures on from the words before them.
+TEST_F(DataCycleTest, TheFrameRateReadoutPutsEachFigureAfterItsWord) {
+    run(1);
+    cockpit.input.menuMessage.clear();
+    data.FrameCounter_Timer(2 * kFramesPerSecond, 2);
+    EXPECT_EQ(cockpit.input.menuMessage, "");
+
+    cockpit.display.frameRateShown = true;
+    data.FrameCounter_Timer(60, 2);
+    const std::string& text = cockpit.input.menuMessage;
+    EXPECT_TRUE(text.starts_with("FPS30 DATA RATE ")) << text;
+    EXPECT_NE(text.find(" FS FRAMES "), std::string::npos) << text;
+}
+
 // The pointer, the mode control panel's selections and the customer panel's buttons each wait
 // until more than their rest has passed since the last movement.
 TEST_F(DataCycleTest, WhatWaitsForTheHandsToRestWaitsForMoreThanItsSeconds) {

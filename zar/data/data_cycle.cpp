@@ -204,7 +204,7 @@ void DataCycle::FrameCounter_Timer(int frames, double seconds) {
     cockpit.program.dataRateShown = dataRate;
     if (cockpit.display.frameRateShown) {
         cockpit.input.menuMessage =
-            join("FPS ", formatNumber(frameRate, "0"), " DATA RATE ", formatNumber(dataRate, "0"),
+            join("FPS", formatNumber(frameRate, "0"), " DATA RATE ", formatNumber(dataRate, "0"),
                  " FS FRAMES ", formatNumber(simulatorRate, "0"));
     }
     exchangeAltimeterSetting();

@@ -105,7 +105,10 @@ TEST_F(PainterTest, ColoursFollowBrightnessAndBlanking) {
 
     cockpit.display.displaysBlanked = true;
     EXPECT_FALSE(speck([&] { paint.glRed(); }));
-    EXPECT_TRUE(speck([&] { paint.glWhite(); }).in(kWhite));
+    // Also the colours that brightness leaves alone: the displays are blank.
+    EXPECT_FALSE(speck([&] { paint.glWhite(); }));
+    EXPECT_FALSE(speck([&] { paint.glAmber(); }));
+    EXPECT_FALSE(speck([&] { paint.plainColour(Colour::grey(0.7)); }));
 
     cockpit.settings.noDimming = true;
     cockpit.layout.backgroundTint = 0.3;

@@ -86,8 +86,11 @@ public:
 
     // Colours. The named ones follow the brightness, unless they say otherwise.
 
-    /// Selects `colour` as it is: neither dimmed nor blanked.
+    /// Selects `colour` as it is, not dimmed; it is blanked with the displays.
     void plainColour(const Colour& colour);
+    /// Selects `colour` as it is, also while the displays are blanked: for the prompt and the
+    /// notice, which stand in for the window system's own.
+    void unblankedColour(const Colour& colour);
     /// Selects `colour` under the rules of brightness and blanking.
     void myglColor5f(const Colour& colour);
     /// "w" white, "a" amber, "r" red, "b" blue, a blank the background.

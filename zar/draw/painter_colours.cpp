@@ -5,7 +5,11 @@
 
 namespace zar {
 
-void Painter::plainColour(const Colour& colour) { recorder_->issue(&Renderer::setColour, colour); }
+void Painter::plainColour(const Colour& colour) { unblankedColour(blanked(cockpit_, colour)); }
+
+void Painter::unblankedColour(const Colour& colour) {
+    recorder_->issue(&Renderer::setColour, colour);
+}
 
 void Painter::myglColor5f(const Colour& colour) { plainColour(dimmed(cockpit_, colour)); }
 

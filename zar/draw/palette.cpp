@@ -30,12 +30,17 @@ Colour dimmed(Cockpit& cockpit, Colour colour) {
     DisplayState& display = cockpit.display;
     const bool noDimming = cockpit.settings.noDimming;
     if (!(display.brightness >= kLowestBrightness)) display.brightness = kLowestBrightness;
-    if (display.displaysBlanked) return noDimming ? backgroundColour(cockpit) : kInvisible;
+    if (display.displaysBlanked) return blanked(cockpit, colour);
 
     double factor = noDimming ? 1 : display.brightness;
     const bool grey = colour.red == colour.green && colour.green == colour.blue;
     if (grey && display.display787) factor /= 2;
     return {colour.red * factor, colour.green * factor, colour.blue * factor, colour.alpha};
+}
+
+Colour blanked(const Cockpit& cockpit, const Colour& colour) {
+    if (!cockpit.display.displaysBlanked) return colour;
+    return cockpit.settings.noDimming ? backgroundColour(cockpit) : kInvisible;
 }
 
 Colour backgroundColour(const Cockpit& cockpit) {

@@ -11,6 +11,10 @@ struct Settings;
 /// `colour` under the rules of brightness and blanking. Raises a brightness below its floor.
 Colour dimmed(Cockpit& cockpit, Colour colour);
 
+/// While the displays are blanked, every colour is drawn invisible: as the background where
+/// dimming is not allowed. Otherwise `colour` itself.
+Colour blanked(const Cockpit& cockpit, const Colour& colour);
+
 /// The colour in which drawing hides what lies below.
 Colour backgroundColour(const Cockpit& cockpit);
 

@@ -50,9 +50,9 @@ private:
 
 void drawBox(Painter& paint, Point halfSize, const Colour& fill) {
     const Point opposite{-halfSize.x, -halfSize.y};
-    paint.plainColour(fill);
+    paint.unblankedColour(fill);
     paint.fillRect(halfSize, opposite);
-    paint.plainColour(kTextColour);
+    paint.unblankedColour(kTextColour);
     paint.glBox(halfSize, opposite);
 }
 
@@ -99,7 +99,7 @@ void drawPrompt(Painter& paint, std::string_view question, std::string_view type
     paint.glText(question, {-205, 25}, kTextSize);
     paint.glText("Enter accepts, Esc leaves it empty", {-205, -36}, 12);
     drawBox(paint, {208, 13}, kBlack);
-    paint.glWhite();
+    paint.unblankedColour(kWhite);
     paint.glText(join(rightOf(typed, kFieldCharacters), "_"), {-203, -4}, kTextSize);
 }
 

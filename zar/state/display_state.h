@@ -72,7 +72,7 @@ struct DisplayState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     DimmerLevels dimmers;
     bool greyBackground = false;   ///< The screen is cleared to light grey.
     bool greyBandShown = false;    ///< Layout 4 draws its grey band.
-    bool displaysBlanked = false;  ///< Every dimmed colour is invisible.
+    bool displaysBlanked = false;  ///< Every colour is invisible.
     bool ctrlKeyFlag = false;      ///< No instruments are drawn, for half a second.
     bool frameVar = false;         ///< A bezel picture is loaded; clear it to load again.
     int frameImageWidth = 0;       ///< Of that picture, pixels.

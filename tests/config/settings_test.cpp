@@ -129,6 +129,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         if (equals == std::string_view::npos || line.starts_with(' ')) continue;
         const std::string_view key = line.substr(0, equals);
         if (key == "Font" || key == "ArincOption1") continue;                // never read
+        if (key == "DemoFlight") continue;                                   // its value unread
         if (key == "Code" || key == "NDMode" || key == "NoFrame") continue;  // affect other lines
 
         std::string changed = before;
@@ -140,7 +141,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         EXPECT_TRUE(saved() == changed) << key;
         ++keysTried;
     }
-    EXPECT_EQ(keysTried, 189);
+    EXPECT_EQ(keysTried, 188);
 }
 
 TEST_F(SettingsFile, IsLaidOutWithSectionsAndWrappedRemarks) {
@@ -186,6 +187,16 @@ TEST_F(SettingsFile, CustomerCodeSelectsItsLayoutUnlessNegated) {
     startWith({"Code=Custom1", "NDMode=PC"});
     EXPECT_TRUE(settings.customerLayout && cockpit.display.customerMcpShown);
     EXPECT_EQ(cockpit.display.efis.ndModeName, "MC");
+}
+
+/// The line itself switches the demo flight off, so the menu's choice lasts one run.
+TEST_F(SettingsFile, AnyDemoFlightLineKeepsTheDemoFlightOff) {
+    for (const char* line : {"DemoFlight=On", "DemoFlight=Off", "DemoFlight="}) {
+        startWith({line});
+        EXPECT_FALSE(settings.demoFlight) << line;
+    }
+    startWith({"Kgs=On"});
+    EXPECT_TRUE(settings.demoFlight);
 }
 
 TEST_F(SettingsFile, AReloadSkipsStartKeysAndRestoresItsDefaults) {

@@ -75,6 +75,9 @@ void benchmark(Context context, Value value) {
     }
 }
 
+/// The line is what switches the demo flight off, whatever it says.
+void demoFlight(Context context, Value) { context.cockpit.settings.demoFlight = false; }
+
 void logging(Context context, Value value) {
     context.cockpit.settings.logEnabled = isYesOn(value);
     if (!isYesOn(value)) context.log.erase();
@@ -264,7 +267,7 @@ constexpr KeyRule kStartKeys[] = {
 
 constexpr KeyRule kPassKeys[] = {
     {"windowname", windowName},
-    {"demoflight", yesNo<&S::demoFlight>},
+    {"demoflight", demoFlight},
     {"benchmark", benchmark},
     {"saea", yesNo<&S::saea>},
     {"docst", yesNo<&S::doCst>},

@@ -250,6 +250,14 @@ TEST_F(MouseTest, ThePageDrawsItsPartsAndOverlaysInOrder) {
                                         "ZAR VER233", "MCP VER233", "CHEAT SHEET"}));
 }
 
+TEST_F(MouseTest, TheEfisPanelDrawsItsModeLabelsBeforeItsKeys) {
+    const std::vector<std::string> texts = drawPage().texts().strings();
+    EXPECT_EQ(textsFrom(texts, "RANGE", "WPT"),
+              (std::vector<std::string>{"RANGE", "DEC", "INC", "BARO", "CTR", "TFC", "STD", "MAP",
+                                        "VOR", "APP", "MAP", "PLN", "WXR", "NAV AID", "ARPT",
+                                        "RTE DATA", "WPT"}));
+}
+
 /// Only the lines that the pages make as toggles have a box, whatever another line ends in.
 TEST_F(MouseTest, AReadoutEndingInAMarkKeepsItAndHasNoBox) {
     cockpit.link.craftPath = "C:\\FS\\B737-";

@@ -52,9 +52,14 @@ void DCP(Scene& scene) {
     paint.glTriangle({-79.1, 79.8}, {-81.3, 80.2}, {-79.8, 81.9});
     for (const auto& [text, centre] : kSelectorLegends) paint.glTextCenter(text, centre, 6);
 
-    drawControls(scene, efisControls());
+    // The selectors and handles, their labels, then the keys.
+    const std::span<const PanelControl> controls = efisControls();
+    const auto keys = std::ranges::find(controls, Widget::Key, &PanelControl::widget);
+    const std::size_t firstKey = static_cast<std::size_t>(keys - controls.begin());
+    drawControls(scene, controls.first(firstKey));
     paint.glWhite();
     for (const auto& [text, centre] : kModeLegends) paint.glTextCenter(text, centre, 6);
+    drawControls(scene, controls.subspan(firstKey));
 }
 
 void drawMarkings(Painter& paint) {

@@ -9,6 +9,7 @@
 #include "zar/base/rounding.h"
 #include "zar/draw/font.h"
 #include "zar/input/mouse/control_panel_clicks.h"
+#include "zar/panels/mcp_controls.h"
 #include "zar/panels/mcp_page.h"
 #include "zar/panels/menu.h"
 #include "zar/platform/file_names.h"
@@ -248,6 +249,44 @@ TEST_F(MouseTest, ThePageDrawsItsPartsAndOverlaysInOrder) {
                                         "ENG2 OFF", "SYNC", "AP BYPASS ON", "IN AIR", "GEAR UP",
                                         "00.00.00 UTC", ".  .", "FLAPS OUT", "SPOILER OUT",
                                         "ZAR VER233", "MCP VER233", "CHEAT SHEET"}));
+}
+
+TEST_F(MouseTest, TheEfisPanelDrawsItsModeLabelsBeforeItsKeys) {
+    const std::vector<std::string> texts = drawPage().texts().strings();
+    EXPECT_EQ(textsFrom(texts, "RANGE", "WPT"),
+              (std::vector<std::string>{"RANGE", "DEC", "INC", "BARO", "CTR", "TFC", "STD", "MAP",
+                                        "VOR", "APP", "MAP", "PLN", "WXR", "NAV AID", "ARPT",
+                                        "RTE DATA", "WPT"}));
+}
+
+/// The EFIS panel sets no width of its own for its rules and rims: they take the width last set,
+/// by a selector's press ring before them or, on the enlarged panel, by the knobs.
+TEST_F(MouseTest, TheEfisPanelsRulesAndRimsTakeTheWidthInForce) {
+    const auto rimWidths = [](const Frame& page, Point centre, double radius) {
+        const Rect around = Rect::around(centre, 2 * radius + 2, 2 * radius + 2);
+        std::vector<double> widths;
+        for (const Mark& rim : page.lines().in(Colour::grey(0.6)).inside(around)) {
+            if (std::ranges::find(widths, rim.ink.lineWidth) == widths.end()) {
+                widths.push_back(rim.ink.lineWidth);
+            }
+        }
+        return widths;
+    };
+    const Frame plain = drawPage();
+    EXPECT_EQ(rimWidths(plain, {-56, 51}, 12), std::vector<double>{1});
+
+    input.findClickItem("CTR", ControlKind::Selector)->pressTime.set(clock.now() - 0.5);
+    const Frame pressed = drawPage();
+    EXPECT_EQ(rimWidths(pressed, {-56, 51}, 12), std::vector<double>{2}) << "under its own ring";
+    EXPECT_EQ(rimWidths(pressed, {-89, 70}, 10), std::vector<double>{2}) << "after it";
+    EXPECT_EQ(pressed.line({-101, 30}, {-64, 30}).first().ink.lineWidth, 1);
+
+    clearClickItems(input);
+    input.dcpEnlarged = true;
+    drawPage();
+    input.findClickItem("ALT", ControlKind::Knob)->held = true;
+    const Frame enlarged = drawPage();
+    EXPECT_EQ(enlarged.line({-102, -40}, {-28, -40}).in(Hue::White).first().ink.lineWidth, 2);
 }
 
 /// Only the lines that the pages make as toggles have a box, whatever another line ends in.

@@ -40,21 +40,25 @@ void drawFace(Painter& paint, double left, double right) {
         {{{left, 0}, kLower}, {{right, 0}, kLower}, {{right, 100}, kUpper}, {{left, 100}, kUpper}});
 }
 
-/// The EFIS control panel lies left of its origin.
+/// The EFIS control panel lies left of its origin. Its rules take the width in force.
 void DCP(Scene& scene) {
     Painter& paint = scene.paint;
     drawFace(paint, -110, -2);
     paint.glWhite();
-    paint.rawLineWidth(1);
     paint.lines({{-101, 30}, {-64, 30}, {-48, 30}, {-11, 30}});
     paint.glArc({-89, 70}, 14, -45, 45);
     paint.glTriangle({-99, 80}, {-98.3, 82.2}, {-97, 80.4});
     paint.glTriangle({-79.1, 79.8}, {-81.3, 80.2}, {-79.8, 81.9});
     for (const auto& [text, centre] : kSelectorLegends) paint.glTextCenter(text, centre, 6);
 
-    drawControls(scene, efisControls());
+    // The selectors and handles, their labels, then the keys.
+    const std::span<const PanelControl> controls = efisControls();
+    const auto keys = std::ranges::find(controls, Widget::Key, &PanelControl::widget);
+    const std::size_t firstKey = static_cast<std::size_t>(keys - controls.begin());
+    drawControls(scene, controls.first(firstKey));
     paint.glWhite();
     for (const auto& [text, centre] : kModeLegends) paint.glTextCenter(text, centre, 6);
+    drawControls(scene, controls.subspan(firstKey));
 }
 
 void drawMarkings(Painter& paint) {
@@ -122,7 +126,10 @@ void drawWindows(Painter& paint, const Cockpit& cockpit) {
 
 void drawPanels(Scene& scene) {
     Painter& paint = scene.paint;
-    if (efisPanelInPlace(scene.cockpit.input)) DCP(scene);
+    if (efisPanelInPlace(scene.cockpit.input)) {
+        paint.rawLineWidth(1);  // the enlarged panel takes what the knobs leave
+        DCP(scene);
+    }
 
     // The markings lie over the buttons that they point at, and under the knobs.
     const std::span<const PanelControl> controls = mcpControls();

@@ -114,20 +114,21 @@ void drawModePointer(Painter& paint, double position) {
     paint.fillRect({-1, 10}, {1, 13.2});
 }
 
+/// Sets no width of its own: the marks and rims take the width in force, the press ring's once
+/// that is shown.
 void apSel(Scene& scene, const McpButton& item) {
     Painter& paint = scene.paint;
-    paint.rawLineWidth(1);
     if (item.name == "CTR") {
         paint.scale(1.2);
         drawModePointer(paint, item.value2);
     }
+    drawPressRing(scene, item, 20);
     drawDisc(paint, Colour::grey(0.6), 10);
     paint.plainColour(Colour::grey(0.4));
     paint.glCircle({}, 9);
     drawDisc(paint, Colour::grey(0.1), 7.5);
     paint.plainColour(Colour::grey(0.6));
     paint.glTextCenter(item.name, {0, -0.3}, 8);
-    drawPressRing(scene, item, 20);
     if (item.held && item.name == "STD") drawGreenRing(paint, 15);
 }
 

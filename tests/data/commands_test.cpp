@@ -84,6 +84,21 @@ TEST_F(Commands, EfisWordsCountOnlyWhenTheyChange) {
     EXPECT_TRUE(display.baroMinimumsSelected());
 }
 
+TEST_F(Commands, TheRouteDataFollowTheEfisPanelWheneverItsWordChanges) {
+    DisplayState& display = cockpit.display;
+    run(1);
+    display.routeDataShown = true;  // By key.
+    display.efis.efisSwitchBits |= efis_switch::kRouteData;
+    cockpit.requests.loadPlan = false;
+    send(0x04F6, 1);
+    EXPECT_FALSE(display.routeDataShown);
+    EXPECT_TRUE(cockpit.requests.loadPlan);
+
+    cockpit.requests.loadPlan = false;
+    send(0x04F6, 3);
+    EXPECT_FALSE(cockpit.requests.loadPlan);  // The route stays as it was built.
+}
+
 TEST_F(Commands, CduSpeedEntriesLeaveTheTypesSpeedsAloneUntilReset) {
     run(1);
     cockpit.autopilot.v1Speed = 130;

@@ -1,5 +1,7 @@
 #include "zar/data/efis_panel_feed.h"
 
+#include <utility>
+
 #include "zar/link/sim_link.h"
 #include "zar/state/cockpit.h"
 
@@ -67,8 +69,9 @@ void EfisPanelFeed::applySwitches(Cockpit& cockpit, int word) {
     for (EfisState* efis : display.everyEfis()) efis->efisSwitchBits = word;
     cockpit.map.invalidateLists();
 
-    if (hasAny(flipped, efis_switch::kRouteData)) {
-        display.routeDataShown = hasAny(word, efis_switch::kRouteData);
+    // Any change of the panel puts the route data back to its switch, also after the key.
+    const bool routeData = hasAny(word, efis_switch::kRouteData);
+    if (std::exchange(display.routeDataShown, routeData) != routeData) {
         cockpit.requests.loadPlan = true;
     }
     if (hasAny(flipped, efis_switch::kBaroMinimumsSelected)) {

@@ -201,6 +201,45 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     EXPECT_EQ(sent(0x540C), 9900);
 }
 
+/// A release beside a knob steps it once, by where the pointer is: the heading wraps past north
+/// and is written rounded, halves to even; the baro ring starts from the simulator's setting.
+TEST_F(MouseTest, AReleaseBesideAKnobStepsItTowardsThatSide) {
+    drawPage();
+    sent(kCommand);
+    cockpit.nav.baroInHg = 29.92;
+    cockpit.display.baroSetting = 30.5;
+
+    struct Case {
+        Point place;
+        double heading;
+        double expected;
+        int written;
+    };
+    const Case headings[] = {{{190, 48}, 0, 359, 359},
+                             {{230, 48}, 359.5, 0.5, 0},
+                             {{230, 48}, 359, 0, 0},
+                             {{199, 48}, 100, 100, 0}};  // neither its centre nor its ring
+    for (const auto& [place, heading, expected, written] : headings) {
+        input.mcpHeading = heading;
+        click(place);
+        EXPECT_DOUBLE_EQ(input.mcpHeading, expected) << heading;
+        EXPECT_EQ(sent(0x5408), written) << heading;
+        EXPECT_EQ(sent(kCommand), 0) << heading;
+    }
+
+    click({-4, 85});  // right of the baro knob, too high for a step
+    EXPECT_DOUBLE_EQ(input.baroKnobValue, 29.92);
+    EXPECT_DOUBLE_EQ(cockpit.display.baroSetting, 30.5);
+    click({-44, 70});
+    EXPECT_NEAR(cockpit.display.baroSetting, 29.91, 1e-9);
+
+    input.showMouseCoords = true;
+    click({0, 0});
+    EXPECT_TRUE(input.showMouseCoords);
+    click({0, 0}, MouseButton::Right);
+    EXPECT_FALSE(input.showMouseCoords);
+}
+
 TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
     cockpit.link.connected = false;
     input.mcpVertSpeed = 1550;

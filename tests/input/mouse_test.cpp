@@ -108,6 +108,35 @@ TEST_F(MouseTest, PicksTheNearestElementAndMovesItAsTheScreenIsTurned) {
     EXPECT_DOUBLE_EQ(layout.element(elAirspeed767).PosX, -13);
 }
 
+/// Dragged three pixels right and three up: the panels of 81 to 89 one unit a pixel, the control
+/// panel 1.2 and the rest 1.3; the standby instruments and the control panel keep whole units.
+TEST_F(MouseTest, EachKindOfElementFollowsThePointerAtItsOwnRate) {
+    const auto dragged = [&](int element) {
+        input.selectedElement = element;
+        input.dragActive = true;
+        input.dragAnchorX = 0;
+        moveTo({10, 10});
+        moveTo({13, 13});
+        input.dragActive = false;
+    };
+    const Settings& settings = cockpit.settings;
+    const int panelX = settings.controlsX, panelY = settings.controlsY;
+    const std::pair<int, double> rates[] = {{82, 1},    {89, 1}, {29, 1.3}, {41, 1.3}, {90, 1.3},
+                                            {110, 1.3}, {30, 0}, {36, 0},   {40, 0}};
+    for (const auto& [element, rate] : rates) dragged(element);
+    dragged(kControlPanelElement);
+    dragged(elTrimGauge);
+
+    for (const auto& [element, rate] : rates) {
+        EXPECT_DOUBLE_EQ(layout.element(element).PosX, 3 * rate) << element;
+        EXPECT_DOUBLE_EQ(layout.element(element).PosY, 3 * rate) << element;
+    }
+    EXPECT_EQ(settings.controlsX - panelX, 4);
+    EXPECT_EQ(settings.controlsY - panelY, 4);
+    EXPECT_EQ(layout.standbyOf(elTrimGauge).standbyX, 4);
+    EXPECT_EQ(layout.standbyOf(elTrimGauge).standbyY, 4);
+}
+
 /// Each layout has its own candidates, reach and way of finding a centre.
 TEST_F(MouseTest, EachLayoutPicksWithinItsOwnReach) {
     for (const int id : {31, 32, 33, 34, 35, 36}) layout.element(id).instrX = 5000;

@@ -109,6 +109,35 @@ TEST_F(MouseTest, PicksTheNearestElementAndMovesItAsTheScreenIsTurned) {
     EXPECT_DOUBLE_EQ(layout.element(elAirspeed767).PosX, -13);
 }
 
+/// Dragged three pixels right and three up: the panels of 81 to 89 one unit a pixel, the control
+/// panel 1.2 and the rest 1.3; the standby instruments and the control panel keep whole units.
+TEST_F(MouseTest, EachKindOfElementFollowsThePointerAtItsOwnRate) {
+    const auto dragged = [&](int element) {
+        input.selectedElement = element;
+        input.dragActive = true;
+        input.dragAnchorX = 0;
+        moveTo({10, 10});
+        moveTo({13, 13});
+        input.dragActive = false;
+    };
+    const Settings& settings = cockpit.settings;
+    const int panelX = settings.controlsX, panelY = settings.controlsY;
+    const std::pair<int, double> rates[] = {{82, 1},    {89, 1}, {29, 1.3}, {41, 1.3}, {90, 1.3},
+                                            {110, 1.3}, {30, 0}, {36, 0},   {40, 0}};
+    for (const auto& [element, rate] : rates) dragged(element);
+    dragged(kControlPanelElement);
+    dragged(elTrimGauge);
+
+    for (const auto& [element, rate] : rates) {
+        EXPECT_DOUBLE_EQ(layout.element(element).PosX, 3 * rate) << element;
+        EXPECT_DOUBLE_EQ(layout.element(element).PosY, 3 * rate) << element;
+    }
+    EXPECT_EQ(settings.controlsX - panelX, 4);
+    EXPECT_EQ(settings.controlsY - panelY, 4);
+    EXPECT_EQ(layout.standbyOf(elTrimGauge).standbyX, 4);
+    EXPECT_EQ(layout.standbyOf(elTrimGauge).standbyY, 4);
+}
+
 /// Each layout has its own candidates, reach and way of finding a centre.
 TEST_F(MouseTest, EachLayoutPicksWithinItsOwnReach) {
     for (const int id : {31, 32, 33, 34, 35, 36}) layout.element(id).instrX = 5000;
@@ -200,6 +229,45 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);
+}
+
+/// A release beside a knob steps it once, by where the pointer is: the heading wraps past north
+/// and is written rounded, halves to even; the baro ring starts from the simulator's setting.
+TEST_F(MouseTest, AReleaseBesideAKnobStepsItTowardsThatSide) {
+    drawPage();
+    sent(kCommand);
+    cockpit.nav.baroInHg = 29.92;
+    cockpit.display.baroSetting = 30.5;
+
+    struct Case {
+        Point place;
+        double heading;
+        double expected;
+        int written;
+    };
+    const Case headings[] = {{{190, 48}, 0, 359, 359},
+                             {{230, 48}, 359.5, 0.5, 0},
+                             {{230, 48}, 359, 0, 0},
+                             {{199, 48}, 100, 100, 0}};  // neither its centre nor its ring
+    for (const auto& [place, heading, expected, written] : headings) {
+        input.mcpHeading = heading;
+        click(place);
+        EXPECT_DOUBLE_EQ(input.mcpHeading, expected) << heading;
+        EXPECT_EQ(sent(0x5408), written) << heading;
+        EXPECT_EQ(sent(kCommand), 0) << heading;
+    }
+
+    click({-4, 85});  // right of the baro knob, too high for a step
+    EXPECT_DOUBLE_EQ(input.baroKnobValue, 29.92);
+    EXPECT_DOUBLE_EQ(cockpit.display.baroSetting, 30.5);
+    click({-44, 70});
+    EXPECT_NEAR(cockpit.display.baroSetting, 29.91, 1e-9);
+
+    input.showMouseCoords = true;
+    click({0, 0});
+    EXPECT_TRUE(input.showMouseCoords);
+    click({0, 0}, MouseButton::Right);
+    EXPECT_FALSE(input.showMouseCoords);
 }
 
 TEST_F(MouseTest, DisplayWindowsShowTheSelections) {

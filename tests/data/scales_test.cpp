@@ -46,5 +46,13 @@ TEST(TrimAxis, EachKindOfScale) {
     EXPECT_EQ(trimBand({.trimMin = 0}, 0), TrimBand::NotGiven);
 }
 
+// The next type file leaves the centre as it was, so a centre written back would bend its scale.
+TEST(TrimAxis, TheImpliedCentreStaysWithTheScaleThatImpliesIt) {
+    AircraftType type{.trimScaleMin = 0, .trimScaleMax = 17};
+    EXPECT_EQ(CalibrateAxis(type, 0), 5);
+    type.trimScaleMax = 15;
+    EXPECT_EQ(CalibrateAxis(type, 0), 7.5);
+}
+
 }  // namespace
 }  // namespace zar

@@ -158,6 +158,17 @@ TEST_F(FlightPlanTest, KeepsTheLastCopyOfAPlanThatCannotBeHadAndDropsAHalfWritte
     EXPECT_THAT(logText(), HasSubstr("(Copy Error)"));
 }
 
+TEST_F(FlightPlanTest, AModifiedPlanWithNoLocalCopyLeavesTheActiveRouteDrawn) {
+    publish("zar.pln", {{.ident = "BEHIND"}, {.ident = "ALPHA", .legMark = 1}});
+    publish("tmp.pln", {{.ident = "BEHIND"}, {.ident = "BRAVO"}});
+    files.fails = [](auto operation, std::string_view path) {
+        return operation != MemoryFileSystem::Operation::Info && path == "net\\tmp.pln";
+    };
+    load();
+    EXPECT_THAT(logText(), HasSubstr("net\\tmp.pln to ptmp.pln (Copy Error)"));
+    EXPECT_THAT(labels(), ElementsAre("ALPHA"));
+}
+
 TEST_F(FlightPlanTest, SortsTheRecordsIntoLabelsLegsAndProfile) {
     cockpit.link.systemsPresent = true;
     publish("zar.pln", {{.ident = "BEHIND"},

@@ -115,6 +115,28 @@ TEST_F(FlightPlanTest, TakesTheNewestFileUnlessTheCduRuns) {
     EXPECT_THAT(namesOf(plan.planLegs), ElementsAre("CDU"));
 }
 
+TEST_F(FlightPlanTest, TheNewestPlanFileShowsNoRouteWhenItIsEmpty) {
+    cockpit.link.fsPath = "c:\\sim\\";
+    publish("zar.pln", {{.ident = "CDU"}});
+    files.put("a.sbp", "1:SBP:47.25:8.0:\n");
+    files.put("c:\\fsplans\\a.pln", "");
+    load();
+    EXPECT_EQ(plan.planSourceKind, PlanSource::Simulator);
+    EXPECT_THAT(labels(), IsEmpty());
+
+    files.put("b.sbp", "");
+    load();
+    EXPECT_EQ(plan.planSourceKind, PlanSource::SbpFile);
+    EXPECT_THAT(namesOf(plan.planLegs), IsEmpty());
+    EXPECT_THAT(labels(), IsEmpty());
+
+    // The CDU's own plan counts only when it holds something.
+    cockpit.autopilot.cduPresent = 1;
+    files.put("net\\zar.pln", "");
+    load();
+    EXPECT_EQ(plan.planSourceKind, PlanSource::SbpFile);
+}
+
 TEST_F(FlightPlanTest, KeepsTheLastCopyOfAPlanThatCannotBeHadAndDropsAHalfWrittenRecord) {
     publish("zar.pln", {{.ident = "ALPHA"}, {.ident = "BRAVO"}});
     const std::string whole = files.contents("net\\zar.pln");
@@ -134,6 +156,17 @@ TEST_F(FlightPlanTest, KeepsTheLastCopyOfAPlanThatCannotBeHadAndDropsAHalfWritte
     load();
     EXPECT_THAT(namesOf(plan.planLegs), ElementsAre("ALPHA"));
     EXPECT_THAT(logText(), HasSubstr("(Copy Error)"));
+}
+
+TEST_F(FlightPlanTest, AModifiedPlanWithNoLocalCopyLeavesTheActiveRouteDrawn) {
+    publish("zar.pln", {{.ident = "BEHIND"}, {.ident = "ALPHA", .legMark = 1}});
+    publish("tmp.pln", {{.ident = "BEHIND"}, {.ident = "BRAVO"}});
+    files.fails = [](auto operation, std::string_view path) {
+        return operation != MemoryFileSystem::Operation::Info && path == "net\\tmp.pln";
+    };
+    load();
+    EXPECT_THAT(logText(), HasSubstr("net\\tmp.pln to ptmp.pln (Copy Error)"));
+    EXPECT_THAT(labels(), ElementsAre("ALPHA"));
 }
 
 TEST_F(FlightPlanTest, SortsTheRecordsIntoLabelsLegsAndProfile) {

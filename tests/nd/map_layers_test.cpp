@@ -1,5 +1,7 @@
 #include "zar/nd/map_layers.h"
 
+#include <tuple>
+
 #include "standin/nav_files.h"
 #include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
@@ -155,6 +157,25 @@ TEST_F(MapLayersTest, ThePlanViewCentresOnTheCdusWaypoint) {
     efis.ndModeName = "PA";
     map();
     EXPECT_EQ(routeProjection(scene).radius, 136);
+}
+
+TEST_F(MapLayersTest, AStepWithoutAModeNameTakesThePlansScaleAlsoBeforeItsFirstLeg) {
+    publishAlphaAndBravo();
+    map();
+    efis.ndModeName.clear();
+    efis.ndFormat = NdFormat::Centred;
+    // A leg that the CDU marks counts negative, and can put the stepped leg before the first.
+    const std::tuple<int, int, MapProjection> cases[] = {
+        {2, 0, {{47.5, 8.5}, 252, 40}},
+        {2, -1, {{47, 8}, 252, 40}},
+        {1, -3, {{47, 8}, 252, 40}},
+    };
+    for (const auto& [step, activeLeg, route] : cases) {
+        cockpit.map.routeListState = step;
+        cockpit.map.planReloadCount = activeLeg;
+        LoadPlan(scene);
+        EXPECT_EQ(routeProjection(scene), route) << step << " " << activeLeg;
+    }
 }
 
 TEST_F(MapLayersTest, DrawsTheSelectedCourseThroughItsStation) {

@@ -23,10 +23,10 @@ struct NewestFile {
     std::string path;
     std::int64_t modified = 0;
 
-    /// True when `candidate` is now the newest.
+    /// True when `candidate` is now the newest. An empty file counts too: it shows no route.
     bool consider(FileSystem& files, const std::string& candidate) {
         const auto info = files.info(candidate);
-        if (!info || info->size == 0 || info->modified <= modified) return false;
+        if (!info || info->modified <= modified) return false;
         *this = {candidate, info->modified};
         return true;
     }
@@ -96,8 +96,9 @@ NewestFile searchSources(FlightPlan& plan, const ConfigContext& context) {
     }
 
     plan.planSourceKind = PlanSource::Cdu;
-    if (cduRunning && !cockpit.link.netDir.empty()) {
-        newest.consider(files, sharedFile(cockpit, kActivePlan));
+    if (const auto active = sharedFile(cockpit, kActivePlan);
+        cduRunning && !cockpit.link.netDir.empty() && context.exists(active)) {
+        newest.consider(files, active);
     }
     if (newest.considerAll(files, "", files.matching("", "*.sbp"))) {
         plan.planSourceKind = PlanSource::SbpFile;

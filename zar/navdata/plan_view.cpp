@@ -61,9 +61,10 @@ MapProjection settleRouteView(const FlightPlan& plan, Cockpit& cockpit) {
     } else if (map.routeListState > 0 && efis.ndFormat == NdFormat::Centred) {
         // Without a mode name, stepping turns the centred map into the expanded plan view.
         if (map.planReloadCount == 0) map.planReloadCount = 1;
-        if (const PlanLeg* leg = plan.planLegs.at(steppedLeg(map))) {
+        if (const int stepped = steppedLeg(map); stepped <= plan.planLegs.count()) {
             map.mapRadius = kExpandedMapRadius;
-            centre = leg->position;
+            // Before the first leg, where a leg marked by the CDU can put it, the map stays put.
+            if (const PlanLeg* leg = plan.planLegs.at(stepped)) centre = leg->position;
         }
     }
 

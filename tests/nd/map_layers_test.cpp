@@ -167,6 +167,17 @@ TEST_F(MapLayersTest, DrawsTheSelectedCourseThroughItsStation) {
     EXPECT_TRUE(frame.line(kAlpha, kAlpha + Point{0, 378}).dashed().in(Hue::Green));
     EXPECT_TRUE(frame.text("000").at(kAlpha + Point{0, 126}));
     EXPECT_TRUE(frame.text("180").at(kAlpha - Point{0, 126}));
+
+    // The map is not laid out again until the aircraft is 10 NM from its reference, and a line
+    // east of that reference is still measured from it, straight through its station.
+    cockpit.flight.latitude = 47.15;
+    cockpit.nav.ilsLat = 47.5;
+    cockpit.nav.ilsLon = 8.5;
+    const Frame moved = draw([&] { MakeList70(scene); });
+    EXPECT_TRUE(moved.line(kBravo, kBravo + Point{0, 378}).dashed());
+    EXPECT_TRUE(moved.line(kBravo, kBravo - Point{0, 378}).dashed());
+    EXPECT_TRUE(moved.text("000").at(kBravo + Point{0, 126}));
+    EXPECT_TRUE(moved.text("180").at(kBravo - Point{0, 126}));
 }
 
 TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopLeft) {

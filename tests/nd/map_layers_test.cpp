@@ -257,5 +257,28 @@ TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     EXPECT_FALSE(dotsAt(4000));
 }
 
+TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
+    TerrainTile tile{{.grid = {46, 48, 8, 18},
+                      .cover = {46, 48, 8, 18},
+                      .tileCols = 1200,
+                      .tileRows = 240,
+                      .tileElevMax = 2000,
+                      .tileElevMin = 100,
+                      .tileSpacing = 1},
+                     std::string(240 * 1200, '\x80')};
+    tile.samples[114 * 1200 + 12] = '\xFF';  // at 47.05 N 8.1 E, five degrees west of the centre
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 2;
+    cockpit.flight.latitude = 47.05;
+    cockpit.flight.longitude = 8.1;
+    cockpit.flight.simOut2 = 4000;
+    efis.ndRange = 5;
+    for (int frame = 0; frame < 4; ++frame) map();  // read in three slices
+
+    EXPECT_TRUE(map().dots().in(Colour{0.7, 0, 0}).at({0, 0}, 0.3));
+}
+
 }  // namespace
 }  // namespace zar

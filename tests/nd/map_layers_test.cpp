@@ -188,6 +188,17 @@ TEST_F(MapLayersTest, DrawsTheSelectedCourseThroughItsStation) {
     EXPECT_TRUE(frame.line(kAlpha, kAlpha + Point{0, 378}).dashed().in(Hue::Green));
     EXPECT_TRUE(frame.text("000").at(kAlpha + Point{0, 126}));
     EXPECT_TRUE(frame.text("180").at(kAlpha - Point{0, 126}));
+
+    // The map is not laid out again until the aircraft is 10 NM from its reference, and a line
+    // east of that reference is still measured from it, straight through its station.
+    cockpit.flight.latitude = 47.15;
+    cockpit.nav.ilsLat = 47.5;
+    cockpit.nav.ilsLon = 8.5;
+    const Frame moved = draw([&] { MakeList70(scene); });
+    EXPECT_TRUE(moved.line(kBravo, kBravo + Point{0, 378}).dashed());
+    EXPECT_TRUE(moved.line(kBravo, kBravo - Point{0, 378}).dashed());
+    EXPECT_TRUE(moved.text("000").at(kBravo + Point{0, 126}));
+    EXPECT_TRUE(moved.text("180").at(kBravo - Point{0, 126}));
 }
 
 TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopLeft) {
@@ -265,6 +276,29 @@ TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     EXPECT_FALSE(dotsAt(8900));
     efis.ndRange = 160;
     EXPECT_FALSE(dotsAt(4000));
+}
+
+TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
+    TerrainTile tile{{.grid = {46, 48, 8, 18},
+                      .cover = {46, 48, 8, 18},
+                      .tileCols = 1200,
+                      .tileRows = 240,
+                      .tileElevMax = 2000,
+                      .tileElevMin = 100,
+                      .tileSpacing = 1},
+                     std::string(240 * 1200, '\x80')};
+    tile.samples[114 * 1200 + 12] = '\xFF';  // at 47.05 N 8.1 E, five degrees west of the centre
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 2;
+    cockpit.flight.latitude = 47.05;
+    cockpit.flight.longitude = 8.1;
+    cockpit.flight.simOut2 = 4000;
+    efis.ndRange = 5;
+    for (int frame = 0; frame < 4; ++frame) map();  // read in three slices
+
+    EXPECT_TRUE(map().dots().in(Colour{0.7, 0, 0}).at({0, 0}, 0.3));
 }
 
 }  // namespace

@@ -127,7 +127,13 @@ TEST_F(MapLayersTest, TheUnitsOfAVorsRankChooseThePartsOfItsSymbolInTurn) {
         return parts;
     };
     for (const auto& [rank, parts] : std::to_array<std::pair<float, std::string_view>>(
-             {{200, "LH"}, {201, "L"}, {202, "H"}, {204, "CL"}, {205, "LCL"}, {207, "LCLH"}})) {
+             {{200, "LH"},
+              {201, "L"},
+              {202, "H"},
+              {204, "CL"},
+              {205, "LCL"},
+              {207, "LCLH"},
+              {std::numeric_limits<float>::quiet_NaN(), "LH"}})) {
         EXPECT_EQ(partsDrawn(rank), parts) << rank;
     }
 }

@@ -112,6 +112,34 @@ TEST_F(MapLayersTest, RebuildsAfterTenMilesAndKeepsLabelsUprightMeanwhile) {
     EXPECT_TRUE(map().text("ABC").at({128.5, 125.4}));
 }
 
+TEST_F(MapLayersTest, TheUnitsOfAVorsRankChooseThePartsOfItsSymbolInTurn) {
+    // By the corner nearest to the station: the lobes, the hexagon or the core.
+    const auto partsDrawn = [&](float rank) {
+        navData.navaidList = NavaidDatabase(navaidRecord("VOR", "ABC", {47.5, 8.5}, 113.9, rank));
+        cockpit.map.invalidateLists();
+        std::string parts;
+        for (const Mark& segment : map().lines().inside(Rect::around(kBravo, 20, 20))) {
+            double reach = 10;
+            for (const Point corner : segment.points) {
+                reach = std::min(reach, std::hypot(corner.x - kBravo.x, corner.y - kBravo.y));
+            }
+            const char part = reach > 4.3 ? 'L' : reach > 3.5 ? 'H' : 'C';
+            if (!parts.ends_with(part)) parts += part;
+        }
+        return parts;
+    };
+    for (const auto& [rank, parts] : std::to_array<std::pair<float, std::string_view>>(
+             {{200, "LH"},
+              {201, "L"},
+              {202, "H"},
+              {204, "CL"},
+              {205, "LCL"},
+              {207, "LCLH"},
+              {std::numeric_limits<float>::quiet_NaN(), "LH"}})) {
+        EXPECT_EQ(partsDrawn(rank), parts) << rank;
+    }
+}
+
 TEST_F(MapLayersTest, ARouteLoadedDuringTheFadeInKeepsItsLabelsUpright) {
     cockpit.display.brightnessExt.requested = true;
     cockpit.flight.mapHeading = 90;

@@ -29,11 +29,15 @@ void turnUpright(Scene& scene) {
     scene.paint.call(planView ? List::PlanUpright : List::MapUpright);
 }
 
+/// Each bit adds its parts in turn: with bits 0 and 2 both, the lobes are drawn twice.
 void drawVor(Painter& paint, int parts) {
     if (parts == 0) parts = kVorLobes | kVorHexagon;
     paint.Mygllinewidth(2);
-    if (hasAny(parts, kVorCoreAndLobes)) paint.call(List::SmallMapHexagon);
-    if (hasAny(parts, kVorLobes | kVorCoreAndLobes)) paint.call(List::VorLobes);
+    if (hasAny(parts, kVorLobes)) paint.call(List::VorLobes);
+    if (hasAny(parts, kVorCoreAndLobes)) {
+        paint.call(List::SmallMapHexagon);
+        paint.call(List::VorLobes);
+    }
     if (hasAny(parts, kVorHexagon)) paint.call(List::VorHexagon);
 }
 

@@ -329,5 +329,26 @@ TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
     EXPECT_TRUE(map().dots().in(Colour{0.7, 0, 0}).at({0, 0}, 0.3));
 }
 
+TEST_F(MapLayersTest, TerrainCellsEndAtTheLastSamplesOfTheirTile) {
+    // At the south-east corner sample: column 239 and row 239 of the 240 by 240 tile.
+    dropPlainWithOnePeak(*this);
+    cockpit.flight.latitude = 48 - 239 / 120.0;
+    cockpit.flight.longitude = 7 + 239 / 120.0;
+    efis.ndRange = 10;
+    Settings& settings = cockpit.settings;
+    settings.terrColour = 0;
+
+    settings.terrMode = 1;  // a line to the neighbour on the right, every sample
+    const Rect lines = map().lines().box();
+    EXPECT_NEAR(lines.left + lines.width, 0, 0.01) << "the last column has no neighbour";
+    EXPECT_NEAR(lines.bottom, 0, 0.01) << "the last row has its lines";
+
+    // Every second row from the first: row 238 would need row 240, beyond the tile, so the cells
+    // end at row 238, a spacing (12.6 units) above the aircraft.
+    settings.terrSize = 2;
+    settings.terrMode = 3;
+    EXPECT_NEAR(map().polygons().box().bottom, 12.6, 0.05);
+}
+
 }  // namespace
 }  // namespace zar

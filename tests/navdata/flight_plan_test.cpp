@@ -115,6 +115,19 @@ TEST_F(FlightPlanTest, TakesTheNewestFileUnlessTheCduRuns) {
     EXPECT_THAT(namesOf(plan.planLegs), ElementsAre("CDU"));
 }
 
+// The line does not read the plan again in the layout that a later line switched to.
+TEST_F(FlightPlanTest, ASimulatorPlanThatChangesItsLayoutIsDrawnThroughEveryWaypoint) {
+    cockpit.link.fsPath = "c:\\sim\\";
+    files.put("c:\\fsplans\\a.pln",
+              "waypoint.0=ABCD, A, N47* 30.00', E8* 30.00',\n"
+              "waypoint.1=, EFGH, , EFGH, A, N47* 40.00', E8* 40.00',\n");
+    load();
+    EXPECT_THAT(labels(), ElementsAre("ABCD", "EFGH"));
+    const auto line = lines(RouteStroke::PlainRoute);
+    ASSERT_THAT(line, SizeIs(1));
+    EXPECT_THAT(line[0], ElementsAre(GeoPoint{47.5, 8.5}, GeoPoint{47 + 40.0 / 60, 8 + 40.0 / 60}));
+}
+
 TEST_F(FlightPlanTest, TheNewestPlanFileShowsNoRouteWhenItIsEmpty) {
     cockpit.link.fsPath = "c:\\sim\\";
     publish("zar.pln", {{.ident = "CDU"}});

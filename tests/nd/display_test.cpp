@@ -422,6 +422,28 @@ TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
     EXPECT_TRUE(frame.lines().at({9, -9 + 72 * 3617.84 / 6000}).in(Hue::Amber));
 }
 
+// A remote mode names the tilt it was sent; the picture keeps its own code, which says that it
+// carries no tilt.
+TEST_F(NdWithFiles, ARemoteRadarModeShowsItsTiltAndLeavesThePictureItsOwnCode) {
+    files.put("qvwx.dat",
+              standin::weatherFile(
+                  {.wxrRef = {47, 8}, .wxrCode = 95, .raster = std::string(3 * 256 * 256, 0)}));
+    efis.wxrOn = true;
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+    cockpit.map.wxrRemoteMode = 6;
+    cockpit.map.wxrRemoteTilt = -3;
+
+    const Frame remote = loaded("MA");
+    EXPECT_TRUE(remote.text("-3").at(kCentre + Point{-150, -79}));
+    EXPECT_FALSE(remote.textContaining("WX"));
+
+    cockpit.map.wxrRemoteMode = 0;
+    const Frame own = loaded("MA");
+    EXPECT_TRUE(own.text("WXR").at(kCentre + Point{-150, -70}));
+    EXPECT_TRUE(own.text("+1").at(kCentre + Point{-150, -79}));
+    EXPECT_EQ(navData.weather.picture.wxrCode, 95);
+}
+
 TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
     publishRouteTo({.ident = "PEAK", .position = kPeak, .legMark = 1});
     dropPlainWithOnePeak(*this);

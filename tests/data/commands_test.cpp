@@ -99,6 +99,31 @@ TEST_F(Commands, TheRouteDataFollowTheEfisPanelWheneverItsWordChanges) {
     EXPECT_FALSE(cockpit.requests.loadPlan);  // The route stays as it was built.
 }
 
+TEST_F(Commands, ACduRouteChangeReloadsThePlanAndLeavesThePlanViewOutsidePlan) {
+    EfisState& efis = cockpit.display.efis;
+    setWord(0x052A, 1);  // The CDU program runs.
+    run(1);
+    const struct {
+        NdFormat format;
+        const char* mode;
+        int step;
+    } cases[] = {{NdFormat::Expanded, "", 0},
+                 {NdFormat::Vor, "MA", 0},
+                 {NdFormat::Expanded, "PC", 3},
+                 // The centred format reloads too, so that the route drawn is the CDU's.
+                 {NdFormat::Centred, "", 3}};
+    int word = 100;
+    for (const auto& [format, mode, step] : cases) {
+        efis.ndFormat = format;
+        efis.ndModeName = mode;
+        cockpit.map.routeListState = 3;
+        cockpit.requests.loadPlan = false;
+        send(0x0526, ++word);
+        EXPECT_EQ(cockpit.map.routeListState, step) << mode;
+        EXPECT_TRUE(cockpit.requests.loadPlan) << mode;
+    }
+}
+
 TEST_F(Commands, CduSpeedEntriesLeaveTheTypesSpeedsAloneUntilReset) {
     run(1);
     cockpit.autopilot.v1Speed = 130;

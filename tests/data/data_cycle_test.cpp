@@ -99,6 +99,26 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
 }
 
+TEST_F(DataCycleTest, AloftOutsideNormalFlightTheMapKeepsTheTrackItHad) {
+    const SimFlightData& flight = cockpit.flight;
+    run(1);
+    const double track = flight.mapHeading;
+    // The wind drifts it from the heading.
+    ASSERT_GT(std::abs(AngleDiff(track, flight.magHeading - flight.magVar)), 2);
+
+    for (const int pausedWord : {1, 0}) {
+        send(0x0264, pausedWord);
+        EXPECT_NEAR(flight.mapHeading, track, 0.01) << pausedWord;
+        EXPECT_NEAR(flight.trueHeading, FixAngle(track + flight.magVar), 0.01);
+    }
+}
+
+TEST_F(DataCycleTest, ATrackIsTakenJustAfterConnectingWhateverTheState) {
+    setWord(0x0264, 1);
+    run(1);
+    EXPECT_EQ(cockpit.link.simState, 2);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 90, 0.1);
+}
 TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
     const SimSystemsData& systems = cockpit.systems;
     AlertState& alerts = cockpit.alerts;

@@ -101,7 +101,7 @@ void DataCycle::ShowData() {
     }
 
     if (cockpit.engines.engineConfig == 0) cockpit.engines.engineConfig = kUsualEngineCount;
-    deriveTrack(cockpit);
+    deriveTrack(cycle);
     controls_.deriveIndications(cycle);
     deriveTcasFlags(cycle);
     updateWarningLights();

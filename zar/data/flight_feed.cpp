@@ -117,15 +117,21 @@ void FlightFeed::readWind(const Cycle& cycle) {
     }
 }
 
-void deriveTrack(Cockpit& cockpit) {
+void deriveTrack(const Cycle& cycle) {
+    Cockpit& cockpit = cycle.cockpit;
     SimFlightData& flight = cockpit.flight;
     const double heading = flight.magHeading - flight.magVar;
     const double windFrom = flight.windDir - flight.magVar;
     const double east = flight.tas * MySin(heading) - flight.windSpeed * MySin(windFrom);
     const double north = flight.tas * MyCos(heading) - flight.windSpeed * MyCos(windFrom);
-    const bool drifting =
-        flight.rawRadioAlt >= kDriftShownFrom && flight.tas >= 1 && cockpit.link.simState == 0;
-    flight.mapHeading = drifting ? compassAngle(east, north) : FixAngle(heading);
+    const bool aloft = flight.rawRadioAlt >= kDriftShownFrom;
+    // Just after connecting there is no track yet to keep.
+    const bool normalFlight = cockpit.link.simState == 0 || cycle.settling;
+    if (!aloft) {
+        flight.mapHeading = FixAngle(heading);
+    } else if (normalFlight) {
+        flight.mapHeading = flight.tas >= 1 ? compassAngle(east, north) : FixAngle(heading);
+    }
 
     // The map drawers take the second variation off again.
     const int variations = cockpit.display.trueNorthReference() ? 2 : 1;

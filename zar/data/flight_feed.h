@@ -26,7 +26,8 @@ private:
     double windSpeed_ = 0;
 };
 
-/// The true and the magnetic track, from the wind triangle.
-void deriveTrack(Cockpit& cockpit);
+/// The true and the magnetic track, from the wind triangle. Aloft, while the simulator is paused,
+/// slewed or frozen, the track stays as it was, once there has been one.
+void deriveTrack(const Cycle& cycle);
 
 }  // namespace zar

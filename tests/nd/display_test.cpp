@@ -458,6 +458,14 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     map = loaded("MA");
     EXPECT_TRUE(map.line({0, 0}, kStation));
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
+
+    // Without the course, the radial is still green, over the weather radar's mask too.
+    efis.vorAdfSel1 = NeedleSource::Adf;
+    efis.wxrOn = true;
+    map = loaded("MA");
+    EXPECT_FALSE(map.lines().dashed().at(kStation));
+    EXPECT_TRUE(map.line({0, 0}, kStation).in(Hue::Green));
+    EXPECT_TRUE(map.text("180").at(kStation * 0.5).in(Hue::Green));
 }
 
 // Until the map is laid out again, the aircraft is placed among the lists as they were laid out:

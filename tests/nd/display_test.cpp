@@ -480,6 +480,41 @@ TEST_F(NdWithFiles, ExpandedMapDrawsTheCourseAndTheRadialThroughATunedVor) {
     map = loaded("MA");
     EXPECT_TRUE(map.line({0, 0}, kStation));
     EXPECT_TRUE(map.text("180").at(kStation * 0.5));
+
+    // Without the course, the radial is still green, over the weather radar's mask too.
+    efis.vorAdfSel1 = NeedleSource::Adf;
+    efis.wxrOn = true;
+    map = loaded("MA");
+    EXPECT_FALSE(map.lines().dashed().at(kStation));
+    EXPECT_TRUE(map.line({0, 0}, kStation).in(Hue::Green));
+    EXPECT_TRUE(map.text("180").at(kStation * 0.5).in(Hue::Green));
+}
+
+// Until the map is laid out again, the aircraft is placed among the lists as they were laid out:
+// east as measured along the reference's latitude, and the short way round.
+TEST_F(NdWithFiles, AWaypointUnderTheAircraftIsUnderItsSymbolBeforeTheMapIsLaidOutAgain) {
+    struct Case {
+        GeoPoint laidOutAt, flownTo;
+    };
+    cockpit.autopilot.lnavActive = true;  // no selected-heading line through the symbol
+    efis.ndRange = 5;
+    for (const auto& [laidOutAt, flownTo] : {Case{{80, 8}, {80.1, 8.5}},  // 8 NM, far north
+                                             Case{{10, 179.96}, {10.05, -179.96}}}) {
+        publishRouteTo({.ident = "ALPHA", .position = flownTo, .legMark = 1});
+        flight.latitude = laidOutAt.lat;
+        flight.longitude = laidOutAt.lon;
+        cockpit.map.invalidateLists();
+        loaded("MA");
+        flight.latitude = flownTo.lat;
+        flight.longitude = flownTo.lon;
+
+        const Frame map = loaded("MA");
+        ASSERT_EQ(cockpit.map.mapRefLat, laidOutAt.lat);
+        const Marks star = map.lines().in(Hue::Magenta).inside({-20, -20, 40, 40});
+        ASSERT_TRUE(star);
+        EXPECT_NEAR(star.box().centre().x, 0, 0.3) << flownTo.lon;
+        EXPECT_NEAR(star.box().centre().y, 0, 0.3) << flownTo.lon;
+    }
 }
 
 // The line starts at the aircraft, not where the map was last laid out, and its label is a course.

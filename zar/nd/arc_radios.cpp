@@ -16,9 +16,12 @@ namespace {
 
 constexpr double kFullScale = 60;  // drawing units
 
+/// In the green of the course lines even where none is drawn before it: the colour in force may
+/// be the background's, from the mask behind the aircraft.
 void drawRadialLine(Scene& scene, GeoPoint station) {
     const Cockpit& cockpit = scene.cockpit;
     if (!cockpit.display.efis.switchedOn(efis_switch::kBearingLines)) return;
+    scene.paint.glGreen();
     scene.paint.Mygllinewidth(1);
     drawBearingLine(scene, mapPoint(listProjection(cockpit), station),
                     RhumbCourse(station, aircraftPosition(cockpit)));

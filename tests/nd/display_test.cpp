@@ -148,6 +148,19 @@ TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     EXPECT_TRUE(shown("VC", 80).line({60, 50}, {60, 150}));
 }
 
+// The mechanical rose paints its aircraft in whatever width the instrument before it left.
+TEST_F(NdTest, DialRoseDrawsItsAircraftInTheWidthInForceAndItsMarksAtTwo) {
+    cockpit.aircraft.steamGauges = true;
+    const Frame frame = draw([&] {
+        paint.Mygllinewidth(5);
+        paint.glLine({-300, -300}, {300, -300});
+        crtNDRose(scene, memory, kCentre);
+    });
+    const double inForce = frame.line({-300, -300}, {300, -300}).first().ink.lineWidth;
+    EXPECT_EQ(frame.lines().at(kCentre + Point{0, 36}).first().ink.lineWidth, inForce);
+    EXPECT_LT(frame.lines().at(kCentre + Point{0, 159}).first().ink.lineWidth, inForce);
+}
+
 TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
     nav.nav1Flags = nav_flag::kStation;
     nav.nav1RadialSmoothed = 180;  // north of the station, which the pointer points back to

@@ -24,12 +24,14 @@ constexpr std::array<Point, 11> kHalfAircraft{{
 }};
 // clang-format on
 
+/// The aircraft in the width in force; only the bezel marks have a width of their own.
 void drawDialGlass(Painter& paint) {
-    selectWhite(paint, 2);
+    paint.glWhite();
     for (const int side : kBothSides) {
         const auto placed = paint.scaled(2 * side, 2).translated({0, -7});
         paint.strip(kHalfAircraft);
     }
+    selectWhite(paint, 2);
     paint.glLine({0, 136}, {0, 159});
     drawTicks(paint, steps(45, 315, 45), 136, 149);
 }

@@ -380,6 +380,23 @@ TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {
     EXPECT_TRUE(shown("VC").line({0, 57}, {0, 143}).in(Hue::Magenta));
 }
 
+// The card is drawn after the CDU's pointers, in the raw width they leave.
+TEST_F(NdTest, RoseCardTakesTheWidthThatTheCduPointersLeave) {
+    const auto tickWidth = [&] {
+        const Frame frame = shown("VC");
+        return frame.lines()
+            .at(kCentre + Point{0, 133})
+            .in(Colour::grey(0.8))
+            .first()
+            .ink.lineWidth;
+    };
+    cockpit.settings.drawLineWidth = 1.2;
+    const double ownWidth = tickWidth();
+    cockpit.autopilot.fmsCourse = 90;
+    EXPECT_EQ(tickWidth(), 2);
+    EXPECT_NE(ownWidth, 2);
+}
+
 /// With the layers that are read from files.
 struct NdWithFiles : NdTest {
     NdWithFiles() {

@@ -397,6 +397,18 @@ TEST_F(NdTest, RoseCardTakesTheWidthThatTheCduPointersLeave) {
     EXPECT_NE(ownWidth, 2);
 }
 
+// A blank from the CDU names no centre, not the last unnamed point of the curve.
+TEST_F(NdTest, ABlankCentreIdentNamesNoneOfTheUnnamedPointsOfThePlan) {
+    for (const char* name : {"ALPHA", "", "BRAVO"}) {
+        scene.navData.plan.planLegs.append(waypoint(name, {47, 8}));
+    }
+    cockpit.autopilot.cduPresent = 1;
+    cockpit.map.simPathPart1 = "        ";
+    cockpit.map.routeListState = 1;
+    shown("PC");
+    EXPECT_EQ(cockpit.map.routeListState, 1);
+}
+
 /// With the layers that are read from files.
 struct NdWithFiles : NdTest {
     NdWithFiles() {

@@ -148,6 +148,19 @@ TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     EXPECT_TRUE(shown("VC", 80).line({60, 50}, {60, 150}));
 }
 
+// The mechanical rose paints its aircraft in whatever width the instrument before it left.
+TEST_F(NdTest, DialRoseDrawsItsAircraftInTheWidthInForceAndItsMarksAtTwo) {
+    cockpit.aircraft.steamGauges = true;
+    const Frame frame = draw([&] {
+        paint.Mygllinewidth(5);
+        paint.glLine({-300, -300}, {300, -300});
+        crtNDRose(scene, memory, kCentre);
+    });
+    const double inForce = frame.line({-300, -300}, {300, -300}).first().ink.lineWidth;
+    EXPECT_EQ(frame.lines().at(kCentre + Point{0, 36}).first().ink.lineWidth, inForce);
+    EXPECT_LT(frame.lines().at(kCentre + Point{0, 159}).first().ink.lineWidth, inForce);
+}
+
 TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
     nav.nav1Flags = nav_flag::kStation;
     nav.nav1RadialSmoothed = 180;  // north of the station, which the pointer points back to
@@ -365,6 +378,35 @@ TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {
     flight.magHeading = flight.trueHeading = flight.mapHeading = 90;
     cockpit.autopilot.fmsCourse = 90;
     EXPECT_TRUE(shown("VC").line({0, 57}, {0, 143}).in(Hue::Magenta));
+}
+
+// The card is drawn after the CDU's pointers, in the raw width they leave.
+TEST_F(NdTest, RoseCardTakesTheWidthThatTheCduPointersLeave) {
+    const auto tickWidth = [&] {
+        const Frame frame = shown("VC");
+        return frame.lines()
+            .at(kCentre + Point{0, 133})
+            .in(Colour::grey(0.8))
+            .first()
+            .ink.lineWidth;
+    };
+    cockpit.settings.drawLineWidth = 1.2;
+    const double ownWidth = tickWidth();
+    cockpit.autopilot.fmsCourse = 90;
+    EXPECT_EQ(tickWidth(), 2);
+    EXPECT_NE(ownWidth, 2);
+}
+
+// A blank from the CDU names no centre, not the last unnamed point of the curve.
+TEST_F(NdTest, ABlankCentreIdentNamesNoneOfTheUnnamedPointsOfThePlan) {
+    for (const char* name : {"ALPHA", "", "BRAVO"}) {
+        scene.navData.plan.planLegs.append(waypoint(name, {47, 8}));
+    }
+    cockpit.autopilot.cduPresent = 1;
+    cockpit.map.simPathPart1 = "        ";
+    cockpit.map.routeListState = 1;
+    shown("PC");
+    EXPECT_EQ(cockpit.map.routeListState, 1);
 }
 
 /// With the layers that are read from files.

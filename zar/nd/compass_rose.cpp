@@ -24,12 +24,14 @@ constexpr std::array<Point, 11> kHalfAircraft{{
 }};
 // clang-format on
 
+/// The aircraft in the width in force; only the bezel marks have a width of their own.
 void drawDialGlass(Painter& paint) {
-    selectWhite(paint, 2);
+    paint.glWhite();
     for (const int side : kBothSides) {
         const auto placed = paint.scaled(2 * side, 2).translated({0, -7});
         paint.strip(kHalfAircraft);
     }
+    selectWhite(paint, 2);
     paint.glLine({0, 136}, {0, 159});
     drawTicks(paint, steps(45, 315, 45), 136, 149);
 }
@@ -64,9 +66,9 @@ void drawCduPointers(Scene& scene) {
                     cockpit.autopilot.fmsDesiredTrack + variation - flight.magHeading);
 }
 
+/// In the width in force: the CDU's pointers, when drawn, leave theirs.
 void drawCard(Painter& paint, double heading) {
     const auto turned = paint.rotated(heading);
-    paint.Mygllinewidth(2);
     paint.myglColor5f(Colour::grey(0.8));
     paint.call(List::RoseCard);
 }
@@ -167,6 +169,7 @@ void drawIndications(Scene& scene, NdMemory& memory, NdNeedles& needles) {
     const bool dial = cockpit.aircraft.steamGauges;
     const double heading = cockpit.flight.magHeading;
 
+    paint.Mygllinewidth(2);
     drawCduPointers(scene);
     drawCard(paint, heading);
     drawCourse(scene, needles.roseLatDev);
@@ -207,6 +210,7 @@ void crtNDRose(Scene& scene, NdMemory& memory, Point centre) {
     if (cockpit.systems.irsAligned()) {
         drawIndications(scene, memory, needles);
     } else {
+        paint.Mygllinewidth(2);
         drawCard(paint, cockpit.flight.magHeading);
     }
     DoDimmer(scene, DimmedDisplay::Nd);

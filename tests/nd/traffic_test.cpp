@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/nav_files.h"
+#include "standin/traffic.h"
 #include "tests/support/stage.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/traffic_layer.h"
@@ -45,6 +46,40 @@ TEST(TrafficAdvisories, AreSpokenOnceAndEndAfterFiveSeconds) {
     EXPECT_EQ(spokenAfter({}, 6), Codes{});
     EXPECT_EQ(spokenAfter({}, 6.1), Codes{11});
     EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7), Codes{10});
+}
+
+struct TrafficTableTest : testing::Test, Stage {
+    static constexpr int kLastSlot = 3;
+
+    /// Asks for every slot once; the last answer comes with the first question of the next pass.
+    void scanPass() {
+        for (int slot = 0; slot <= kLastSlot; ++slot) {
+            table.scan(link, kLastSlot, clock.now());
+            link.fsReadData();
+        }
+    }
+
+    std::vector<int> ids() const {
+        std::vector<int> ids;
+        for (const TcasTarget& target : table.targets()) ids.push_back(target.targetId);
+        return ids;
+    }
+
+    TrafficTable table;
+};
+
+TEST_F(TrafficTableTest, IsSortedByExchangingEachEntryWithEveryLaterOneThatIsNearer) {
+    std::vector<standin::OtherAircraft> traffic;
+    for (int id = 1; id <= 3; ++id) traffic.push_back({id, "", {kHere.lat, kHere.lon}, 0, 0, 200});
+    standin::publishTraffic(traffic, sim.area);
+    scanPass();
+    scanPass();
+    ASSERT_EQ(ids(), (std::vector{1, 2, 3}));
+
+    // 5, 5, 3: the third comes first, and the first goes last, past the second.
+    for (const int miles : {5, 5, 3}) table.nextTarget()->distance = miles;
+    scanPass();
+    EXPECT_EQ(ids(), (std::vector{3, 2, 1}));
 }
 
 struct ExtensionTrafficTest : testing::Test, Stage {

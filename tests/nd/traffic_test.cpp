@@ -130,6 +130,20 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     EXPECT_FALSE(nextFrame().texts());
 }
 
+TEST_F(ExtensionTrafficTest, ABandBelowZeroHoldsNoAircraftNotEvenOneAtTheSameHeight) {
+    placeWithTrafficShown();
+    cockpit.settings.tcasAlertAltDiff = -100;
+    sim.area.set<std::uint16_t>(0x5BC2, 1);
+    nextFrame();
+    setAircraft(0, 2, 0);
+    setAircraft(1, 2, -100);
+
+    nextFrame();
+    const Frame frame = nextFrame();
+    EXPECT_TRUE(frame.text("+0").in(Hue::White));
+    EXPECT_TRUE(frame.text("-1").in(Hue::White));
+}
+
 TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
     placeWithTrafficShown();
     sim.area.set<std::uint16_t>(0x5BC2, 1);

@@ -23,8 +23,11 @@ void defaultTo(int& setting, int value) {
     if (setting == 0) setting = value;
 }
 
+/// Above the band +1, below it -1, inside it 0. A level target counts as above.
 int labelSide(int relAlt, int bandFeet) {
-    return std::abs(relAlt) > bandFeet / 100.0 ? sign(relAlt) : 0;
+    const double band = bandFeet / 100.0;
+    if (relAlt >= 0) return relAlt > band ? 1 : 0;
+    return relAlt < -band ? -1 : 0;
 }
 
 std::string altitudeLabel(int relAlt) { return join(relAlt >= 0 ? "+" : "", plainText(relAlt)); }

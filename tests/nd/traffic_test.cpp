@@ -46,6 +46,11 @@ TEST(TrafficAdvisories, AreSpokenOnceAndEndAfterFiveSeconds) {
     EXPECT_EQ(spokenAfter({}, 6), Codes{});
     EXPECT_EQ(spokenAfter({}, 6.1), Codes{11});
     EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7), Codes{10});
+
+    // Exactly 5 s later it still stands, though the two readings differ by a little more.
+    EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7.3), Codes{});
+    advisories.expire(cockpit, 12.3);
+    EXPECT_EQ(cockpit.alerts.vsiState, traffic_advisory::kTraffic);
 }
 
 struct TrafficTableTest : testing::Test, Stage {

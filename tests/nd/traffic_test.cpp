@@ -150,6 +150,7 @@ TEST_F(ExtensionTrafficTest, ABandBelowZeroHoldsNoAircraftNotEvenOneAtTheSameHei
 }
 
 TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
+    clock.set(2.2);  // so that the readings 30 s apart differ by a little more
     placeWithTrafficShown();
     sim.area.set<std::uint16_t>(0x5BC2, 1);
     nextFrame();

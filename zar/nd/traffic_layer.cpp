@@ -183,7 +183,8 @@ void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
     if (!trafficWanted(scene.cockpit)) return;
     // Places that no longer come in, from either source, are not shown as live for long.
     const auto current = [&](const Stamp& update) {
-        return update.age(scene.clock.now()) <= std::max(scene.cockpit.settings.tcasTimeout, 1);
+        return !update.olderThan(std::max(scene.cockpit.settings.tcasTimeout, 1),
+                                 scene.clock.now());
     };
 
     if (current(traffic.xpTrafficTime)) {

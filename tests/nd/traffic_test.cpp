@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/nav_files.h"
+#include "standin/traffic.h"
 #include "tests/support/stage.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/traffic_layer.h"
@@ -45,6 +46,45 @@ TEST(TrafficAdvisories, AreSpokenOnceAndEndAfterFiveSeconds) {
     EXPECT_EQ(spokenAfter({}, 6), Codes{});
     EXPECT_EQ(spokenAfter({}, 6.1), Codes{11});
     EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7), Codes{10});
+
+    // Exactly 5 s later it still stands, though the two readings differ by a little more.
+    EXPECT_EQ(spokenAfter(headOn(0, 2, 600), 7.3), Codes{});
+    advisories.expire(cockpit, 12.3);
+    EXPECT_EQ(cockpit.alerts.vsiState, traffic_advisory::kTraffic);
+}
+
+struct TrafficTableTest : testing::Test, Stage {
+    static constexpr int kLastSlot = 3;
+
+    /// Asks for every slot once; the last answer comes with the first question of the next pass.
+    void scanPass() {
+        for (int slot = 0; slot <= kLastSlot; ++slot) {
+            table.scan(link, kLastSlot, clock.now());
+            link.fsReadData();
+        }
+    }
+
+    std::vector<int> ids() const {
+        std::vector<int> ids;
+        for (const TcasTarget& target : table.targets()) ids.push_back(target.targetId);
+        return ids;
+    }
+
+    TrafficTable table;
+};
+
+TEST_F(TrafficTableTest, IsSortedByExchangingEachEntryWithEveryLaterOneThatIsNearer) {
+    std::vector<standin::OtherAircraft> traffic;
+    for (int id = 1; id <= 3; ++id) traffic.push_back({id, "", {kHere.lat, kHere.lon}, 0, 0, 200});
+    standin::publishTraffic(traffic, sim.area);
+    scanPass();
+    scanPass();
+    ASSERT_EQ(ids(), (std::vector{1, 2, 3}));
+
+    // 5, 5, 3: the third comes first, and the first goes last, past the second.
+    for (const int miles : {5, 5, 3}) table.nextTarget()->distance = miles;
+    scanPass();
+    EXPECT_EQ(ids(), (std::vector{3, 2, 1}));
 }
 
 struct ExtensionTrafficTest : testing::Test, Stage {
@@ -95,7 +135,22 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     EXPECT_FALSE(nextFrame().texts());
 }
 
+TEST_F(ExtensionTrafficTest, ABandBelowZeroHoldsNoAircraftNotEvenOneAtTheSameHeight) {
+    placeWithTrafficShown();
+    cockpit.settings.tcasAlertAltDiff = -100;
+    sim.area.set<std::uint16_t>(0x5BC2, 1);
+    nextFrame();
+    setAircraft(0, 2, 0);
+    setAircraft(1, 2, -100);
+
+    nextFrame();
+    const Frame frame = nextFrame();
+    EXPECT_TRUE(frame.text("+0").in(Hue::White));
+    EXPECT_TRUE(frame.text("-1").in(Hue::White));
+}
+
 TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
+    clock.set(2.2);  // so that the readings 30 s apart differ by a little more
     placeWithTrafficShown();
     sim.area.set<std::uint16_t>(0x5BC2, 1);
     nextFrame();

@@ -23,8 +23,11 @@ void defaultTo(int& setting, int value) {
     if (setting == 0) setting = value;
 }
 
+/// Above the band +1, below it -1, inside it 0. A level target counts as above.
 int labelSide(int relAlt, int bandFeet) {
-    return std::abs(relAlt) > bandFeet / 100.0 ? sign(relAlt) : 0;
+    const double band = bandFeet / 100.0;
+    if (relAlt >= 0) return relAlt > band ? 1 : 0;
+    return relAlt < -band ? -1 : 0;
 }
 
 std::string altitudeLabel(int relAlt) { return join(relAlt >= 0 ? "+" : "", plainText(relAlt)); }
@@ -180,7 +183,8 @@ void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
     if (!trafficWanted(scene.cockpit)) return;
     // Places that no longer come in, from either source, are not shown as live for long.
     const auto current = [&](const Stamp& update) {
-        return update.age(scene.clock.now()) <= std::max(scene.cockpit.settings.tcasTimeout, 1);
+        return !update.olderThan(std::max(scene.cockpit.settings.tcasTimeout, 1),
+                                 scene.clock.now());
     };
 
     if (current(traffic.xpTrafficTime)) {

@@ -37,6 +37,16 @@ TcasTarget* findTarget(std::span<TcasTarget> targets, int id) {
     return found == targets.end() ? nullptr : &*found;
 }
 
+/// Nearest first. Each entry is exchanged with every later one that is nearer, so entries at the
+/// same distance may change places; which of them is refreshed and drawn first follows from it.
+void sortByDistance(std::vector<TcasTarget>& targets) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            if (targets[i].distance > targets[j].distance) std::swap(targets[i], targets[j]);
+        }
+    }
+}
+
 }  // namespace
 
 void TrafficTable::scan(SimLink& link, int lastSlot, double now) {
@@ -46,7 +56,7 @@ void TrafficTable::scan(SimLink& link, int lastSlot, double now) {
 
     if (tcasTargets_.size() >= kLongTable) refreshNearTarget(link, now);
     if (tcasScanSlot_ > lastSlot) {
-        std::ranges::stable_sort(tcasTargets_, {}, &TcasTarget::distance);
+        sortByDistance(tcasTargets_);
         tcasScanSlot_ = 0;
     }
 }

@@ -98,7 +98,7 @@ void TrafficAdvisories::raise(Cockpit& cockpit, const Assessment& assessment, do
 }
 
 void TrafficAdvisories::expire(Cockpit& cockpit, double now) const {
-    if (tcasAdvisoryTime_.age(now) > 5 || cockpit.flight.radioAlt < 1000) {
+    if (tcasAdvisoryTime_.olderThan(5, now) || cockpit.flight.radioAlt < 1000) {
         cockpit.alerts.vsiState = 0;
     }
 }

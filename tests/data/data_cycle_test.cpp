@@ -209,6 +209,19 @@ TEST_F(DataCycleTest, SurvivesAnInterfaceAreaFullOfNoise) {
     }
 }
 
+TEST_F(DataCycleTest, ALongFailureCodeEndsTheShortOneBeforeIt) {
+    files.put("sysvar.txt", "5600 4 FailureCode\n");
+    sim.area.set<std::int32_t>(0x5600, 71);
+    run(1);
+    EXPECT_EQ(cockpit.systems.failureGroup, 71);
+
+    // Too long for the short code: no short code stays in force, not even the last one.
+    sim.area.set<std::int32_t>(0x5600, 2900011);
+    run(1);
+    EXPECT_EQ(cockpit.systems.failureCode, 2900011);
+    EXPECT_EQ(cockpit.systems.failureGroup, 0);
+}
+
 TEST_F(DataCycleTest, TheDemoFliesOnlyUntilASimulatorHasAnswered) {
     cockpit.settings.benchmarkOff = true;
     sim.behaviour = standin::Behaviour::Gone;

@@ -47,6 +47,22 @@ TEST_F(EnginePages, SecondaryPageLeavesTheVibrationForLaterDrawers) {
     }
 }
 
+TEST_F(EnginePages, SecondaryPagePointersAfterEngineTwosDigitsTakeTheWidthTheyLeave) {
+    // Glyphs outlined with lines set a width of their own.
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 3;
+    page = kSecondaryEnginePage;
+    const Frame frame = dials();
+    const auto widthOf = [&](Point tip, double inwards) {
+        return frame.line(tip, tip + Point{8 * inwards, -3}).first().ink.lineWidth;
+    };
+    const double pressure = -30 + 9000.0 / kRawFullScale * 55 * 0.35;
+    EXPECT_LT(widthOf({-56, pressure}, 1), 3) << "engine 1's pointers follow the scale marks";
+    EXPECT_EQ(widthOf({4, pressure}, -1), 3);
+    EXPECT_EQ(widthOf({4, -150}, -1), 3) << "vibration";
+    EXPECT_EQ(widthOf({-56, -150}, 1), 3) << "vibration";
+}
+
 TEST_F(EnginePages, StatusPageGuidesTheOperatorThroughControlLoading) {
     page = kStatusEnginePage;
     sim.area.set<std::uint32_t>(0x08DC, 16384);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
@@ -65,11 +66,8 @@ void drawDigits(Scene& scene, const Side& side, const EngineReadings& engine) {
     paint.glText(quantity, {side.quantityX, -98}, kDigitSize);
     drawPaddedReadout(paint, engine.vibration, "0.0", {side.vibrationX, -137}, kDigitSize);
 
-    const bool lit = engineDigitsLit(scene, side.engine);
-    if (lit) drawFuelFlow(scene, side, engine);
-
     const bool cutOff = scene.sysVars.GetSysVar(side.engine == 1 ? "cutoffl" : "cutoffR") == 1;
-    if (!lit && cutOff) return;
+    if (!engineDigitsLit(scene, side.engine) && cutOff) return;
     paint.glText(join(side.pressureIndent, PadFormat(engine.oilPressOrZero(), "  0")),
                  {side.pressureX, -17}, kDigitSize);
     if (engine.oilTemp > scene.cockpit.aircraft.oilTempMax) paint.glRed();
@@ -77,7 +75,14 @@ void drawDigits(Scene& scene, const Side& side, const EngineReadings& engine) {
                       kDigitSize);
 }
 
+/// On the scale at `y`, pointing at it from the middle of the page.
+void drawPointer(Painter& paint, double y) { paint.glTriangle({8, y - 3}, {0, y}, {8, y + 3}); }
+
 /// The scale lies on x = 0, and +x is inwards.
+Placement onScale(Painter& paint, const Side& side) {
+    return paint.translated({side.scaleX, 0}).scaled(side.inwards, 1);
+}
+
 void drawLimitMarks(Painter& paint, const AircraftType& aircraft) {
     const double lowPressure = kPressure.y(aircraft.oilPressMin);
     const double highTemperature = kTemperature.y(aircraft.oilTempMax);
@@ -99,40 +104,64 @@ void drawLimitMarks(Painter& paint, const AircraftType& aircraft) {
     paint.glLine({0, highTemperature}, {4, highTemperature});
 }
 
-void drawPointers(Painter& paint, const EngineReadings& engine, const AircraftType& aircraft) {
-    const auto pointAt = [&](double y) { paint.glTriangle({8, y - 3}, {0, y}, {8, y + 3}); };
-    paint.Mygllinewidth(1);
+/// The pointers of oil pressure and temperature, in the width that is in force.
+void drawOilPointers(Painter& paint, const EngineReadings& engine, const AircraftType& aircraft) {
     paint.glWhite();
-    pointAt(kPressure.y(std::min(engine.oilPressOrZero(), 110.0)));
-    pointAt(kVibration.y(engine.vibration));
+    drawPointer(paint, kPressure.y(std::min(engine.oilPressOrZero(), 110.0)));
 
     if (engine.oilTemp > aircraft.oilTempMax) paint.glRed();
     const bool pegged = engine.oilTemp > 120;
-    pointAt(kTemperature.y(pegged ? kTemperature.full : std::max(engine.oilTemp, 0.0)));
+    drawPointer(paint, kTemperature.y(pegged ? kTemperature.full : std::max(engine.oilTemp, 0.0)));
 }
 
 }  // namespace
 
 void drawSecondaryEnginePage(Scene& scene, EngineDialMemory& memory) {
     Painter& paint = scene.paint;
+    const Cockpit& cockpit = scene.cockpit;
     const auto shifted = paint.translated({24, 0});
     drawDialPair(scene, memory, EngineDial::N2, {kSides[0].dialX, 80});
+    for (const Side& side : kSides) {
+        if (!scene.sysVars.isOn(side.crossBleedFlag)) continue;
+        paint.glMagenta();
+        paint.glText("X-BLD", {side.dialX + 5, 97}, 11);
+    }
 
     selectLabelColour(scene);
-    paint.glText(fuelFlowLabel(scene.cockpit), {-55, 25}, 10);
     paint.call(List::SecondaryEnginePage);
-
+    selectLabelColour(scene);
+    paint.glText(fuelFlowLabel(cockpit), {-55, 25}, 10);
+    paint.glWhite();
+    const std::array<EngineReadings, 2> engines{engineReadings(cockpit, 1),
+                                                engineReadings(cockpit, 2)};
     for (const Side& side : kSides) {
-        if (scene.sysVars.isOn(side.crossBleedFlag)) {
-            paint.glMagenta();
-            paint.glText("X-BLD", {side.dialX + 5, 97}, 11);
-        }
-        const EngineReadings engine = engineReadings(scene.cockpit, side.engine);
-        drawDigits(scene, side, engine);
+        if (engineDigitsLit(scene, side.engine))
+            drawFuelFlow(scene, side, engines[side.engine - 1]);
+    }
 
-        const auto onScale = paint.translated({side.scaleX, 0}).scaled(side.inwards, 1);
-        drawLimitMarks(paint, scene.cockpit.aircraft);
-        drawPointers(paint, engine, scene.cockpit.aircraft);
+    // Engine 2's digits come after engine 1's pointers, so its own pointers and those of the
+    // vibration are outlined in the width that the digits leave.
+    const auto& [left, right] = kSides;
+    drawDigits(scene, left, engines[0]);
+    for (const Side& side : kSides) {
+        const auto placed = onScale(paint, side);
+        drawLimitMarks(paint, cockpit.aircraft);
+    }
+    paint.glWhite();
+    paint.Mygllinewidth(1);
+    {
+        const auto placed = onScale(paint, left);
+        drawOilPointers(paint, engines[0], cockpit.aircraft);
+    }
+    drawDigits(scene, right, engines[1]);
+    {
+        const auto placed = onScale(paint, right);
+        drawOilPointers(paint, engines[1], cockpit.aircraft);
+    }
+    paint.glWhite();
+    for (const Side& side : {right, left}) {
+        const auto placed = onScale(paint, side);
+        drawPointer(paint, kVibration.y(engines[side.engine - 1].vibration));
     }
     DoDimmer(scene, DimmedDisplay::LowerEicas);
 }

@@ -110,6 +110,20 @@ TEST_F(EnginePages, FourTapesShowEprAboveN1) {
     EXPECT_EQ(tapes().text("100.5").count(), 4);
 }
 
+TEST_F(EnginePages, EachN2TapeMarksOnlyALimitAboveZero) {
+    // Engine 1's column: the primary page's second tape, then the secondary page's N2 tape.
+    for (const auto& [shown, bottom] :
+         {std::pair{kPrimaryEnginePage, -62}, {kSecondaryEnginePage, 30}}) {
+        page = shown;
+        for (const double limit : {105.0, -12.0}) {
+            aircraft.n2Ref = limit;
+            const double y = bottom + limit / 120 * 50;
+            EXPECT_EQ(tapes().line({-88, y}, {-72, y}).in(Hue::Red).count(), limit > 0 ? 1 : 0)
+                << shown << " " << limit;
+        }
+    }
+}
+
 TEST_F(EnginePages, ReadoutsKeepTheWidthOfTheirPattern) {
     struct Case {
         int shown;

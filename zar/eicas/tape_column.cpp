@@ -220,6 +220,7 @@ private:
         kSecondTape.outline(paint_);
     }
 
+    /// A limit of 0 or below is none, on either page: no red mark under the tape's zero.
     void drawN2(const Tape& tape) {
         drawBoxAbove(tape);
         if (engine_.n2 > 0) drawPercent(tape, engine_.n2);

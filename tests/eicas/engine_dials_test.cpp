@@ -161,6 +161,19 @@ TEST_F(EngineDials, FuelBlockSurvivesAMissingCentreTankAndLargeLoads) {
     EXPECT_TRUE(frame.text("208.0"));
 }
 
+TEST_F(EngineDials, ThreeRoundFuelGaugesAreLetteredWithoutPrintingOverTheCentreCaption) {
+    engines.engineConfig = 3;
+    settings.oldFuelGauge = true;
+    for (const double capacity : {5000.0, 0.0}) {
+        engines.centreTankCapacity = capacity;
+        const Frame frame = dials();
+        EXPECT_TRUE(frame.text("L"));
+        EXPECT_TRUE(frame.text("R"));
+        EXPECT_TRUE(frame.text(capacity > 0 ? "CTR" : "NO TANK"));
+        EXPECT_FALSE(frame.text("C")) << capacity;
+    }
+}
+
 TEST_F(EngineDials, NoValueOfTheSimulatorMakesAPageEndless) {
     using Limits = std::numeric_limits<double>;
     for (const double bad : {Limits::quiet_NaN(), Limits::infinity(), 1e30, -1e30}) {

@@ -22,8 +22,9 @@ constexpr DialRow kRows[] = {
     {EngineDial::FuelFlow, -100},
 };
 
-constexpr EicasLabel kTankLetters[] = {
-    {"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}, {"C", {-73, -148}, 12}};
+/// The centre gauge names itself ("CTR", "CONFIG" or "NO TANK VALUE") where its letter "C" would
+/// stand, so it takes no letter: the two would print over each other.
+constexpr EicasLabel kTankLetters[] = {{"L", {-143, -158}, 12}, {"R", {-3, -158}, 12}};
 constexpr Point kBesideBlockTotal{-50, -198};
 
 /// The last engine stands on x = 0.

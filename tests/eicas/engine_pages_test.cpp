@@ -69,6 +69,23 @@ TEST_F(EnginePages, StatusPageGuidesTheOperatorThroughControlLoading) {
     EXPECT_TRUE(dials().text("WAIT 1 SECONDS").in(Hue::Yellow));
 }
 
+TEST_F(EnginePages, StatusPageDrawsTheWheelsAtItsOwnWidthWhateverItsCaptionsLeave) {
+    page = kStatusEnginePage;
+    settings.showBrakes = true;
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 0.5;
+    const Frame frame = dials();
+    const double width = frame.lines().in(Hue::Cyan).first().ink.lineWidth;
+    ASSERT_NE(width, 0.5);
+    const auto thinner = [&](Hue hue) {
+        return frame.lines().in(hue).where(
+            "thinner", [](const Mark& line) { return line.ink.lineWidth == 0.5; });
+    };
+    EXPECT_FALSE(thinner(Hue::Cyan));
+    // Of the white lines only the rudder pointer's edge takes the width the temperatures leave.
+    EXPECT_EQ(thinner(Hue::White).count(), 1);
+}
+
 TEST_F(EnginePages, OtherTwinsShowTheOutsideTemperatureWithOneSign) {
     aircraft = {.acType = "777", .non737Type = true};
     cockpit.flight.engineValue13 = -5;

@@ -113,12 +113,13 @@ void drawBrakes(Scene& scene) {
     paint.glTextCenter("BRAKE TEMP", {0, 220}, kTextSize);
     paint.glTextCenter("L", {-100, 220}, kTextSize);
     paint.glTextCenter("R", {100, 220}, kTextSize);
+    paint.Mygllinewidth(2);  // the captions' outlines may have set another
 
     for (const int side : kBothSides) {
-        {
-            const auto mirrored = paint.scaled(side, 1);
-            drawWheelPair(paint);
-        }
+        const auto mirrored = paint.scaled(side, 1);
+        drawWheelPair(paint);
+    }
+    for (const int side : kBothSides) {
         const double pedal = side < 0 ? systems.brakeLeft : systems.brakeRight;
         const std::string units = PadFormat(nearest(pedal) / kFullTravel * 9.9, "0.0");
         for (const int x : {27, 173}) paint.glTextCenter(units, {side * x, 150}, kTextSize);

@@ -86,6 +86,22 @@ TEST_F(EnginePages, StatusPageDrawsTheWheelsAtItsOwnWidthWhateverItsCaptionsLeav
     EXPECT_EQ(thinner(Hue::White).count(), 1);
 }
 
+TEST_F(EnginePages, StatusPageLetsThePedalsStandInForAMissingRudderPosition) {
+    page = kStatusEnginePage;
+    struct Case {
+        double rudder;
+        double pedals;
+        double shared;  ///< What the drawers after the page find.
+    };
+    for (const auto& [rudder, pedals, shared] : {Case{0, 49152, 16383}, Case{0, 65535, 0},
+                                                 Case{0, 1000, -1000}, Case{-500, 49152, -500}}) {
+        systems.rudderInput = rudder;
+        systems.ctrlIn5 = pedals;
+        dials();
+        EXPECT_EQ(systems.rudderInput, shared) << pedals;
+    }
+}
+
 TEST_F(EnginePages, OtherTwinsShowTheOutsideTemperatureWithOneSign) {
     aircraft = {.acType = "777", .non737Type = true};
     cockpit.flight.engineValue13 = -5;

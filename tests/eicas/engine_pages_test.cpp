@@ -85,6 +85,39 @@ TEST_F(EnginePages, StatusPageGuidesTheOperatorThroughControlLoading) {
     EXPECT_TRUE(dials().text("WAIT 1 SECONDS").in(Hue::Yellow));
 }
 
+TEST_F(EnginePages, StatusPageDrawsTheWheelsAtItsOwnWidthWhateverItsCaptionsLeave) {
+    page = kStatusEnginePage;
+    settings.showBrakes = true;
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 0.5;
+    const Frame frame = dials();
+    const double width = frame.lines().in(Hue::Cyan).first().ink.lineWidth;
+    ASSERT_NE(width, 0.5);
+    const auto thinner = [&](Hue hue) {
+        return frame.lines().in(hue).where(
+            "thinner", [](const Mark& line) { return line.ink.lineWidth == 0.5; });
+    };
+    EXPECT_FALSE(thinner(Hue::Cyan));
+    // Of the white lines only the rudder pointer's edge takes the width the temperatures leave.
+    EXPECT_EQ(thinner(Hue::White).count(), 1);
+}
+
+TEST_F(EnginePages, StatusPageLetsThePedalsStandInForAMissingRudderPosition) {
+    page = kStatusEnginePage;
+    struct Case {
+        double rudder;
+        double pedals;
+        double shared;  ///< What the drawers after the page find.
+    };
+    for (const auto& [rudder, pedals, shared] : {Case{0, 49152, 16383}, Case{0, 65535, 0},
+                                                 Case{0, 1000, -1000}, Case{-500, 49152, -500}}) {
+        systems.rudderInput = rudder;
+        systems.ctrlIn5 = pedals;
+        dials();
+        EXPECT_EQ(systems.rudderInput, shared) << pedals;
+    }
+}
+
 TEST_F(EnginePages, OtherTwinsShowTheOutsideTemperatureWithOneSign) {
     aircraft = {.acType = "777", .non737Type = true};
     cockpit.flight.engineValue13 = -5;

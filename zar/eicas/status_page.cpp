@@ -113,12 +113,13 @@ void drawBrakes(Scene& scene) {
     paint.glTextCenter("BRAKE TEMP", {0, 220}, kTextSize);
     paint.glTextCenter("L", {-100, 220}, kTextSize);
     paint.glTextCenter("R", {100, 220}, kTextSize);
+    paint.Mygllinewidth(2);  // the captions' outlines may have set another
 
     for (const int side : kBothSides) {
-        {
-            const auto mirrored = paint.scaled(side, 1);
-            drawWheelPair(paint);
-        }
+        const auto mirrored = paint.scaled(side, 1);
+        drawWheelPair(paint);
+    }
+    for (const int side : kBothSides) {
         const double pedal = side < 0 ? systems.brakeLeft : systems.brakeRight;
         const std::string units = PadFormat(nearest(pedal) / kFullTravel * 9.9, "0.0");
         for (const int x : {27, 173}) paint.glTextCenter(units, {side * x, 150}, kTextSize);
@@ -126,10 +127,14 @@ void drawBrakes(Scene& scene) {
     for (int wheel = 1; wheel <= 4; ++wheel) drawBrakeTemperature(scene, wheel);
 }
 
-/// Where the simulator gives no rudder position, the pedals stand in.
-double rudderWord(const SimSystemsData& systems) {
-    if (systems.rudderInput != 0) return systems.rudderInput;
-    return systems.ctrlIn5 > kRawFullScale ? 65535 - systems.ctrlIn5 : -systems.ctrlIn5;
+/// Where the simulator gives no rudder position, the pedals stand in, for the drawers after this
+/// page too.
+double fillInRudder(SimSystemsData& systems) {
+    if (systems.rudderInput == 0) {
+        const int pedals = nearest(systems.ctrlIn5);
+        systems.rudderInput = pedals > kRawFullScale ? 65535 - pedals : -pedals;
+    }
+    return systems.rudderInput;
 }
 
 /// The spoilers follow their lever, unless they help the aileron on their side to roll.
@@ -142,12 +147,12 @@ double spoilerDeflection(const SimSystemsData& systems, double aileronUp, bool a
 
 void drawSurfaces(Scene& scene, double& rudderShown) {
     Painter& paint = scene.paint;
-    const SimSystemsData& systems = scene.cockpit.systems;
+    SimSystemsData& systems = scene.cockpit.systems;
     const auto selectColour = [&](LoadingChannel channel) {
         channelFailed(systems, channel) ? paint.glRed() : paint.glWhite();
     };
 
-    rudderShown = eased(rudderShown, deflection(rudderWord(systems)), 5);
+    rudderShown = eased(rudderShown, deflection(fillInRudder(systems)), 5);
     selectColour(LoadingChannel::Rudder);
     paint.triangles({{rudderShown, -135}, {rudderShown - 6, -147}, {rudderShown + 6, -147}});
     paint.glLine({rudderShown, -135}, {rudderShown - 6, -147});

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "tests/eicas/eicas_fixture.h"
+#include "zar/eicas/classic_gauges.h"
 #include "zar/eicas/dial_face.h"
 #include "zar/eicas/small_dials.h"
 
@@ -189,6 +190,21 @@ TEST_F(EngineDials, NoValueOfTheSimulatorMakesAPageEndless) {
             page = shown;
         }
     }
+}
+
+// The classic vibration dial draws its figures before its scale: with line-smoothed fonts the scale
+// takes the width of their outlines, and only the pointer before them the dial's own.
+TEST_F(EngineDials, ClassicVibrationScaleTakesTheWidthThatItsFiguresLeave) {
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 3;
+    ClassicGaugeMemory gauges;
+    const Frame frame = draw([&] { OldEICAS(scene, gauges, 1, ClassicGauge::Vibration, {}); });
+    const auto width = [&](Point from, Point to) {
+        return frame.line(from, to).first().ink.lineWidth;
+    };
+    EXPECT_EQ(width(compassPoint(28, 210), compassPoint(28, 215)), 3);
+    EXPECT_EQ(width(compassPoint(28, 480), compassPoint(25, 480)), 3);
+    EXPECT_LT(width({}, compassPoint(28, 210)), 3);
 }
 
 TEST_F(EngineDials, ASectorFarBeyondOneTurnIsStillDrawnInSteps) {

@@ -157,6 +157,26 @@ TEST_F(EnginePages, EachN2TapeMarksOnlyALimitAboveZero) {
     }
 }
 
+// With line-smoothed fonts a caption leaves the width of its outline: the delta before "P" and the
+// brackets of a twin take it, where the round dials' pressure block and four engines set their own.
+TEST_F(EnginePages, TapeDeltaAndTwinBracketsTakeTheWidthThatTheCaptionsLeave) {
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 3;
+    const auto width = [](const Frame& frame, Point from, Point to) {
+        return frame.line(from, to).first().ink.lineWidth;
+    };
+    EXPECT_EQ(width(tapes(), {-47.2, -185}, {-50.8, -185}), 3);
+    page = kSecondaryEnginePage;
+    EXPECT_EQ(width(tapes(), {-55, -41}, {-55, -86}), 3);
+    engines.engineConfig = 4;
+    EXPECT_LT(width(tapes(), {-125, -41}, {-125, -86}), 3);
+
+    page = kPrimaryEnginePage;
+    engines.engineConfig = 2;
+    aircraft = {.acType = "777", .non737Type = true};
+    EXPECT_LT(width(dials(), {-79.4, -183}, {-83, -183}), 3);
+}
+
 TEST_F(EnginePages, ReadoutsKeepTheWidthOfTheirPattern) {
     struct Case {
         int shown;

@@ -92,12 +92,13 @@ void drawVibration(Painter& paint, double units) {
 
     paint.glWhite();
     drawDialNeedle(paint, angle, kRadius);
-    paint.glArc({}, kRadius, angleOf(0), angleOf(5), 5);
     for (int value = 0; const Point offset : kLabelOffsets) {
-        paint.glArcLine({}, kRadius, angleOf(value), kIn);
         paint.glText(plainText(value), compassPoint(25, angleOf(value)) + offset, kLabelSize);
         ++value;
     }
+    // The scale comes after its figures: with line-smoothed fonts it takes their outline width.
+    paint.glArc({}, kRadius, angleOf(0), angleOf(5), 5);
+    for (int value = 0; value <= 5; ++value) paint.glArcLine({}, kRadius, angleOf(value), kIn);
 }
 
 /// The scale is stretched around the working pressure.

@@ -52,7 +52,7 @@ void drawRoundTankCaptions(Scene& scene) {
 
 }  // namespace
 
-void drawCabinPressure(Scene& scene) {
+void drawCabinPressure(Scene& scene, DeltaWidth delta) {
     Painter& paint = scene.paint;
     SystemVariables& sysVars = scene.sysVars;
     drawDuctPressure(paint, sysVars.GetSysVar("bleed1val"), -320);
@@ -60,10 +60,11 @@ void drawCabinPressure(Scene& scene) {
 
     paint.glBlue();
     drawEicasLabels(paint, kCabinLabels);
-    paint.Mygllinewidth(1.5);
+    if (delta == DeltaWidth::Own) paint.Mygllinewidth(1.5);
     paint.loop({{-212, -175}, {-218, -175}, {-215, -165}});
 
     paint.glWhite();
+    if (delta == DeltaWidth::InForce) paint.Mygllinewidth(1.5);
     paint.glText(plainText(sysVars.GetSysVar("landalt")), {-290, -175}, 20);
     paint.glText(plainText(sysVars.GetSysVar("cabinalt")), {-290, -155}, 20);
     paint.glText(PadFormat(sysVars.GetSysVar("cabindiffpress") / 1000, "#0.0"), {-199, -175}, 20);
@@ -75,7 +76,7 @@ void drawCabinPressure(Scene& scene) {
 void drawPressurisationBlock(Scene& scene) {
     Painter& paint = scene.paint;
     const auto placed = paint.translated({-112, -30});
-    drawCabinPressure(scene);
+    drawCabinPressure(scene, DeltaWidth::Own);
 
     paint.Mygllinewidth(1.2);
     drawOutflowValve(paint, {-120, -160});

@@ -8,8 +8,15 @@
 
 namespace zar {
 
-/// Duct pressures, cabin altitude and rate, landing altitude and differential pressure.
-void drawCabinPressure(Scene& scene);
+/// Where the delta before "P" takes its line width from.
+enum class DeltaWidth {
+    Own,      ///< 1.5.
+    InForce,  ///< What the drawer before left, a caption's outline with line-smoothed fonts.
+};
+
+/// Duct pressures, cabin altitude and rate, landing altitude and differential pressure. Leaves
+/// the line width at 1.5, or at the outline width of its last value with line-smoothed fonts.
+void drawCabinPressure(Scene& scene, DeltaWidth delta);
 
 /// The same with the outflow valves, the total fuel and the outside temperature.
 void drawPressurisationBlock(Scene& scene);

@@ -77,10 +77,11 @@ void drawRowLabels(Scene& scene, double x) {
     }
 }
 
-/// The oil pressure and temperature scales between two neighbours.
+/// The oil pressure and temperature scales between two neighbours. A twin's take the width in
+/// force.
 void drawOilScales(Painter& paint, double x, bool twin) {
     const auto placed = paint.translated({x, 0});
-    selectWhite(paint, 1.5);
+    twin ? paint.glWhite() : selectWhite(paint, 1.5);
     paint.lines({{0, -41}, {0, -86}, {0, -101}, {0, -146}});
 
     paint.myglColor5f(kOrange);
@@ -106,6 +107,7 @@ void drawTotalFuel(Scene& scene) {
 void drawTapes(Scene& scene, EngineTapeMemory& memory) {
     const Cockpit& cockpit = scene.cockpit;
     const TapeLayout layout = layoutFor(cockpit.engines.engineCount());
+    scene.paint.Mygllinewidth(1.5);
     for (int engine = layout.engineCount; engine >= 1; --engine) {
         if (cockpit.link.connected && cockpit.settings.eprDisplay) {
             memory.eprShown[engine] = shownEPR(cockpit.engines, engine);
@@ -126,7 +128,7 @@ void drawTapes(Scene& scene, EngineTapeMemory& memory) {
     drawTotalFuel(scene);
     if (cockpit.settings.showControls) return;
     const auto placed = scene.paint.translated({80, -80}).scaled(0.6);
-    drawCabinPressure(scene);
+    drawCabinPressure(scene, DeltaWidth::InForce);
 }
 
 }  // namespace

@@ -160,6 +160,19 @@ TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
     }
 }
 
+TEST_F(DataCycleTest, AnAirspeedOfNothingIsADropoutAloftButTheAircraftAtRestOnTheGround) {
+    for (standin::FlightState state : {standin::cruise(), standin::parked()}) {
+        state.ias = 40;
+        sim.load(state);
+        run(5);
+        state.ias = 0;
+        sim.load(state);
+        run(5);
+        EXPECT_NEAR(cockpit.flight.ias, state.onGround ? 0 : 40, 0.5) << state.onGround;
+        EXPECT_EQ(cockpit.flight.rawIas, 0);
+    }
+}
+
 TEST_F(DataCycleTest, ComesBackByItselfWhenTheSimulatorDoes) {
     run(1);
     EXPECT_EQ(word(0x5400), kBuildNumber);

@@ -81,6 +81,19 @@ TEST_F(DataCycleTest, EveryPresetArrivesInEveryQuarterOfTheEarth) {
     }
 }
 
+TEST_F(DataCycleTest, TheCentreTankIsKnownFromTheFirstAnswerAndCheckedEveryTenSeconds) {
+    standin::FlightState state = standin::cruise();
+    run(0.5);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(state.fuel.centre.gallons));
+
+    state.fuel.centre.gallons += 100;
+    sim.load(state);
+    run(9);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(state.fuel.centre.gallons - 100));
+    run(1.5);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(state.fuel.centre.gallons));
+}
+
 TEST_F(DataCycleTest, TheEngineCountIsTheLowFourBitsOfItsWord) {
     const std::pair<int, int> cases[] = {{0x0013, 3}, {0x0007, 2}, {0, 2}, {0x0104, 4}};
     for (const auto& [word, engines] : cases) {
@@ -157,6 +170,19 @@ TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
         sim.load(state);
         run(0.5);
         EXPECT_EQ(alerts.windshearShown, shear) << gust;
+    }
+}
+
+TEST_F(DataCycleTest, AnAirspeedOfNothingIsADropoutAloftButTheAircraftAtRestOnTheGround) {
+    for (standin::FlightState state : {standin::cruise(), standin::parked()}) {
+        state.ias = 40;
+        sim.load(state);
+        run(5);
+        state.ias = 0;
+        sim.load(state);
+        run(5);
+        EXPECT_NEAR(cockpit.flight.ias, state.onGround ? 0 : 40, 0.5) << state.onGround;
+        EXPECT_EQ(cockpit.flight.rawIas, 0);
     }
 }
 

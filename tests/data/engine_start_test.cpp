@@ -1,4 +1,5 @@
 #include "tests/data/data_fixture.h"
+#include "zar/data/epr.h"
 
 namespace zar {
 namespace {
@@ -72,6 +73,16 @@ TEST_F(EngineStart, GivesWayToTheStarterSwitchTheLeverAndTheAir) {
     state.onGround = false;
     set({}, 1);
     EXPECT_EQ(phase(), StartPhase::Idle);
+}
+
+TEST_F(EngineStart, TheEprSpoolsUpWithTheModelledN1) {
+    set({.n2 = 30, .starterOn = true}, 15);
+    cockpit.settings.noEngineValueBuffering = false;
+    set(kIdle, 5);
+    EXPECT_NEAR(shown().n1, 15, 1);
+    EXPECT_LT(shown().epr, 0.8);
+    run(6);
+    EXPECT_NEAR(shown().epr, makeEPR(kIdle.n1), 0.01);
 }
 
 }  // namespace

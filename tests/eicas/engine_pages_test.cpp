@@ -118,6 +118,20 @@ TEST_F(EnginePages, StatusPageLetsThePedalsStandInForAMissingRudderPosition) {
     }
 }
 
+TEST_F(EnginePages, YellowDimsWithTheRestOfThePage) {
+    cockpit.display.brightness = 0.5;
+    const Colour dimmedYellow{0.5, 0.5, 0};
+
+    page = kCompactEnginePage;
+    EXPECT_TRUE(dials().lines().in(dimmedYellow));
+    EXPECT_FALSE(dials().lines().in(Colour{1, 1, 0}));
+
+    page = kStatusEnginePage;
+    systems.fbwState = control_loading::kInstalled;
+    clock.advance(0.5);
+    EXPECT_TRUE(dials().text("SET SWITCH TO RUN").in(dimmedYellow));
+}
+
 TEST_F(EnginePages, OtherTwinsShowTheOutsideTemperatureWithOneSign) {
     aircraft = {.acType = "777", .non737Type = true};
     cockpit.flight.engineValue13 = -5;

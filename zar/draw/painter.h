@@ -99,6 +99,7 @@ public:
     void glDefaultColor();           ///< the background; not dimmed
     void glWhite();                  ///< not dimmed
     void glYellow();                 ///< not dimmed
+    void glDimmedYellow();           ///< the engine displays' yellow, dimmed with the rest
     void glAmber(double alpha = 1);  ///< not dimmed
     void glDWhite();
     void glLightGrey();

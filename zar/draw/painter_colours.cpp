@@ -36,6 +36,7 @@ void Painter::selColor(char letter) {
 void Painter::glDefaultColor() { plainColour(backgroundColour(cockpit_)); }
 void Painter::glWhite() { plainColour(kWhite); }
 void Painter::glYellow() { plainColour({1, 1, 0}); }
+void Painter::glDimmedYellow() { myglColor5f({1, 1, 0}); }
 
 void Painter::glAmber(double alpha) {
     const auto [red, green, blue] = cockpit_.settings.amberRGB;

@@ -36,7 +36,7 @@ struct RimMark {
 void select(Painter& paint, Band band) {
     switch (band) {
         case White: return paint.glWhite();
-        case Yellow: return paint.glYellow();
+        case Yellow: return paint.glDimmedYellow();
         case Red: return paint.glRed();
     }
 }

@@ -64,7 +64,8 @@ void drawControlLoading(Scene& scene, Stamp& controlLoadWaitStart) {
     paint.glTextCenter(join("DYN CTRL LDG ", stateWord(systems)), {0, -90}, 18);
 
     const std::string instruction = prompt(status, controlLoadWaitStart.age(scene.clock.now()));
-    blinkedOut && !instruction.starts_with("WAIT") ? paint.glDefaultColor() : paint.glYellow();
+    blinkedOut && !instruction.starts_with("WAIT") ? paint.glDefaultColor()
+                                                   : paint.glDimmedYellow();
     paint.glTextCenter(instruction, {0, -105}, 18);
 
     if (channelFailed(systems, LoadingChannel::Tiller)) {

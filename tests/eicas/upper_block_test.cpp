@@ -52,6 +52,23 @@ TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
     EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
 }
 
+// The flag follows the simulator's word on every poll, so it does not need the round dials to
+// have been drawn: with tapes beside the block an armed speed brake still reads as armed.
+TEST_F(UpperBlock, AnArmedSpeedBrakeIsShownBesideTheTapesToo) {
+    settings.showControls = true;
+    settings.engineGaugesRound = false;
+    engines.engineFlags3 = 1;
+    systems.simOut11 = 3000;
+    const Frame frame = draw([&] {
+        crtEngineV(scene, memory, {});
+        crtContrA(scene, memory.upperBlock, {0, -20});
+    });
+    EXPECT_TRUE(frame.text("SPL ARM").in(Hue::Green));
+
+    engines.engineFlags3 = 0;
+    EXPECT_FALSE(block().text("SPL ARM"));
+}
+
 // A message read before the setting went off is never refreshed, so it is not shown either.
 TEST_F(UpperBlock, TheSimulatorsMessageGoesWithItsSetting) {
     settings.showControls = settings.advDisp = true;

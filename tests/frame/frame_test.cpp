@@ -247,6 +247,26 @@ TEST_F(Frames, CtrlPBlanksTheDisplaysUntilMoreThanHalfASecondHasPassed) {
     EXPECT_FALSE(blanked);
 }
 
+// The 787-style screen brings its own scale for the engines, so that they keep their size
+// whichever layout was drawn before it.
+TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    std::optional<double> width;
+    for (const Layout layout : {kLayoutZar, kLayoutOverview}) {
+        cockpit().display.display787 = false;
+        cockpit().display.displayMode = layout;
+        run(0.2);
+        cockpit().display.display787 = true;
+        cockpit().display.fKeySelect = 2;
+        run(0.2);
+        const double shown = frame().text("706").first().box().width;
+        if (!width) width = shown;
+        EXPECT_NEAR(shown, *width, 0.01) << "after layout " << layout;
+    }
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

@@ -90,6 +90,8 @@ void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
     drawExpandedMap(displays, 1.1, {-182, -60});
     {
+        // At the engines' own scale, whatever the layout drawn before this screen left.
+        displays.scene.cockpit.handover.zarEicasScale = 1;
         const auto enlarged = paint.scaled(1.3);
         displays.crtEngine({155, 90}, EicasUnit::Upper);
         crtFlapsGauge(displays.scene, displays.memory.standby.gauges, {{210, -70}, 0.4},

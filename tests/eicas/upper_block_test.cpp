@@ -79,6 +79,22 @@ TEST_F(UpperBlock, TheSimulatorsMessageGoesWithItsSetting) {
     EXPECT_FALSE(block().text("WIND SHEAR AHEAD"));
 }
 
+// X-Plane gives 1 for a set parking brake; once the lines have shown it, later displays of the
+// frame read it as the other simulators give it.
+TEST_F(UpperBlock, XPlanesParkingBrakeIsSetForTheRestOfTheFrameOnceTheLinesShowIt) {
+    cockpit.link.xpValue1 = 1;
+    cockpit.flight.rawIas = 50;
+    for (const bool lines : {false, true}) {
+        settings.showControls = lines;
+        systems.simOut9 = 1;
+        cockpit.display.mfdPageSelect = MfdPage::Blank;
+        block();
+        dials(EicasUnit::Lower);
+        EXPECT_EQ(systems.simOut9, lines ? 32768 : 1);
+        EXPECT_EQ(cockpit.display.mfdPageSelect, lines ? MfdPage::Status : MfdPage::Blank);
+    }
+}
+
 TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     systems.gearShown = true;
     systems.simOut8 = 16383;

@@ -111,6 +111,14 @@ void drawPitotHeat(Painter& paint, const Cockpit& cockpit) {
     }
 }
 
+/// X-Plane gives 1 for a set parking brake. From here on this frame reads it as the other
+/// simulators give it, so that the displays drawn later take it for a brake that holds.
+void takeXPlanesParkingBrake(SimSystemsData& systems, const SimLinkState& link) {
+    constexpr double kXPlaneSet = 1;
+    constexpr double kSet = 32768;
+    if (link.xpValue1 != 0 && systems.simOut9 == kXPlaneSet) systems.simOut9 = kSet;
+}
+
 /// The systems program's autobrake setting, in green, goes before the simulator's switch.
 void drawBrakes(Scene& scene) {
     const Cockpit& cockpit = scene.cockpit;
@@ -162,6 +170,7 @@ void drawInformationLines(Scene& scene, AdvisoryText& advisory) {
     drawTrim(paint, cockpit);
     drawSpeedbrake(paint, cockpit);
     drawPitotHeat(paint, cockpit);
+    takeXPlanesParkingBrake(scene.cockpit.systems, cockpit.link);
     drawBrakes(scene);
 }
 

@@ -44,6 +44,12 @@ TEST_F(EngineDials, EgtTurnsAmberThenRedAndGrowsToTheLeft) {
     EXPECT_TRUE(dials().text("1012").in(Hue::Red).at(kEgt + Point{2 - 0.45 * 17, 3.5}));
     engines.overheatEng1 = 1501;
     EXPECT_FALSE(dials().text("1501"));
+
+    // The red sector takes no brightness, but goes dark with the displays like every colour.
+    engines.overheatEng1 = 1000;
+    EXPECT_TRUE(dials().polygons().in(Hue::Red));
+    cockpit.display.displaysBlanked = true;
+    EXPECT_FALSE(dials().polygons().in(Hue::Red));
 }
 
 TEST_F(EngineDials, FlowReadoutKeepsItsFiveCharactersWhereFuelUsedGrows) {

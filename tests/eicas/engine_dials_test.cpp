@@ -165,6 +165,11 @@ TEST_F(EngineDials, FuelBlockSurvivesAMissingCentreTankAndLargeLoads) {
     EXPECT_TRUE(frame.text("NO TANK").in(Hue::Red));
     EXPECT_TRUE(frame.text("104.00  0.00 104.00"));
     EXPECT_TRUE(frame.text("208.0"));
+
+    // A right tank of ten thousand kilograms fills its pattern, and still stands apart.
+    settings.kgs = true;
+    engines.fuelQtyLeft = engines.fuelQtyRight = 25000;
+    EXPECT_TRUE(dials().text("11.34  0.00 11.34"));
 }
 
 TEST_F(EngineDials, NoValueOfTheSimulatorMakesAPageEndless) {

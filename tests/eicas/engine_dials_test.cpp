@@ -45,6 +45,12 @@ TEST_F(EngineDials, EgtTurnsAmberThenRedAndGrowsToTheLeft) {
     EXPECT_TRUE(dials().text("1012").in(Hue::Red).at(kEgt + Point{2 - 0.45 * 17, 3.5}));
     engines.overheatEng1 = 1501;
     EXPECT_FALSE(dials().text("1501"));
+
+    // The red sector takes no brightness, but goes dark with the displays like every colour.
+    engines.overheatEng1 = 1000;
+    EXPECT_TRUE(dials().polygons().in(Hue::Red));
+    cockpit.display.displaysBlanked = true;
+    EXPECT_FALSE(dials().polygons().in(Hue::Red));
 }
 
 TEST_F(EngineDials, FlowReadoutKeepsItsFiveCharactersWhereFuelUsedGrows) {
@@ -160,6 +166,11 @@ TEST_F(EngineDials, FuelBlockSurvivesAMissingCentreTankAndLargeLoads) {
     EXPECT_TRUE(frame.text("NO TANK").in(Hue::Red));
     EXPECT_TRUE(frame.text("104.00  0.00 104.00"));
     EXPECT_TRUE(frame.text("208.0"));
+
+    // A right tank of ten thousand kilograms fills its pattern, and still stands apart.
+    settings.kgs = true;
+    engines.fuelQtyLeft = engines.fuelQtyRight = 25000;
+    EXPECT_TRUE(dials().text("11.34  0.00 11.34"));
 }
 
 TEST_F(EngineDials, ThreeRoundFuelGaugesAreLetteredWithoutPrintingOverTheCentreCaption) {

@@ -148,6 +148,11 @@ TEST_F(Flaps, RestingAtEveryDetentCalibratesTheTape) {
     EXPECT_EQ(reading.markerText, "15");
 }
 
+TEST_F(UpperBlock, WithoutDetentsTheTapeStillEndsAtFullTravel) {
+    systems.simOut1 = 20000;
+    EXPECT_EQ(updateFlapReading(cockpit).tape, 70);
+}
+
 TEST_F(UpperBlock, StartReadoutsTimeTheRunningSpools) {
     engines.startModel[1].n2StartupTime.set(clock.now() - 12.5);
     EXPECT_FALSE(block().text("21 12.5"));

@@ -181,6 +181,26 @@ TEST_F(Flaps, RestingAtEveryDetentCalibratesTheTape) {
     EXPECT_EQ(reading.markerText, "15");
 }
 
+TEST_F(UpperBlock, WithoutDetentsTheTapeStillEndsAtFullTravel) {
+    systems.simOut1 = 20000;
+    EXPECT_EQ(updateFlapReading(cockpit).tape, 70);
+}
+
+// The start model keeps its moments as times of day in single precision.
+TEST_F(UpperBlock, StartReadoutsShowTimesOfDayInSinglePrecision) {
+    cockpit.display.engineStartDebugShown = true;
+    EngineStartModel& model = engines.startModel[1];
+    model.n2StartupTime.set(clock.now() - 12.3456789);
+    EXPECT_TRUE(block().text("21 12.34375"));
+
+    clock.set(kSecondsPerDay + 3600);
+    model.n1ShutdownTime.set(clock.now());
+    model.n2StartupTime.set(clock.now() - 3610);  // before midnight: the time runs on across it
+    const Frame frame = block();
+    EXPECT_TRUE(frame.text("10 3600"));
+    EXPECT_TRUE(frame.text("21 3610"));
+}
+
 TEST_F(UpperBlock, StartReadoutsTimeTheRunningSpools) {
     engines.startModel[1].n2StartupTime.set(clock.now() - 12.5);
     EXPECT_FALSE(block().text("21 12.5"));

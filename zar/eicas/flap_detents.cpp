@@ -28,6 +28,9 @@ double onDetentScale(double word) { return flapFraction(word) * kDetentScale; }
 
 double onTape(double word) { return nearest(flapFraction(word) * kFlapTapeLength); }
 
+/// The flaps' own travel, no further than the tape's end.
+double linearTape(double word) { return std::min(onTape(word), kFlapTapeLength); }
+
 int detentCount(const Cockpit& cockpit) {
     return std::clamp(cockpit.aircraft.flapCount, 0, kMaxFlapDetents);
 }
@@ -113,7 +116,7 @@ FlapReading learnedReading(Cockpit& cockpit, const Destination& destination) {
     cockpit.handover.speedTapeVar = settings.flapDetentText[static_cast<std::size_t>(detent)];
 
     return {
-        .tape = count == 0 ? onTape(flaps)
+        .tape = count == 0 ? linearTape(flaps)
                            : learnedTape(settings.flapDetentDeg, count, onDetentScale(flaps)),
         .marker = tapeAt(detent, count),
         .markerText = cockpit.handover.speedTapeVar,
@@ -125,7 +128,7 @@ FlapReading learnedReading(Cockpit& cockpit, const Destination& destination) {
 FlapReading linearReading(const Cockpit& cockpit, const Destination& destination) {
     const bool backToPassed = cockpit.systems.flapsRetracting && destination.passedSetting != 0;
     return {
-        .tape = std::min(onTape(cockpit.systems.flapPosition()), kFlapTapeLength),
+        .tape = linearTape(cockpit.systems.flapPosition()),
         .marker = onTape(destination.position / kDetentScale * kFullTravel),
         .markerText =
             backToPassed ? plainText(destination.passedSetting) : cockpit.handover.speedTapeVar,

@@ -1,5 +1,7 @@
 #include "zar/eicas/start_readouts.h"
 
+#include <cmath>
+
 #include "zar/base/clock.h"
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
@@ -13,6 +15,15 @@ namespace {
 /// With a blank in place of a plus sign.
 std::string signedText(double value) { return (value < 0 ? "" : " ") + singleText(value); }
 
+/// The start model's clock: the time of day, in single precision.
+float timeOfDay(double seconds) { return static_cast<float>(std::fmod(seconds, kSecondsPerDay)); }
+
+/// A spool that began before midnight runs on after it.
+float secondsSince(double start, double now) {
+    const float seconds = timeOfDay(now) - timeOfDay(start);
+    return seconds < 0 && start < now ? seconds + static_cast<float>(kSecondsPerDay) : seconds;
+}
+
 void drawColumn(Scene& scene, int engine) {
     const SimEngineData& engines = scene.cockpit.engines;
     const EngineStartModel& model = engines.startModel[engine];
@@ -23,10 +34,10 @@ void drawColumn(Scene& scene, int engine) {
         scene.paint.glText(join(label, value), {30, y}, 10);
     };
     const auto elapsed = [&](int y, std::string_view label, const Stamp& start) {
-        if (start.isSet()) write(y, label, signedText(start.age(now)));
+        if (start.isSet()) write(y, label, signedText(secondsSince(now - start.age(now), now)));
     };
     const auto moment = [&](const Stamp& start) {
-        return signedText(start.isSet() ? now - start.age(now) : 0);
+        return signedText(start.isSet() ? timeOfDay(now - start.age(now)) : 0);
     };
     const auto variable = [&](std::string_view name) {
         return signedText(scene.sysVars.GetSysVar(join(name, plainText(engine))));

@@ -214,5 +214,20 @@ TEST_F(UpperBlock, The787PanelShowsTimeAndDate) {
     EXPECT_TRUE(draw([&] { Info787(scene, {}); }).text("09:05:03   07 MAR 24    00:00"));
 }
 
+/// Two hours ahead of UTC, and already the next day there.
+class ZonedClock final : public Clock {
+public:
+    double now() const override { return 0; }
+    DateTime localTime() const override { return {2000, 1, 1, 1, 0, 0}; }
+    DateTime utcTime() const override { return {1999, 12, 31, 23, 0, 0}; }
+    void sleep(double) override {}
+};
+
+TEST_F(UpperBlock, The787PanelShowsTheUniversalTimeThatItsHeadingAndZoneLetterName) {
+    const ZonedClock zoned;
+    Scene zonedScene{cockpit, paint, link, sysVars, navData, zoned, files, log};
+    EXPECT_TRUE(draw([&] { Info787(zonedScene, {}); }).text("23:00:00   31 DEC 99    00:00"));
+}
+
 }  // namespace
 }  // namespace zar

@@ -267,6 +267,19 @@ TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {
     }
 }
 
+// The screen shows the standby flaps gauge beside the engines, but the saved choice of the
+// analog gauge stays the operator's.
+TEST_F(Frames, The787ScreenShowsTheFlapsGaugeWithoutTurningOnItsSetting) {
+    hold(standin::approach());
+    skip(21);
+    cockpit().settings.flapGauge = false;
+    cockpit().display.display787 = true;
+    cockpit().display.fKeySelect = 2;
+    run(0.2);
+    EXPECT_TRUE(frame().text("FLAPS"));
+    EXPECT_FALSE(cockpit().settings.flapGauge);
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

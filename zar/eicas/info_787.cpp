@@ -54,6 +54,7 @@ void Info787(Scene& scene, Point origin) {
     for (const PanelField& field : kFields) paint.glText(field.label, {kLeft, field.y}, 13);
     paint.glText("  UTC TIME         DATE       ELAPSED TIME", {kLeft, 118}, 12);
 
+    // The heading and the zone letter say the clock is universal time.
     const DateTime now = scene.clock.utcTime();
     paint.glWhite();
     for (const PanelField& field : kFields)

@@ -105,6 +105,20 @@ TEST_F(Synoptics, TheTwinsLiveItems) {
     EXPECT_TRUE(controls.filled({96, 23}, {105, 46}).in(Colour{0.8, 0.8, 0.8}));
 }
 
+TEST_F(Synoptics, TheTwinsElectricalPageLeavesTheBlueOfItsLastLabels) {
+    cockpit.link.systemsPresent = 1;
+    setSysVar("BusTieOff1", 1);
+    cockpit.display.enginePageName = "77SYNELEC";
+    constexpr Point kProbe{300, 300};
+    const Frame frame = draw([&] {
+        crtEngineSyn(scene, memory);
+        paint.glLine(kProbe, kProbe + Point{10, 0});
+    });
+    EXPECT_TRUE(frame.text("DRIVE").at({-131, -115}).in(Hue::Amber));
+    EXPECT_TRUE(frame.text("ISLN").centredOn({-107, 84}, 2.5).in(Hue::Amber));
+    EXPECT_TRUE(frame.line(kProbe, kProbe + Point{10, 0}).in(Hue::Blue));
+}
+
 TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {
     const Frame doors = page("77SYNDOOR");
     const Colour silhouette{0.7, 0.7, 0.8};

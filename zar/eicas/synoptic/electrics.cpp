@@ -43,12 +43,12 @@ constexpr Caption kTwinCaptions[] = {
     {"VOLTS", {58, -165}},
     {"AMPS", {-149, -175}},
     {"AMPS", {58, -175}},
-    {"L DRIVE", {-165, -135}},
-    {"R DRIVE", {109, -136}},
-    {"L GEN", {-135, -86}},
-    {"R GEN", {86, -86}},
-    {"CTRL", {-133, -96}},
-    {"CTRL", {90, -96}},
+};
+
+/// After the drive warnings, so that the page ends in blue.
+constexpr Caption kTwinDriveCaptions[] = {
+    {"L DRIVE", {-165, -135}}, {"R DRIVE", {109, -136}}, {"L GEN", {-135, -86}},
+    {"R GEN", {86, -86}},      {"CTRL", {-133, -96}},    {"CTRL", {90, -96}},
 };
 
 bool driveTurns(const Cockpit& cockpit, int side) {
@@ -302,6 +302,8 @@ void drawTwinElectrics(Scene& scene, TwinBuses& buses) {
     paint.glAmber();
     if (cockpit.engines.displayedN1(1) < kDriveN1) paint.glText("DRIVE", {-131, -115}, 10);
     if (cockpit.engines.displayedN1(2) < kDriveN1) paint.glText("DRIVE", {83, -115}, 10);
+    paint.glBlue();
+    drawCaptions(paint, 10, kTwinDriveCaptions);
 }
 
 void drawQuadElectrics(Scene& scene) {

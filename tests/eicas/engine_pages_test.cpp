@@ -239,6 +239,15 @@ TEST_F(EnginePages, The767sLowerPageMarksOnlyTheNegativeOilPressure) {
     EXPECT_TRUE(frame.text("30").at({-85, 83}).in(Hue::White));
 }
 
+TEST_F(EnginePages, The767sLowerPageDimsItsCautionMarksWithTheRest) {
+    aircraft = {.acType = "767-300", .eicas767 = true};
+    page = kSecondaryEnginePage;
+    cockpit.display.brightness = 0.5;
+    const Frame frame = dials();
+    EXPECT_TRUE(frame.lines().in(Colour{0.5, 0.5, 0}));
+    EXPECT_FALSE(frame.lines().in(Colour{1, 1, 0}));
+}
+
 TEST_F(EnginePages, TheIndexNamesAPageOfTheFamily) {
     struct Case {
         int family;

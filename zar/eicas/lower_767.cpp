@@ -42,7 +42,7 @@ void drawOilScale(Painter& paint, double y, double height, std::string_view name
     drawEicasLabels(paint, {{"OIL", {-32, -7}, 9}, {name, {18, -7}, 9}});
 
     paint.Mygllinewidth(2);
-    paint.glYellow();
+    paint.glDimmedYellow();
     for (const int side : kBothSides)
         paint.strip({{12 * side, -2}, {5 * side, -2}, {5 * side, -9}});
     paint.glRed();
@@ -52,7 +52,7 @@ void drawOilScale(Painter& paint, double y, double height, std::string_view name
 void drawVibrationScales(Painter& paint) {
     const auto placed = paint.translated({kScaleX, kVibrationY});
     for (const int side : kBothSides) {
-        paint.glYellow();
+        paint.glDimmedYellow();
         paint.strip({{25 * side, 37}, {30 * side, 37}, {30 * side, 49}});
         paint.glWhite();
         paint.glLine({30 * side, 0}, {30 * side, 35});

@@ -330,6 +330,13 @@ TEST_F(ClassicPanelTest, TheSmallSpeedTapesKeepEveryTickInViewAboveOneHundredKno
     }
 }
 
+TEST_F(ClassicPanelTest, The767RadioAltimetersPointerDimsWithTheRest) {
+    cockpit.display.brightness = 0.5;
+    const Frame frame = draw([&] { crt767RA(scene, {}); });
+    EXPECT_TRUE(frame.polygons().in(Colour{0.5, 0.5, 0}));
+    EXPECT_FALSE(frame.all().in(Colour{1, 1, 0}));
+}
+
 TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {
     // At .97 the tenths read 9, so the digit two knots up stands ready above the window.
     cockpit.flight.ias = 120.97;

@@ -96,10 +96,12 @@ public:
     /// "w" white, "a" amber, "r" red, "b" blue, a blank the background.
     void selColor(char letter);
 
-    void glDefaultColor();           ///< the background; not dimmed
-    void glWhite();                  ///< not dimmed
-    void glYellow();                 ///< not dimmed
-    void glDimmedYellow();           ///< the engine displays' yellow, dimmed with the rest
+    void glDefaultColor();  ///< the background; not dimmed
+    void glWhite();         ///< not dimmed
+    void glYellow();        ///< not dimmed: the primary display's and the panels' yellow
+    /// Yellow dimmed with the rest: the map, the engine displays, the synoptics and the standby
+    /// and classic instruments.
+    void glDimmedYellow();
     void glAmber(double alpha = 1);  ///< not dimmed
     void glDWhite();
     void glLightGrey();

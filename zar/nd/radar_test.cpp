@@ -13,7 +13,7 @@ constexpr double kSweepDegreesPerSecond = 15;
 void drawColourBands(Painter& paint) {
     paint.glRed();
     paint.glCircleFill({}, 252);
-    paint.glYellow();
+    paint.glDimmedYellow();
     paint.glCircleFill({}, 126);
     paint.glGreen();
     paint.glCircleFill({}, 63);

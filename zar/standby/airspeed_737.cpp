@@ -65,7 +65,7 @@ void drawLowSpeedBand(Painter& paint, Cockpit& cockpit) {
     };
     paint.glRed();
     if (stall >= 30) arc(15, 10 * std::floor(stall / 10));
-    paint.glYellow();
+    paint.glDimmedYellow();
     arc(stall, 1.07 * stall);
 }
 

@@ -54,7 +54,7 @@ bool localiserPointerShown(const Cockpit& cockpit) {
 void drawFreezeBanner(Scene& scene, double size) {
     if (scene.cockpit.settings.hideFreeze || !scene.clock.inFirstHalfSecond()) return;
     const auto show = [&](std::string_view text, double y) {
-        scene.paint.glYellow();
+        scene.paint.glDimmedYellow();
         scene.paint.glTextCenter(text, {0, y}, size, TextEdge::Outlined);
     };
     const SimLinkState& link = scene.cockpit.link;

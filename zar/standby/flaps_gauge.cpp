@@ -77,7 +77,7 @@ struct Lamp {
 void drawLamp(Painter& paint, const Lamp& lamp, bool lit) {
     const auto shade = [&](double level) { paint.plainColour({lamp.red * level, level, 0}); };
     if (lit) {
-        lamp.red > 0 ? paint.glYellow() : paint.glGreen();
+        lamp.red > 0 ? paint.glDimmedYellow() : paint.glGreen();
     } else {
         shade(0.15);
     }

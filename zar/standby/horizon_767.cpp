@@ -186,7 +186,7 @@ void drawDeviations(Painter& paint, const Cockpit& cockpit) {
 
 void drawBanner(Scene& scene) {
     if (!scene.cockpit.link.repositioning()) return drawFreezeBanner(scene, 30);
-    scene.paint.glYellow();
+    scene.paint.glDimmedYellow();
     scene.paint.glTextCenter("REPOSITIONING", {0, -31}, 30, TextEdge::Outlined);
 }
 

@@ -24,7 +24,7 @@ void crt767RA(Scene& scene, const Mount& mount) {
         paint.call(List::RadioAltitude767Scale);
     }
     paint.scissorreset();
-    paint.glYellow();
+    paint.glDimmedYellow();
     paint.outlinedPolygon({{50, 0}, {10, 0}, {45, 7}, {55, 14}});
 }
 

@@ -147,7 +147,7 @@ void drawDemandPump(Painter& paint, DemandSelector selector, bool running) {
 }
 
 void drawEnginePump(Painter& paint, bool running) {
-    running ? paint.glYellow() : paint.glAmber();
+    running ? paint.glDimmedYellow() : paint.glAmber();
     paint.ThinLine();
     paint.glBox({-128, 3}, {-109, -17});
     if (!running) return paint.glTextCenter("OFF", {-119, -7}, 10);

@@ -1,4 +1,5 @@
 #include "tests/eicas/eicas_fixture.h"
+#include "zar/data/alert_list.h"
 #include "zar/eicas/flap_detents.h"
 #include "zar/eicas/gear_indication.h"
 #include "zar/eicas/info_787.h"
@@ -227,6 +228,27 @@ TEST_F(UpperBlock, The787PanelShowsTheUniversalTimeThatItsHeadingAndZoneLetterNa
     const ZonedClock zoned;
     Scene zonedScene{cockpit, paint, link, sysVars, navData, zoned, files, log};
     EXPECT_TRUE(draw([&] { Info787(zonedScene, {}); }).text("23:00:00   31 DEC 99    00:00"));
+}
+
+// With the 767's dials a 737 type's list cannot take the place beside the 737's dials: the N1
+// caption stands there.
+TEST_F(UpperBlock, TheAlertListKeepsClearOfThe767sDials) {
+    aircraft.eicas767 = true;
+    MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
+    for (const int shown : {kPrimaryEnginePage, kDigitalEnginePage}) {
+        SCOPED_TRACE(shown);
+        page = shown;
+        const Frame frame = draw([&] {
+            crtEngine(scene, memory, {}, EicasUnit::Upper);
+            crtContrA(scene, memory.upperBlock, {70, -80});
+        });
+        const Rect memo = frame.text("PARKED MEMO TEXT").first().box();
+        for (const Mark& other : frame.all().where(
+                 "the rest", [](const Mark& mark) { return mark.text != "PARKED MEMO TEXT"; })) {
+            const Rect both = overlap(memo, other.box());
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other.text;
+        }
+    }
 }
 
 }  // namespace

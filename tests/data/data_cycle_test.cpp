@@ -274,6 +274,25 @@ TEST_F(DataCycleTest, TheAircraftsNameIsReadTwoSecondsAfterItChanged) {
     EXPECT_NEAR(cockpit.engines.shown(1).egt, 0.86 * standin::cruise().engines[0].egt, 1);
 }
 
+/// From 10000 up the mode word carries engine 2's N1 reference, not a mode: the last mode stays.
+TEST_F(DataCycleTest, AThrustModeWordFromTenThousandUpKeepsTheLastMode) {
+    const SimEngineData& engines = cockpit.engines;
+    const struct {
+        int word;
+        int mode;
+        bool perEngine;
+    } cases[] = {{9999, 9999, false}, {10000, 9, false}, {10500, 9, true}};
+    for (const auto& [word, mode, perEngine] : cases) {
+        cockpit.autopilot.lastThrustRefMode = 9;
+        setWord(0x04EC, 921);
+        send(0x04EE, word);
+        EXPECT_EQ(cockpit.autopilot.thrustRefMode, mode) << word;
+        EXPECT_EQ(engines.n1RefPerEngine, perEngine) << word;
+    }
+    EXPECT_DOUBLE_EQ(engines.n1RefEng1, 92.1);
+    EXPECT_DOUBLE_EQ(engines.n1RefEng2, 50);
+}
+
 TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     const SimAutopilotData& autopilot = cockpit.autopilot;
     setWord(0x5402, 300);

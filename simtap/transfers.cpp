@@ -55,8 +55,9 @@ std::int32_t transferPage(std::size_t slotIndex, const std::int32_t* offset, std
                           void* page) {
     if (!connected()) return SIMTAP_NOT_CONNECTED;
     PageSlot& slot = library().pageSlots[slotIndex];
-    slot.requestedOffset = offsetOf(offset);
+    // In this order: a caller that passes one variable for both asks again for what it was given.
     *fetched = static_cast<std::int32_t>(slot.fetchedOffset);
+    slot.requestedOffset = offsetOf(offset);
     std::memcpy(page, slot.page.data(), kPageSize);
     return SIMTAP_DONE;
 }

@@ -157,6 +157,20 @@ TEST_F(Poll, PagesComeOnePollLateAndAreReportedOnce) {
     EXPECT_EQ(offset, 0);
 }
 
+TEST_F(Poll, APageCallHandsBackTheFetchedOffsetBeforeItTakesTheNextRequest) {
+    std::array<char, 256> page{};
+    std::int32_t offset = -1;
+    fsRead256(in(0x6600), &offset, page.data());
+    poll();
+
+    std::int32_t both = 0x6700;
+    fsRead256(&both, &both, page.data());
+    EXPECT_EQ(both, 0x6600);
+    poll();
+    EXPECT_TRUE(wasRead(0x6600, 257));
+    EXPECT_FALSE(wasRead(0x6700, 257));
+}
+
 TEST_F(Poll, BufferedAreasAreWrittenAndFetchedOnRequest) {
     std::array<char, 700> sent{"N:\\cockpit\\"};
     std::array<char, 700> received{};

@@ -32,12 +32,16 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     const std::string log = rig.logText();
     EXPECT_THAT(log.substr(20), StartsWith("Program Start #####"));
     std::size_t at = 0;
-    for (const char* marker : {"date:", "jxset.txt refused", "Loading Main", "Main Loaded",
-                               "Load Done", "setting up OpenGL", "oglsu", "oglcurr", "oglview",
-                               "oglenable", "doini", "first buffer", "starting mainproc"}) {
+    for (const char* marker :
+         {"date:", "jxset.txt refused", "Loading Main", "Main Loaded", "Load Done",
+          "setting up OpenGL", "oglsu", "oglcurr", "oglview", "oglenable", "doini", "first buffer",
+          "Main SetSize", "starting mainproc"}) {
         at = log.find(marker, at);
         ASSERT_NE(at, std::string::npos) << marker;
     }
+    // The window was placed and sized before the main procedure; that is not taken in again.
+    rig.run(1);
+    EXPECT_EQ(rig.logText().find("Main SetSize", at), std::string::npos);
 
     const PlatformRecord& record = rig.platform.record;
     EXPECT_FALSE(record.splash.open);

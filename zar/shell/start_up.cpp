@@ -134,6 +134,7 @@ void Program::SetupOpengl() {
     log_.WriteLog("first buffer");
     placeWindow();
     Form_Resize();
+    sizedBySetup_ = {window_->state(), window_->clientSize()};
 
     cockpit_.program.openglReady = true;
     splash_.reset();

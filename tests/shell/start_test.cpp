@@ -35,11 +35,12 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     for (const char* marker :
          {"date:", "jxset.txt refused", "Loading Main", "Main Loaded", "Load Done",
           "setting up OpenGL", "oglsu", "oglcurr", "oglview", "oglenable", "doini", "first buffer",
-          "Main SetSize", "starting mainproc"}) {
+          "Main SetSize", "Main SetSize", "starting mainproc"}) {
         at = log.find(marker, at);
         ASSERT_NE(at, std::string::npos) << marker;
+        at += std::string_view(marker).size();
     }
-    // The window was placed and sized before the main procedure; that is not taken in again.
+    // The set-up takes in the window's size before and after placing it, and not again.
     rig.run(1);
     EXPECT_EQ(rig.logText().find("Main SetSize", at), std::string::npos);
 

@@ -132,6 +132,7 @@ void Program::SetupOpengl() {
     showBlankFrame();
     showBlankFrame();
     log_.WriteLog("first buffer");
+    Form_Resize();
     placeWindow();
     Form_Resize();
     sizedBySetup_ = {window_->state(), window_->clientSize()};

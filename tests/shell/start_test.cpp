@@ -32,12 +32,17 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     const std::string log = rig.logText();
     EXPECT_THAT(log.substr(20), StartsWith("Program Start #####"));
     std::size_t at = 0;
-    for (const char* marker : {"date:", "jxset.txt refused", "Loading Main", "Main Loaded",
-                               "Load Done", "setting up OpenGL", "oglsu", "oglcurr", "oglview",
-                               "oglenable", "doini", "first buffer", "starting mainproc"}) {
+    for (const char* marker :
+         {"date:", "jxset.txt refused", "Loading Main", "Main Loaded", "Load Done",
+          "setting up OpenGL", "oglsu", "oglcurr", "oglview", "oglenable", "doini", "first buffer",
+          "Main SetSize", "Main SetSize", "starting mainproc"}) {
         at = log.find(marker, at);
         ASSERT_NE(at, std::string::npos) << marker;
+        at += std::string_view(marker).size();
     }
+    // The set-up takes in the window's size before and after placing it, and not again.
+    rig.run(1);
+    EXPECT_EQ(rig.logText().find("Main SetSize", at), std::string::npos);
 
     const PlatformRecord& record = rig.platform.record;
     EXPECT_FALSE(record.splash.open);

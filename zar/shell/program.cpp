@@ -64,8 +64,14 @@ void Program::handle(const CloseEvent& event) {
     phase_ = Phase::Ended;
 }
 
+/// The set-up sizes the window itself, so the news of that resizing, which comes after it, brings
+/// nothing new.
 void Program::handle(const ResizeEvent& event) {
-    if (event.window == WindowRole::Main && glContext_) Form_Resize();
+    if (event.window != WindowRole::Main || !glContext_) return;
+    if (std::exchange(sizedBySetup_, {}) == WindowShape{window_->state(), window_->clientSize()}) {
+        return;
+    }
+    Form_Resize();
 }
 
 void Program::handle(const KeyEvent& event) {
@@ -139,6 +145,7 @@ void Program::runWhenDue() {
 }
 
 void Program::runFrame() {
+    sizedBySetup_.reset();
     dataCycle_.ShowData();
     carryOutCommands();
     if (phase_ != Phase::Running) return;

@@ -123,6 +123,13 @@ private:
     bool throttleTableUnread_ = false;
     /// The font file that the set-up took in place of the built-in face; empty when it took none.
     std::string fontFile_;
+    struct WindowShape {
+        WindowState state = WindowState::Normal;
+        PixelSize size;
+        bool operator==(const WindowShape&) const = default;
+    };
+    /// What the set-up sized the window to, until the first frame.
+    std::optional<WindowShape> sizedBySetup_;
     Watched<std::string> caption_;
     Watched<bool> pointerHidden_;
     /// The mouse buttons pressed while the prompt was open; their release is the prompt's too.

@@ -132,8 +132,10 @@ void Program::SetupOpengl() {
     showBlankFrame();
     showBlankFrame();
     log_.WriteLog("first buffer");
+    Form_Resize();
     placeWindow();
     Form_Resize();
+    sizedBySetup_ = {window_->state(), window_->clientSize()};
 
     cockpit_.program.openglReady = true;
     splash_.reset();

@@ -63,6 +63,7 @@ TEST_F(SettingsFile, ALineIsSavedAsItWasUnderstood) {
         {"Type=", "Type=CDU"},
         {"WindowName=Left Seat=1", "WindowName=LEFT SEAT=1"},
         {"SmoothLineWidth=0.05", "SmoothLineWidth= .1"},
+        {"SmoothLineWidth=1000.1045", "SmoothLineWidth= 1000.104"},
         {"DrawLineWidth=0.05", "DrawLineWidth= 1"},
         {";DrawLineWidth is not set", "DrawLineWidth= .5"},
         {"FontQuality=80", "FontQuality= 80"},

@@ -1,6 +1,8 @@
 #include "zar/config/key_value.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "zar/base/number_text.h"
 
@@ -28,7 +30,12 @@ std::optional<KeyValue> parseKeyValue(std::string_view line) {
 
 std::string savedNumber(double value) { return inSavedForm(plainText(value)); }
 
-std::string savedSingle(double value) { return inSavedForm(singleText(value)); }
+std::string savedSingle(double value) {
+    // A value held in single precision is rounded to it before its digits are taken, so that
+    // 1000.1045 is written as the 1000.104492 it becomes there.
+    if (std::abs(value) <= std::numeric_limits<float>::max()) value = static_cast<float>(value);
+    return inSavedForm(singleText(value));
+}
 
 unsigned hexValueOf(std::string_view text) {
     const std::string_view digits = leftOf(text, 8);

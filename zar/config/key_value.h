@@ -29,7 +29,7 @@ constexpr std::string_view SaveValue(bool flag) { return flag ? "On" : "Off"; }
 /// A number as the files hold it: a blank in place of a plus sign and no zero before the point.
 std::string savedNumber(double value);
 
-/// The same to the 7 digits of single precision.
+/// The same for a value held in single precision: rounded to it, then to 7 digits.
 std::string savedSingle(double value);
 
 /// The hexadecimal number that `text` begins with, of at most eight digits; 0 when there is none.

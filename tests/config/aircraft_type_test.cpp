@@ -2,6 +2,7 @@
 #include "zar/base/bytes.h"
 #include "zar/config/aircraft_type_loader.h"
 #include "zar/config/avionics_file.h"
+#include "zar/config/cdu_type_file.h"
 #include "zar/config/weight_tables.h"
 
 namespace zar {
@@ -225,6 +226,28 @@ TEST_F(TypeLoad, TheCduSuppliesTypeAndSpeeds) {
     publishRecord({{67, -142}, {71, 145}, {73, -138}}, 2001);
     reload();
     EXPECT_THAT(vSpeeds(), ElementsAre(110, 145, 120, 138));
+}
+
+TEST_F(TypeLoad, TheNetworkFolderIsProbedWithItsPathAsGivenNoSeparatorAdded) {
+    struct Case {
+        std::string_view netDir, file;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"net\\", "net\\sysvar.bin", true},
+        {"net", "net\\sysvar.bin", false},
+        {"net", "NetNames.txt", true},
+        {"", "zar.ini", true},
+    };
+    for (const auto& [netDir, file, usable] : cases) {
+        files.put(file, "x");
+        ChecknetDir(context, netDir);
+        EXPECT_EQ(cockpit.link.netDirMissing, !usable) << netDir << ' ' << file;
+        EXPECT_EQ(contains(files.contents("zar.log"), "NetDir Folder not found"), !usable);
+        EXPECT_FALSE(files.has(join(netDir, "test.zar")));
+        files.remove(file);
+        files.remove("zar.log");
+    }
 }
 
 TEST_F(TypeLoad, TheCduRecordIsRetriedAfterAFailedReadButAStubIsIgnored) {

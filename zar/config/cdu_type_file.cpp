@@ -5,6 +5,7 @@
 
 #include "zar/base/bytes.h"
 #include "zar/base/clock.h"
+#include "zar/base/file_system.h"
 #include "zar/base/rounding.h"
 #include "zar/base/text.h"
 #include "zar/state/cockpit.h"
@@ -42,9 +43,20 @@ struct Fields {
     }
 };
 
+/// Whether a file's path begins with `path`. The CDU's path is a prefix of its file names, so
+/// without a final separator its last part is the start of a name, not a folder.
+bool holdsAFile(FileSystem& files, std::string_view path) {
+    const std::string_view start = fileNameOf(path);
+    const auto names = files.list(path.substr(0, path.size() - start.size()));
+    if (!names) return false;
+    const int length = static_cast<int>(start.size());
+    return std::ranges::any_of(*names, [&](std::string_view name) {
+        return equalsIgnoringCase(leftOf(name, length), start);
+    });
+}
+
 bool canWriteIn(FileSystem& files, std::string_view path) {
-    const auto names = files.list(path);
-    if (!names || names->empty()) return false;
+    if (!holdsAFile(files, path)) return false;
 
     const std::string probe = join(path, "test.zar");
     const bool written = files.write(probe, join("Testing NetDir", kLineEnd));

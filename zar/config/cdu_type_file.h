@@ -9,7 +9,7 @@
 
 namespace zar {
 
-/// Sets `netDirMissing` unless the folder `path` holds a file and can be written to.
+/// Sets `netDirMissing` unless a file's path begins with `path` and one can be written there.
 void ChecknetDir(const ConfigContext& context, std::string_view path);
 
 /// Fields that `bytes` is too short for are zero.

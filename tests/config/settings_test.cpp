@@ -130,7 +130,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         if (equals == std::string_view::npos || line.starts_with(' ')) continue;
         const std::string_view key = line.substr(0, equals);
         if (key == "Font" || key == "ArincOption1") continue;                // never read
-        if (key == "DemoFlight") continue;                                   // its value unread
+        if (key == "DemoFlight" || key == "UseCoPilotOBS") continue;         // its value unread
         if (key == "Code" || key == "NDMode" || key == "NoFrame") continue;  // affect other lines
 
         std::string changed = before;
@@ -142,7 +142,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         EXPECT_TRUE(saved() == changed) << key;
         ++keysTried;
     }
-    EXPECT_EQ(keysTried, 188);
+    EXPECT_EQ(keysTried, 187);
 }
 
 TEST_F(SettingsFile, IsLaidOutWithSectionsAndWrappedRemarks) {
@@ -198,6 +198,17 @@ TEST_F(SettingsFile, AnyDemoFlightLineKeepsTheDemoFlightOff) {
     }
     startWith({"Kgs=On"});
     EXPECT_TRUE(settings.demoFlight);
+}
+
+/// The same for the first officer's course selector, which otherwise only the menu switches on.
+TEST_F(SettingsFile, AnyCourseSelectorLineSwitchesItOff) {
+    for (const char* line : {"UseCoPilotOBS=On", "UseCoPilotOBS=Off", "UseCoPilotOBS="}) {
+        startWith({line});
+        EXPECT_FALSE(settings.useCoPilotOBS) << line;
+    }
+    settings.useCoPilotOBS = true;
+    DoIniStuff(context, "usecopilotobs", "on");
+    EXPECT_FALSE(settings.useCoPilotOBS);
 }
 
 TEST_F(SettingsFile, AReloadSkipsStartKeysAndRestoresItsDefaults) {

@@ -78,6 +78,12 @@ void benchmark(Context context, Value value) {
 /// The line is what switches the demo flight off, whatever it says.
 void demoFlight(Context context, Value) { context.cockpit.settings.demoFlight = false; }
 
+/// The line itself clears the flag, whatever it says: the menu's choice lasts one run.
+template <auto Field>
+void clearedByAnyLine(Context context, Value) {
+    fieldOf(context, Field) = false;
+}
+
 void logging(Context context, Value value) {
     context.cockpit.settings.logEnabled = isYesOn(value);
     if (!isYesOn(value)) context.log.erase();
@@ -99,6 +105,7 @@ void startElecOff(Context context, Value value) {
 void quality(Context context, Value value) {
     bool& qualityHi = context.cockpit.settings.qualityHi;
     if (value == "hi" || value == "high") qualityHi = true;
+    // The window has no quality button, so this is the one way to draw without smoothing.
     if (value == "lo") qualityHi = false;
 }
 
@@ -343,6 +350,8 @@ constexpr KeyRule kLineKeys[] = {
     {"green", darkHue<&S::greenDark>},
     {"setamber", amber},
     {"greytape", greyTape},
+    // A switch, though any line could be taken to mean it: the file's own "NoDimming=Off"
+    // would then take the dimming and the blanking key away from the second start on.
     {"nodimming", yesNo<&S::noDimming>},
     {"lightingeffects", onYes<&S::lightingEffects>},
 
@@ -374,7 +383,7 @@ constexpr KeyRule kLineKeys[] = {
     {"copilot", coPilot},
     {"copilotf/d", yesNo<&S::coPilotFD>},
     {"disablecopilotqnh", yesNo<&S::disableCoPilotQNH>},
-    {"usecopilotobs", yesNo<&S::useCoPilotOBS>},
+    {"usecopilotobs", clearedByAnyLine<&S::useCoPilotOBS>},
     {"refbankclean", whole16<&S::refBankClean>},
     {"refbankflaps", whole16<&S::refBankFlaps>},
 

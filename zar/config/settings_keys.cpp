@@ -75,10 +75,8 @@ void benchmark(Context context, Value value) {
     }
 }
 
-/// The line is what switches the demo flight off, whatever it says.
-void demoFlight(Context context, Value) { context.cockpit.settings.demoFlight = false; }
-
-/// The line itself clears the flag, whatever it says: the menu's choice lasts one run.
+/// The line itself clears the flag, whatever it says: the demo flight, or the menu's choice of
+/// the copilot's course selector, lasts one run.
 template <auto Field>
 void clearedByAnyLine(Context context, Value) {
     fieldOf(context, Field) = false;
@@ -274,7 +272,7 @@ constexpr KeyRule kStartKeys[] = {
 
 constexpr KeyRule kPassKeys[] = {
     {"windowname", windowName},
-    {"demoflight", demoFlight},
+    {"demoflight", clearedByAnyLine<&S::demoFlight>},
     {"benchmark", benchmark},
     {"saea", yesNo<&S::saea>},
     {"docst", yesNo<&S::doCst>},

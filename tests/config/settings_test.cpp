@@ -237,6 +237,12 @@ TEST_F(SettingsFile, ThePromptReachesOnlyLineKeysAsTyped) {
     EXPECT_TRUE(std::exchange(cockpit.requests.relist, false));
     DoIniStuff(context, "greytape", "on");
     EXPECT_FALSE(cockpit.requests.relist);
+
+    // A text keeps the case it was typed in; the file's lines arrive in lower case.
+    DoIniStuff(context, "aircrafttype", "B744");
+    DoIniStuff(context, "yddisplay", "On");
+    EXPECT_EQ(settings.aircraftType, "B744");
+    EXPECT_EQ(settings.ydDisplay, "On");
 }
 
 TEST_F(SettingsFile, NoFailureCostsTheOldFile) {

@@ -87,9 +87,10 @@ void whole32(const ConfigContext& context, Value value) {
     storeWhole<std::int32_t>(fieldOf(context, Field), valueOf(value));
 }
 
+/// The text as given: the files' lines arrive in lower case, the operator's prompt as typed.
 template <auto Field>
 void text(const ConfigContext& context, Value value) {
-    fieldOf(context, Field) = lowerCase(value);
+    fieldOf(context, Field) = value;
 }
 
 template <auto Field>

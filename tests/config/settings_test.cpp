@@ -225,6 +225,15 @@ TEST_F(SettingsFile, AReloadSkipsStartKeysAndRestoresItsDefaults) {
     EXPECT_FALSE(settings.topmost || cockpit.aircraft.typeReloadPending);
 }
 
+/// The font keeps the quality it was built in until the next start, but the exit saves the quality
+/// that the reload read, so that the next start builds the font in it.
+TEST_F(SettingsFile, AReloadedFontQualityIsSavedForTheNextStart) {
+    startWith({"FontQuality=80"});
+    files.put("zar.ini", textOf({"FontQuality=50"}));
+    DoIni(context);
+    EXPECT_THAT(saved(), HasSubstr(wholeLine("FontQuality= 50")));
+}
+
 TEST_F(SettingsFile, ThePromptReachesOnlyLineKeysAsTyped) {
     DoIniStuff(context, "TCASRange", "20");
     DoIniStuff(context, "ap", "elan");

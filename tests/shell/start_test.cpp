@@ -166,5 +166,19 @@ TEST(MainLoop, TheFrameTimerPacesAndAMinimisedWindowRests) {
     EXPECT_EQ(waits, TestCockpit::kFramesPerSecond);
 }
 
+TEST(MainLoop, TheFrameTimerKeepsTheTwentyThatItTakesForARateOf0) {
+    TestCockpit rig;
+    rig.ini("UseTimer=On");
+    rig.ini("UseTimerFPS=0");
+    rig.run(1);
+    EXPECT_EQ(rig.cockpit().settings.useTimerFPS, 20);
+
+    rig.press(Key::PageUp, Modifiers::Shift);
+    rig.run(1);
+    EXPECT_EQ(rig.cockpit().settings.useTimerFPS, 21);
+    rig.close();
+    EXPECT_THAT(rig.files.contents("zar.ini"), HasSubstr("UseTimerFPS= 21"));
+}
+
 }  // namespace
 }  // namespace zar

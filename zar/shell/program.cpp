@@ -140,7 +140,7 @@ void Program::runWhenDue() {
 
     runFrame();
     if (cockpit_.settings.useTimer) {
-        pacer_.RunTimer_Timer(start, clock.milliseconds(), cockpit_.settings.useTimerFPS);
+        pacer_.RunTimer_Timer(clock.milliseconds(), cockpit_.settings.useTimerFPS);
     }
 }
 

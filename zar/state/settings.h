@@ -29,7 +29,7 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
 
     // Start-up and program
     bool useTimer = false;           ///< Frames are paced, not free-running.
-    int useTimerFPS = 0;             ///< Paced frames a second; 0 means 20.
+    int useTimerFPS = 0;             ///< Paced frames a second; the frame timer makes 0 20.
     bool valueSmoothingOff = false;  ///< Heading, altitude, pitch and bank are not damped.
     bool demoFlight = true;          ///< The demo flight runs while no simulator answers.
     bool benchmark = true;           ///< The drawing benchmark is wanted at start.

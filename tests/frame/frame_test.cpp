@@ -50,6 +50,18 @@ TEST_F(Frames, AFadeInThatWasMissedStillEndsBright) {
     EXPECT_EQ(cockpit().display.brightness, 1);
 }
 
+/// A layout that this cockpit does not have counts as a change of layout until it is turned back.
+TEST_F(Frames, ALayoutTurnedBackLetsTheSelectedElementGo) {
+    skip(21);
+    cockpit().settings.customerLayout = true;
+    run(1);
+    cockpit().input.selectedElement = elChronometer;
+    cockpit().display.displayMode = kLayoutNd;
+    run(1.0 / kFramesPerSecond);
+    EXPECT_EQ(cockpit().display.displayMode, kLayoutZar);
+    EXPECT_EQ(cockpit().input.selectedElement, 0);
+}
+
 TEST_F(Frames, QuickZoomStepsCostOneRebuild) {
     skip(21);
     run(1);

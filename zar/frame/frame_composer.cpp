@@ -130,10 +130,12 @@ void FrameComposer::watchWeight() {
 void FrameComposer::watchLayout() {
     Cockpit& cockpit = displays_.scene.cockpit;
     int& layout = cockpit.display.displayMode;
-    if (!cockpit.display.ngFmsFlag) layout = allowedLayout(cockpit);
+    // A layout asked for and then turned back is a change all the same.
+    const bool turnedBack = !cockpit.display.ngFmsFlag && allowedLayout(cockpit) != layout;
+    if (turnedBack) layout = allowedLayout(cockpit);
     sixDisplays_.leaveIfNotShown(cockpit);
 
-    if (std::exchange(lastBuiltLayout_, layout) == layout) return;
+    if (std::exchange(lastBuiltLayout_, layout) == layout && !turnedBack) return;
     cockpit.input.selectedElement = 0;
     cockpit.requests.relist = true;
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/test_cockpit.h"
@@ -48,6 +50,18 @@ TEST_F(Frames, AFadeInThatWasMissedStillEndsBright) {
     EXPECT_EQ(cockpit().display.brightness, 1);
 }
 
+/// A layout that this cockpit does not have counts as a change of layout until it is turned back.
+TEST_F(Frames, ALayoutTurnedBackLetsTheSelectedElementGo) {
+    skip(21);
+    cockpit().settings.customerLayout = true;
+    run(1);
+    cockpit().input.selectedElement = elChronometer;
+    cockpit().display.displayMode = kLayoutNd;
+    run(1.0 / kFramesPerSecond);
+    EXPECT_EQ(cockpit().display.displayMode, kLayoutZar);
+    EXPECT_EQ(cockpit().input.selectedElement, 0);
+}
+
 TEST_F(Frames, QuickZoomStepsCostOneRebuild) {
     skip(21);
     run(1);
@@ -56,6 +70,43 @@ TEST_F(Frames, QuickZoomStepsCostOneRebuild) {
         EXPECT_EQ(relistsIn(0.3), 0);
     }
     EXPECT_EQ(relistsIn(2), 1);
+}
+
+/// The map's lists hold line widths, which depend on how far the view stands from the eye. A
+/// route first drawn in another view must take the widths of the one it is seen in.
+TEST_F(Frames, TheRouteTakesTheLineWidthsOfTheViewItIsSeenIn) {
+    const struct {
+        int first;
+        int then;  ///< 0: the 787-style screen's second arrangement
+    } cases[] = {{kLayoutNd, kLayoutZarNd}, {kLayoutOverview, 0}};
+    for (const auto& [first, then] : cases) {
+        ini("ExpandedF6=On");
+        hold(standin::approach());
+        start();
+        cockpit().display.displayMode = first;
+        skip(21);
+        run(1);
+        if (then != 0) {
+            cockpit().display.displayMode = then;
+        } else {
+            press(Key::Digit8, Modifiers::Alt);
+            press(Key::F2);
+        }
+        run(1);
+        const auto routeWidths = [&] {
+            std::set<double> widths;
+            for (const Mark& line : frame().lines().in(Hue::Magenta)) {
+                widths.insert(line.ink.lineWidth);
+            }
+            return widths;
+        };
+        const auto seen = routeWidths();
+        cockpit().map.invalidateLists();
+        cockpit().requests.relist = true;
+        run(0.5);
+        EXPECT_EQ(seen, routeWidths()) << first << " then " << then;
+        close();
+    }
 }
 
 TEST_F(Frames, TheWarningTestRunsItsSequence) {

@@ -10,9 +10,7 @@
 #include "zar/state/cockpit.h"
 
 namespace zar {
-namespace {
 
-/// The z of the view in which the displays are being drawn: minus its distance.
 double viewDepth(const Cockpit& cockpit) {
     constexpr double kDefaultDepth = -500;
     const LayoutView& view = cockpit.layout.view(cockpit.display.displayMode);
@@ -20,6 +18,8 @@ double viewDepth(const Cockpit& cockpit) {
     if (cockpit.display.display787) depth = cockpit.display.viewDistance;
     return depth != 0 ? depth : kDefaultDepth;
 }
+
+namespace {
 
 double pixelsPerWidthUnit(const Cockpit& cockpit) {
     constexpr double kNominalDepth = -350;

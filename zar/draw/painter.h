@@ -22,6 +22,10 @@ struct Cockpit;
 enum class Fill { Outline, Solid };
 enum class Direction { Up, Down, Left, Right };
 
+/// The z of the view in which the displays are being drawn, minus its distance. Line widths are
+/// scaled by it.
+double viewDepth(const Cockpit& cockpit);
+
 /// `Outlined` text has a rim in the background colour, to stand out against the horizon.
 enum class TextEdge { Plain, Outlined };
 

@@ -130,26 +130,30 @@ void FrameComposer::watchWeight() {
 void FrameComposer::watchLayout() {
     Cockpit& cockpit = displays_.scene.cockpit;
     int& layout = cockpit.display.displayMode;
-    if (!cockpit.display.ngFmsFlag) layout = allowedLayout(cockpit);
+    // A layout asked for and then turned back is a change all the same.
+    const bool turnedBack = !cockpit.display.ngFmsFlag && allowedLayout(cockpit) != layout;
+    if (turnedBack) layout = allowedLayout(cockpit);
     sixDisplays_.leaveIfNotShown(cockpit);
 
-    if (std::exchange(lastBuiltLayout_, layout) == layout) return;
+    if (std::exchange(lastBuiltLayout_, layout) == layout && !turnedBack) return;
     cockpit.input.selectedElement = 0;
     cockpit.requests.relist = true;
 }
 
-/// Line widths depend on the zoom, so the artwork follows it once it has come to rest.
+/// Line widths depend on the depth of the view they are drawn in, so the artwork follows it once it
+/// has come to rest: after a zoom, or a change to a layout or screen that stands at another depth.
+/// The map's lists hold widths too.
 void FrameComposer::watchZoom() {
     constexpr double kRestSeconds = 0.4;
     Cockpit& cockpit = displays_.scene.cockpit;
     const double now = displays_.scene.clock.now();
 
-    const LayoutView& view = cockpit.layout.view(cockpit.display.displayMode);
-    const double depth = viewOf(view, cockpit.program.windowMaximised).depth;
+    const double depth = viewDepth(cockpit);
     if (std::exchange(lastViewDistance_, depth) != depth) viewDistanceChangedAt_.set(now);
     if (viewDistanceChangedAt_.expired(kRestSeconds, now)) {
         viewDistanceChangedAt_.clear();
         cockpit.requests.relist = true;
+        cockpit.map.invalidateLists();
     }
 }
 

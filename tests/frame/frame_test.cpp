@@ -368,5 +368,39 @@ TEST(LowerEnginePage, ANewAlertCallsUpTheEnginesOnce) {
     EXPECT_EQ(shown(), kBlankEnginePage);
 }
 
+/// After the six displays the window's own selections come back when the first officer's ND is
+/// shown; otherwise the last side drawn stays, and with both of the first officer's displays
+/// hidden that is the captain's, whole: a key saves what stays into a side. A side without a
+/// range is drawn at 80 NM.
+TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    LayoutState& layout = cockpit().layout;
+    display.displayMode = kLayoutOverview;
+    run(1);
+    const NdFormat own = display.efis.ndFormat;
+    ASSERT_NE(own, NdFormat::Expanded);
+    const struct {
+        bool ndHidden;
+        bool zarHidden;
+        NdFormat left;
+    } cases[] = {
+        {false, true, own}, {true, false, NdFormat::Centred}, {true, true, NdFormat::Expanded}};
+    for (const auto& [ndHidden, zarHidden, left] : cases) {
+        layout.element(elFirstOfficerND).Hide = ndHidden;
+        layout.element(elFirstOfficerZAR).Hide = zarHidden;
+        display.efisSaved.ndModeName = "MA";
+        display.efisSaved.ndFormat = NdFormat::Expanded;
+        display.efisSaved.ndRange = 0;
+        display.efisSaved2.ndModeName = "MC";
+        display.efisSaved2.ndFormat = NdFormat::Centred;
+        run(0.1);
+        EXPECT_EQ(display.efis.ndFormat, left) << ndHidden << zarHidden;
+        EXPECT_EQ(display.efisSaved.ndRange, 80);
+    }
+}
+
 }  // namespace
 }  // namespace zar

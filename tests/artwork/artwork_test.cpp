@@ -132,6 +132,17 @@ TEST_F(ArtworkTest, MarksStandWhereTheirScalesSay) {
     EXPECT_NEAR(rebuilt(List::ClassicSpeedTicks).lines().box().bottom, 40, 0.01);
 }
 
+TEST_F(ArtworkTest, TheVerticalSpeedScaleIsOutlinedThroughTheCornersOfItsThreeQuads) {
+    // One loop through the twelve corners in the order the quads are filled: it crosses the fill
+    // in its own colour and leaves the lower half of the left edge unstroked.
+    const Frame scale = rebuilt(List::VerticalSpeedScale);
+    const Marks outline = scale.lines().in(Colour{0.2, 0.2, 0.3});
+    EXPECT_EQ(outline.count(), 12);
+    EXPECT_TRUE(outline.at({30, 40}).at({3, -100}));
+    EXPECT_TRUE(outline.at({3, -40}).at({3, 100}));
+    EXPECT_FALSE(outline.at({3, -100}).at({3, 100}));
+}
+
 TEST_F(ArtworkTest, CompassCardsLabelNorthAsTheSettingSays) {
     for (const List card : {List::RoseCard, List::ArcLabels, List::RmiCard, List::Hsi737Card}) {
         for (const bool north360 : {true, false}) {

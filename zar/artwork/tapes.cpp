@@ -24,8 +24,6 @@ constexpr std::array<Point, 12> kVerticalSpeedQuads{{{3, 100},
                                                      {17, -100},
                                                      {30, -40},
                                                      {3, -40}}};
-constexpr std::array<Point, 6> kVerticalSpeedOutline{
-    {{3, 100}, {17, 100}, {30, 40}, {30, -40}, {17, -100}, {3, -100}}};
 
 void compileHeadingScale(Painter& paint, const Settings& settings) {
     paint.compile(List::HeadingScaleBackground, [&] {
@@ -116,7 +114,8 @@ void compileSpeedTape(Painter& paint, const Settings& settings) {
 void drawVerticalSpeedScale(Painter& paint, const Settings& settings) {
     selectTapeColour(paint, settings);
     paint.quads(kVerticalSpeedQuads);
-    paint.loop(kVerticalSpeedOutline);
+    // The same corners again, as one loop: most of it crosses the fill in the fill's own colour.
+    paint.loop(kVerticalSpeedQuads);
 
     paint.glDWhite();
     paint.Mygllinewidth(3);

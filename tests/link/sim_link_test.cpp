@@ -163,6 +163,8 @@ TEST_F(Link, TheAdvisoryTextIsReadOnANewKeyAndEvery10Seconds) {
     clock.advance(10.1);
     EXPECT_EQ(shown("Gate 14"), "GATE 14");
     EXPECT_EQ(shown(std::string(140, 'a')), std::string(128, 'A'));
+    // A single-byte text of the simulator's machine: its accented small letters have capitals too.
+    EXPECT_EQ(shown("Caf\xE9 cr\xE8me \x9A\xF7\xFF"), "CAF\xC9 CR\xC8ME \x8A\xF7\x9F");
 
     clock.advance(10.1);
     sim.behaviour = Behaviour::Stalled;

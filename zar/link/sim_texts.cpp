@@ -48,7 +48,8 @@ std::string folderPath(std::string_view pieces) {
 
 std::string readAdvisory(SimLink& link) {
     for (int attempt = 0; attempt < kAdvisoryAttempts; ++attempt) {
-        if (const auto pieces = readPieces(link, kAdvisoryArea)) return upperCase(upToNul(*pieces));
+        if (const auto pieces = readPieces(link, kAdvisoryArea))
+            return westernUpperCase(upToNul(*pieces));
     }
     return {};
 }

@@ -674,6 +674,18 @@ TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLat
     }
 }
 
+TEST_F(ClickTest, AVersionFileThatCannotBeWrittenHoldsNoCompanionBack) {
+    ini("Code=custom1");
+    files.write("mcdu", "x");
+    files.put("pfdversion.txt", "zar1\r\n");
+    files.attributes("pfdversion.txt").readOnly = true;
+    run(1);
+    EXPECT_EQ(files.contents("pfdversion.txt"), "zar1\r\n");
+    EXPECT_EQ(cockpit().program.programVersion, 233);
+    EXPECT_EQ(platform.record.started.size(), 1u);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 2);
+}
+
 TEST_F(ClickTest, ACompanionThatDoesNotStartIsLoggedAsSuch) {
     ini("Code=custom1");
     files.write(programFileName("mcp"), "x");

@@ -57,6 +57,36 @@ TEST_F(Link, OnlyCommand49ToThePanelIsPaced) {
     }
 }
 
+TEST_F(Link, PacedReadsAndWritesGoExactlyAtTheirBoundAfterFramesOfAThirdOfASecond) {
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) clock.advance(1.0 / 30);
+    };
+    link.WriteSimInt(0x04F2, 49);
+    EXPECT_EQ(delivered(0x04F2), 49);
+    frames(30);
+    link.WriteSimInt(0x04F2, 49);
+    EXPECT_EQ(delivered(0x04F2), 49) << "a second later is no longer within the second";
+
+    sim.area.setText(0x3E00, "A:\\");
+    SimFolder folder;
+    folder.getFSPath(link, log, 0, 50);
+    frames(900);
+    folder.getFSPath(link, log, 47, 50);
+    EXPECT_EQ(folder.fsPath(), "A:\\") << "30 s after the last attempt is not below 30 s";
+
+    AdvisoryText advisory;
+    sim.area.setText(0x3380, "Gate 12");
+    link.fsReadData();
+    advisory.GetAdvText(link, clock);
+    sim.area.setText(0x3380, "Gate 12 is ready");
+    frames(300);
+    advisory.GetAdvText(link, clock);
+    EXPECT_EQ(advisory.advText(), "GATE 12") << "10 s is not more than 10 s";
+    frames(1);
+    advisory.GetAdvText(link, clock);
+    EXPECT_EQ(advisory.advText(), "GATE 12 IS READY");
+}
+
 TEST_F(Link, LongWritesRoundToEvenAndRespectLockedLevers) {
     for (const auto& [value, word] : {std::pair{2.5, 2}, {3.5, 4}, {-1.0, -1}, {1e12, 0}}) {
         link.WriteSimLong(0x0BDC, value);
@@ -133,6 +163,8 @@ TEST_F(Link, TheAdvisoryTextIsReadOnANewKeyAndEvery10Seconds) {
     clock.advance(10.1);
     EXPECT_EQ(shown("Gate 14"), "GATE 14");
     EXPECT_EQ(shown(std::string(140, 'a')), std::string(128, 'A'));
+    // A single-byte text of the simulator's machine: its accented small letters have capitals too.
+    EXPECT_EQ(shown("Caf\xE9 cr\xE8me \x9A\xF7\xFF"), "CAF\xC9 CR\xC8ME \x8A\xF7\x9F");
 
     clock.advance(10.1);
     sim.behaviour = Behaviour::Stalled;

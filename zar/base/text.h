@@ -33,6 +33,9 @@ std::string lowerCase(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool lessIgnoringCase(std::string_view a, std::string_view b);
 
+/// Capitals of a text in the Western single-byte code page, the accented small letters too.
+std::string westernUpperCase(std::string_view text);
+
 /// Case-blind match in which "*" stands for any characters and "?" for one.
 bool matchesPattern(std::string_view text, std::string_view pattern);
 

@@ -52,8 +52,7 @@ void SimLink::disconnect() { ZAR_CALL(fsInitialize, &kOff); }
 
 void SimLink::WriteSimInt(int offset, int value) {
     if (offset == kMcpCommandWord && value == kPacedCommand) {
-        if (value49SentAt_ && clock_.secondsSince(*value49SentAt_) < kPacedCommandSeconds) return;
-        value49SentAt_ = clock_.now();
+        if (!value49SentAt_.due(kPacedCommandSeconds, clock_.now())) return;
     }
     fsWriteI(offset, value);
 }

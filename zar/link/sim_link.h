@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zar/link/readings.h"
+#include "zar/state/stamp.h"
 
 namespace zar {
 
@@ -201,7 +202,7 @@ private:
     Log& log_;
     std::vector<Binding> bound_;  ///< Sorted by name.
     LeverLocks locks_;
-    std::optional<double> value49SentAt_;
+    Stamp value49SentAt_;
 };
 
 /// The text up to its first NUL, without trailing blanks.

@@ -48,7 +48,8 @@ std::string folderPath(std::string_view pieces) {
 
 std::string readAdvisory(SimLink& link) {
     for (int attempt = 0; attempt < kAdvisoryAttempts; ++attempt) {
-        if (const auto pieces = readPieces(link, kAdvisoryArea)) return upperCase(upToNul(*pieces));
+        if (const auto pieces = readPieces(link, kAdvisoryArea))
+            return westernUpperCase(upToNul(*pieces));
     }
     return {};
 }
@@ -57,8 +58,7 @@ std::string readAdvisory(SimLink& link) {
 
 void SimFolder::getFSPath(SimLink& link, Log& log, double latitude, int linkTimeout) {
     const Clock& clock = log.clock();
-    if (attemptedAt_ && clock.secondsSince(*attemptedAt_) < kFolderAttemptSeconds) return;
-    attemptedAt_ = clock.now();
+    if (!attemptedAt_.due(kFolderAttemptSeconds, clock.now())) return;
     if (known_ || latitude == 0) return;
 
     const auto pieces = readPieces(link, kFolderArea);
@@ -75,10 +75,7 @@ void SimFolder::getFSPath(SimLink& link, Log& log, double latitude, int linkTime
 }
 
 void AdvisoryText::GetAdvText(SimLink& link, const Clock& clock) {
-    if (!refreshedAt_ || clock.secondsSince(*refreshedAt_) > kAdvisoryRefreshSeconds) {
-        refreshedAt_ = clock.now();
-        key_.reset();
-    }
+    if (refreshedAt_.dueMoreThan(kAdvisoryRefreshSeconds, clock.now())) key_.reset();
 
     const std::int32_t key = link.fsCheckMessage();
     if (key == key_) return;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "zar/state/stamp.h"
+
 /// The two long texts of the interface area, read eight bytes an exchange and therefore seldom.
 namespace zar {
 
@@ -27,7 +29,7 @@ public:
 private:
     std::string fsPath_;
     bool known_ = false;
-    std::optional<double> attemptedAt_;
+    Stamp attemptedAt_;
 };
 
 /// The line that another program has put into the simulator's advisory display.
@@ -43,7 +45,7 @@ public:
 private:
     std::string advText_;
     std::optional<std::int32_t> key_;
-    std::optional<double> refreshedAt_;
+    Stamp refreshedAt_;
 };
 
 }  // namespace zar

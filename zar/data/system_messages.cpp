@@ -33,9 +33,10 @@ void ResetSysMessages(const DataContext& context) {
     alerts.messageList.clear();
     if (!alerts.alertListShown) return;
 
-    if (!FileExists(context.files, context.log, kMessageFile)) {
-        alerts.sysMessages.clear();
-    } else if (const auto text = context.files.read(kMessageFile)) {
+    // A list that cannot be read raises nothing, rather than the texts of the last one.
+    alerts.sysMessages.clear();
+    if (!FileExists(context.files, context.log, kMessageFile)) return;
+    if (const auto text = context.files.read(kMessageFile)) {
         alerts.sysMessages = messageLines(*text);
     }
 }

@@ -105,6 +105,16 @@ TEST_F(SystemVariable, TheNetworkFolderReplacesTheTablesButItsLossDoesNot) {
     EXPECT_THAT(cockpit.alerts.messageList, ElementsAre(Field(&MessageEntry::text, "SECOND")));
 }
 
+TEST_F(SystemVariable, SystemMessagesAreShownInTheCapitalsOfTheCodePage) {
+    // d\xE9givrage, \x9Cil, \xFF: the code page's small letters with marks.
+    files.put("messages.txt", "2 d\xE9givrage \x9Cil \xFF 1-2\r");
+    cockpit.alerts.alertListShown = true;
+    setWord(0x54A0, 1);
+    run(1);
+    EXPECT_THAT(cockpit.alerts.messageList,
+                ElementsAre(Field(&MessageEntry::text, "D\xC9GIVRAGE \x8CIL \x9F 1-2")));
+}
+
 TEST_F(SystemVariable, AMessageListThatCannotBeReadRaisesNoneOfTheLastOnesTexts) {
     files.put("messages.txt", "2 old\r\n");
     cockpit.alerts.alertListShown = true;

@@ -19,7 +19,7 @@ std::vector<std::string> messageLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty() && lines.size() < kMessageBits) {
         const std::string_view line = text.substr(0, text.find('\r'));
-        lines.push_back(upperCase(line));
+        lines.push_back(capitals(line));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (text.starts_with('\n')) text.remove_prefix(1);
     }

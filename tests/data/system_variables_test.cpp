@@ -2,6 +2,7 @@
 
 #include "tests/data/data_fixture.h"
 #include "zar/base/text.h"
+#include "zar/data/system_messages.h"
 
 namespace zar {
 namespace {
@@ -102,6 +103,32 @@ TEST_F(SystemVariable, TheNetworkFolderReplacesTheTablesButItsLossDoesNot) {
     files.put("net\\messages.bin", "\r3 second");
     run(45);
     EXPECT_THAT(cockpit.alerts.messageList, ElementsAre(Field(&MessageEntry::text, "SECOND")));
+}
+
+TEST_F(SystemVariable, SystemMessagesAreShownInTheCapitalsOfTheCodePage) {
+    // d\xE9givrage, \x9Cil, \xFF: the code page's small letters with marks.
+    files.put("messages.txt", "2 d\xE9givrage \x9Cil \xFF 1-2\r");
+    cockpit.alerts.alertListShown = true;
+    setWord(0x54A0, 1);
+    run(1);
+    EXPECT_THAT(cockpit.alerts.messageList,
+                ElementsAre(Field(&MessageEntry::text, "D\xC9GIVRAGE \x8CIL \x9F 1-2")));
+}
+
+TEST_F(SystemVariable, AMessageListThatCannotBeReadRaisesNoneOfTheLastOnesTexts) {
+    files.put("messages.txt", "2 old\r\n");
+    cockpit.alerts.alertListShown = true;
+    setWord(0x54A0, 1);
+    run(1);
+    ASSERT_THAT(cockpit.alerts.messageList, ElementsAre(Field(&MessageEntry::text, "OLD")));
+
+    files.fails = [](auto operation, std::string_view path) {
+        return operation == MemoryFileSystem::Operation::Read && path == "messages.txt";
+    };
+    ResetSysMessages({cockpit, link, sysVars, navData, clock, files, log});
+    run(1);
+    EXPECT_TRUE(cockpit.alerts.sysMessages.empty());
+    EXPECT_TRUE(cockpit.alerts.messageList.empty());
 }
 
 }  // namespace

@@ -402,5 +402,15 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     }
 }
 
+// The overview page shows its folder and files in the capitals of the code page, accents too.
+TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
+    start();
+    cockpit().display.displayMode = kLayoutZarNd;
+    cockpit().display.testModeOn = true;
+    cockpit().link.netDir = "\\\\host\\r\xE9seau";
+    run(0.1);
+    EXPECT_TRUE(frame().text("NETDIR=\\\\HOST\\R\xC9SEAU"));
+}
+
 }  // namespace
 }  // namespace zar

@@ -50,17 +50,20 @@ std::string upperCase(std::string_view text) {
     return result;
 }
 
-std::string westernUpperCase(std::string_view text) {
-    constexpr auto capital = [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        if ((code >= 0xE0 && code <= 0xFE && code != 0xF7) || code == 0x9A || code == 0x9C ||
-            code == 0x9E) {
-            return static_cast<char>(code - (code >= 0xE0 ? 0x20 : 0x10));
-        }
-        return code == 0xFF ? '\x9F' : toUpper(c);
-    };
+std::string capitals(std::string_view text) {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), capital);
+    std::ranges::transform(result, result.begin(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        const bool accented = code >= 0xE0 && code != 0xF7 && code != 0xFF;
+        if (accented) return static_cast<char>(code - 32);
+        switch (code) {
+            case 0x9A:  // s, z and oe with their marks
+            case 0x9C:
+            case 0x9E: return static_cast<char>(code - 16);
+            case 0xFF: return '\x9F';  // y with diaeresis
+            default: return toUpper(c);
+        }
+    });
     return result;
 }
 

@@ -32,9 +32,8 @@ std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool lessIgnoringCase(std::string_view a, std::string_view b);
-
-/// Capitals of a text in the Western single-byte code page, the accented small letters too.
-std::string westernUpperCase(std::string_view text);
+/// In capitals as the code page has them, for texts that are shown: accented letters too.
+std::string capitals(std::string_view text);
 
 /// Case-blind match in which "*" stands for any characters and "?" for one.
 bool matchesPattern(std::string_view text, std::string_view pattern);

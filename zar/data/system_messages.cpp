@@ -19,7 +19,7 @@ std::vector<std::string> messageLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty() && lines.size() < kMessageBits) {
         const std::string_view line = text.substr(0, text.find('\r'));
-        lines.push_back(upperCase(line));
+        lines.push_back(capitals(line));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (text.starts_with('\n')) text.remove_prefix(1);
     }
@@ -33,9 +33,10 @@ void ResetSysMessages(const DataContext& context) {
     alerts.messageList.clear();
     if (!alerts.alertListShown) return;
 
-    if (!FileExists(context.files, context.log, kMessageFile)) {
-        alerts.sysMessages.clear();
-    } else if (const auto text = context.files.read(kMessageFile)) {
+    // A list that cannot be read raises nothing, rather than the texts of the last one.
+    alerts.sysMessages.clear();
+    if (!FileExists(context.files, context.log, kMessageFile)) return;
+    if (const auto text = context.files.read(kMessageFile)) {
         alerts.sysMessages = messageLines(*text);
     }
 }

@@ -23,9 +23,9 @@ bool plausibleFrameRate(const SimLinkState& link) {
 
 void addFiles(Lines& lines, const Cockpit& cockpit) {
     const AircraftType& aircraft = cockpit.aircraft;
-    lines.push_back(upperCase("NETDIR=" + padRight(leftOf(cockpit.link.netDir, 30), 30)));
-    lines.push_back(upperCase(join("LAST CDU TYPE ", aircraft.cduTypeStamp, " ", aircraft.acType)));
-    lines.push_back(upperCase("LAST CDU PLAN " + cockpit.map.lastPlanFileTime));
+    lines.push_back(capitals("NETDIR=" + padRight(leftOf(cockpit.link.netDir, 30), 30)));
+    lines.push_back(capitals(join("LAST CDU TYPE ", aircraft.cduTypeStamp, " ", aircraft.acType)));
+    lines.push_back(capitals("LAST CDU PLAN " + cockpit.map.lastPlanFileTime));
     lines.push_back(join("INTERNAL ACF ", aircraft.is747 ? "747" : "", aircraft.is767 ? "767" : "",
                          aircraft.is737 ? "737" : "", aircraft.is777 ? "777" : ""));
 }

@@ -48,8 +48,7 @@ std::string folderPath(std::string_view pieces) {
 
 std::string readAdvisory(SimLink& link) {
     for (int attempt = 0; attempt < kAdvisoryAttempts; ++attempt) {
-        if (const auto pieces = readPieces(link, kAdvisoryArea))
-            return westernUpperCase(upToNul(*pieces));
+        if (const auto pieces = readPieces(link, kAdvisoryArea)) return capitals(upToNul(*pieces));
     }
     return {};
 }

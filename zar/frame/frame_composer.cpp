@@ -99,6 +99,7 @@ void FrameComposer::prepare() {
         if (advanceFadeIn(cockpit.display, scene.clock.now())) cockpit.requests.relist = true;
     }
     watchZoom();
+    watchShade();
 }
 
 void FrameComposer::myForm_Paint() {
@@ -155,6 +156,14 @@ void FrameComposer::watchZoom() {
         cockpit.requests.relist = true;
         cockpit.map.invalidateLists();
     }
+}
+
+/// The map's lists hold the colours of the brightness they were compiled at, and the artwork's
+/// rebuild does not reach them: a change of brightness or blanking rebuilds them as well.
+void FrameComposer::watchShade() {
+    const DisplayState& display = displays_.scene.cockpit.display;
+    const double shade = display.displaysBlanked ? -1 : display.brightness;
+    if (std::exchange(lastShade_, shade) != shade) displays_.scene.cockpit.map.invalidateLists();
 }
 
 /// A change of the power source blanks the instruments for a moment.

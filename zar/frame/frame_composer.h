@@ -33,6 +33,7 @@ private:
     void watchWeight();
     void watchLayout();
     void watchZoom();
+    void watchShade();
     void releaseSuppression();
     void drawDisplays();
     void decideControlPanel();
@@ -51,6 +52,9 @@ private:
     int lastBuiltLayout_ = 0;
     double lastViewDistance_ = 0;
     Stamp viewDistanceChangedAt_;
+    /// The brightness, or -1 while the displays are blanked, that the map's lists were last seen
+    /// drawn at.
+    double lastShade_ = 0;
     Stamp suppressedSince_;
     bool standAlonePanelOffered_ = false;
 };

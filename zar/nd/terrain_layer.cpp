@@ -189,7 +189,10 @@ void placeGrid(Painter& paint, const TerrainTrailer& trailer, const Cockpit& coc
 void DrawTerrain(Scene& scene) {
     const Cockpit& cockpit = scene.cockpit;
     const Terrain& terrain = scene.navData.terrain;
-    if (cockpit.settings.terrainOff || !terrain.available()) return;
+    // Its colours are the samples' own, so blanked displays leave it out.
+    if (cockpit.settings.terrainOff || !terrain.available() || cockpit.display.displaysBlanked) {
+        return;
+    }
     if (cockpit.display.efis.ndRange > kLongestRange) return;
     if (clearOfTerrain(terrain.tile.trailer, cockpit.flight)) return;
 

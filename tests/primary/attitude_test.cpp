@@ -276,5 +276,17 @@ TEST_F(AttitudeTest, TheCornerMasksTakeTheWidthThatTheDirectorLeaves) {
     }
 }
 
+TEST_F(AttitudeTest, The737MinimumsStandAfterOneBlank) {
+    cockpit.aircraft.is737 = true;
+    const auto value = [&] { return attitude().texts().at({56, -132}).first().text; };
+    for (const auto& [feet, text] : {std::pair{-400, " 0"}, {7, " 7"}, {200, " 200"}}) {
+        cockpit.display.minimums = feet;
+        EXPECT_EQ(value(), text) << feet;
+    }
+    cockpit.display.efis.efisSwitchBits = efis_switch::kBaroMinimumsOnly;
+    cockpit.display.minimums2 = 1250;
+    EXPECT_EQ(value(), " 1250");
+}
+
 }  // namespace
 }  // namespace zar

@@ -249,5 +249,44 @@ TEST_F(AttitudeTest, TheCrossSymbolIsRaisedFromTheSecondFrame) {
     EXPECT_TRUE(attitude().line({-3, 4}, {3, 4}).in(Hue::White));
 }
 
+TEST_F(AttitudeTest, TheCornerMasksTakeTheWidthThatTheDirectorLeaves) {
+    const double unit = draw([&] {
+                            paint.Mygllinewidth(1);
+                            paint.glLine({300, 300}, {310, 300});
+                        })
+                            .lines()
+                            .first()
+                            .ink.lineWidth;
+    const Point rim = Point{80, 80} + compassPoint(21, 45);
+    const struct {
+        bool cross, directing;
+        double width;
+    } cases[] = {
+        {false, false, 2},  // the delta symbol's outline is thinner
+        {false, true, 1},
+        {true, false, 2},
+        {true, true, 1},
+    };
+    cockpit.aircraft.is747 = true;
+    for (const auto& [cross, directing, width] : cases) {
+        settings.fdCross = cross;
+        autopilot.fdOn = directing;
+        const Mark mask = attitude().lines().in(Hue::Black).at(rim, 1.5).first();
+        EXPECT_DOUBLE_EQ(mask.ink.lineWidth, width * unit) << cross << directing;
+    }
+}
+
+TEST_F(AttitudeTest, The737MinimumsStandAfterOneBlank) {
+    cockpit.aircraft.is737 = true;
+    const auto value = [&] { return attitude().texts().at({56, -132}).first().text; };
+    for (const auto& [feet, text] : {std::pair{-400, " 0"}, {7, " 7"}, {200, " 200"}}) {
+        cockpit.display.minimums = feet;
+        EXPECT_EQ(value(), text) << feet;
+    }
+    cockpit.display.efis.efisSwitchBits = efis_switch::kBaroMinimumsOnly;
+    cockpit.display.minimums2 = 1250;
+    EXPECT_EQ(value(), " 1250");
+}
+
 }  // namespace
 }  // namespace zar

@@ -129,6 +129,8 @@ void drawAttitude(Scene& scene, PrimaryMemory& memory, Point stretch) {
     const bool directing = updateFlightDirector(scene, memory.flightDirector, modes);
     drawPitchLimit(scene, memory.flightDirector, memory.attitude.angleOfAttack);
     drawAttitudeAircraftSymbol(paint, cockpit);
+    // What the cues do not draw, the corner masks included, is drawn at width 2.
+    paint.Mygllinewidth(2);
     takeExternalCommands(cockpit);
     // The cross-bar symbol stands where the bars cross it, from the next frame on.
     cockpit.settings.fdAlignCenter = true;

@@ -24,7 +24,8 @@ bool baroMinimumsWanted(const DisplayState& display) {
 
 void draw737Readout(Painter& paint, std::string_view label, int feet, double lift = 0) {
     paint.glText(label, {60, -120 + lift}, 12);
-    paint.glText(PadFormat(feet, "    0"), {56, -132 + lift}, 14);
+    // One blank, then the whole value, under the label: a field two wide would cut it short.
+    paint.glText(formatNumber(feet, " 0"), {56, -132 + lift}, 14);
 }
 
 void drawCustomerReadout(Painter& paint, std::string_view label, int feet) {

@@ -77,6 +77,39 @@ TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
     EXPECT_FALSE(memory.annunciator.singleChannelShown);
 }
 
+// The customer's words replace the table's until a type file puts the defaults back, so what a
+// later frame reads in the table depends on whether they were ever shown.
+TEST_F(AnnunciatorTest, TheCustomersWordsStayInTheTableOnceShown) {
+    settings.apElan = true;
+    settings.customerLayout = true;
+    // The panel sends its codes again before every frame.
+    const auto onThrust = [&](PitchMode pitch) {
+        autopilot.fmaPitchMode = pitch;
+        Frame frame;
+        for (int frames = 0; frames < 2; ++frames) {
+            autopilot.fmaSpeedMode = SpeedMode::Thrust;
+            frame = annunciator(1);
+        }
+        return frame;
+    };
+    autopilot.fmaPitchMode = PitchMode::VnavSpeed;
+    autopilot.fmaSpeedMode = SpeedMode::FmcSpeed;
+    annunciator(1);
+    EXPECT_TRUE(onThrust(PitchMode::VnavSpeed).text("THR REF"));
+    EXPECT_TRUE(onThrust(PitchMode::AltitudeHold).text("FL CH"));
+    EXPECT_TRUE(onThrust(PitchMode::VnavSpeed).text("FL CH"));
+    cockpit.aircraft.fmaTexts.InitFMATexts();
+    EXPECT_TRUE(onThrust(PitchMode::VnavSpeed).text("THR REF"));
+
+    // Both sides in one window: the first officer's own flight director reads the captain's word.
+    autopilot.fmaApMode = AutopilotStatus::FlightDirector;
+    autopilot.fdOn = true;
+    EXPECT_TRUE(annunciator(1).text("FD"));
+    cockpit.display.captainSide = false;
+    settings.coPilotFD = true;
+    EXPECT_TRUE(annunciator(1).text("FD"));
+}
+
 // The rows that the defaults leave empty, and those filled before a type file is read, are
 // measured as well: a text at the very edge of its column would stand on the divider.
 TEST_F(AnnunciatorTest, EveryRowIsCentredInItsColumn) {

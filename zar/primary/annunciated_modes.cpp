@@ -114,7 +114,7 @@ void adaptPanelCodes(Cockpit& cockpit) {
 
     if (autopilot.fmaSpeedMode == SpeedMode::Thrust) {
         const bool derated = !is737 && cockpit.cdu.cduTakeoffDerate > 0;
-        const bool inVnav = autopilot.vnavActive && !cockpit.settings.customerLayout &&
+        const bool inVnav = autopilot.vnavActive &&
                             lookUp(cockpit, FmaColumn::Speed, SpeedMode::Thrust).text == "THR";
         if (derated || inVnav) autopilot.fmaSpeedMode = SpeedMode::ThrustReference;
     }
@@ -176,6 +176,8 @@ AnnunciatedModes panelModes(Cockpit& cockpit) {
 
     if (cockpit.aircraft.is747) use747Words(cockpit, modes);
     if (cockpit.settings.customerLayout && autopilot.fmaSpeedMode == SpeedMode::Thrust) {
+        // The table keeps the word, so from now on it is no longer the "THR" of a VNAV climb.
+        cockpit.aircraft.fmaTexts.setText(FmaColumn::Speed, 2, "FL CH");
         reword(modes.speed, "FL CH", 20);
     }
     if (cockpit.program.customerPanelStarted()) useCustomerPanelWords(cockpit, modes);

@@ -54,7 +54,10 @@ std::string_view ordinaryText(Cockpit& cockpit) {
     }
     if (status == AutopilotStatus::FlightDirector) {
         if (!autopilot.fdOn) status = AutopilotStatus::None;
-        if (autopilot.fdOn && cockpit.settings.customerLayout) return "FD";
+        // Kept in the table, where the first officer's own flight director reads it too.
+        if (autopilot.fdOn && cockpit.settings.customerLayout) {
+            cockpit.aircraft.fmaTexts.setText(FmaColumn::Status, 2, "FD");
+        }
     }
     return statusText(cockpit, status);
 }

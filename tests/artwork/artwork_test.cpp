@@ -143,6 +143,37 @@ TEST_F(ArtworkTest, TheVerticalSpeedScaleIsOutlinedThroughTheCornersOfItsThreeQu
     EXPECT_FALSE(outline.at({3, -100}).at({3, 100}));
 }
 
+TEST_F(ArtworkTest, TheClassicAirspeedDialsKeepEachTicksWidth) {
+    constexpr double kCallersPixels = 3;
+    struct Case {
+        List dial;
+        double minorKnots;
+        double
+            startWidth;  // of the ticks up to 80 kt, in widths of the major ticks; 0: the caller's
+    };
+    Relist(paint, cockpit);
+    for (const auto& [dial, minorKnots, startWidth] : {
+             Case{List::Airspeed767Dial, 82, 0},
+             Case{List::Airspeed737Dial, 85, 1.5 / 2},
+         }) {
+        SCOPED_TRACE(static_cast<int>(dial));
+        const Frame frame = draw([&] {
+            paint.rawLineWidth(kCallersPixels);
+            paint.call(dial);
+        });
+        const auto width = [&](double angle, double outer) {
+            return frame.line(compassPoint(95, angle), compassPoint(outer, angle))
+                .first()
+                .ink.lineWidth;
+        };
+        const double major = width(airspeedDialAngle(90), 105);
+        EXPECT_DOUBLE_EQ(width(10, 100), startWidth == 0 ? kCallersPixels : startWidth * major);
+        // Below the knee and above it, the minor ticks take the width the major ones set.
+        EXPECT_EQ(width(airspeedDialAngle(minorKnots), 100), major);
+        EXPECT_EQ(width(airspeedDialAngle(260), 100), major);
+    }
+}
+
 TEST_F(ArtworkTest, CompassCardsLabelNorthAsTheSettingSays) {
     for (const List card : {List::RoseCard, List::ArcLabels, List::RmiCard, List::Hsi737Card}) {
         for (const bool north360 : {true, false}) {

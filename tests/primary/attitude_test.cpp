@@ -38,6 +38,18 @@ TEST_F(AttitudeTest, TheSquareLayoutLeavesTheOperatorsStretchAlone) {
     EXPECT_EQ(settings.horizonX, 1.1);
 }
 
+TEST_F(AttitudeTest, TheLadderStopsAtTheTopOfItsStylesWindow) {
+    // The 17.5 degree line stands 84 units up, inside the customer's window but above the 787's.
+    const Point left{-10, 84};
+    const Point right{10, 84};
+    settings.customerLayout2 = true;
+    EXPECT_TRUE(attitude().line(left, right).visible());
+    cockpit.display.display787 = true;
+    EXPECT_FALSE(attitude().line(left, right).visible());
+    settings.customerLayout2 = false;
+    EXPECT_FALSE(attitude().line(left, right).visible());
+}
+
 TEST_F(AttitudeTest, WithoutAlignmentOnlyTheFlagAndTheBannerShow) {
     cockpit.systems.irsNotAligned[0] = true;
     cockpit.link.simState = sim_state::kPaused;

@@ -17,11 +17,12 @@ struct AirspeedFace {
     double labelSize;
     double majorTickFrom;
     double majorTickTo;
-    int minorTickKnots;  ///< below the knee
+    int minorTickKnots;     ///< below the knee
+    double minorTickWidth;  ///< 0: the width that the major ticks leave
 };
-constexpr AirspeedFace kStandbyFace{"30", 14, 15, 90, 100, 5};
-constexpr AirspeedFace k767Face{"60", 15, 15, 95, 105, 2};
-constexpr AirspeedFace k737Face{"", 18, 18, 95, 105, 5};
+constexpr AirspeedFace kStandbyFace{"30", 14, 15, 90, 100, 5, 1};
+constexpr AirspeedFace k767Face{"60", 15, 15, 95, 105, 2, 0};
+constexpr AirspeedFace k737Face{"", 18, 18, 95, 105, 5, 0};
 
 Point labelStart(double angle, double lead = 0) {
     return compassPoint(80, angle) + Point{-5 - lead, -5};
@@ -54,10 +55,15 @@ void drawDial(Painter& paint, const AirspeedFace& face) {
     paint.glWhite();
     drawTicks(paint, steps(0, 25, 5), 95, 100);
     drawLabels(paint, face);
-    paint.Mygllinewidth(1);
-    drawTicks(paint, minor, 95, 100);
+    // Either way the dial leaves the width of its major ticks.
+    const bool ownMinorWidth = face.minorTickWidth != 0;
+    if (ownMinorWidth) {
+        paint.Mygllinewidth(face.minorTickWidth);
+        drawTicks(paint, minor, 95, 100);
+    }
     paint.Mygllinewidth(2);
     drawTicks(paint, major, face.majorTickFrom, face.majorTickTo);
+    if (!ownMinorWidth) drawTicks(paint, minor, 95, 100);
 }
 
 }  // namespace

@@ -32,15 +32,16 @@ struct HorizonStyle {
 };
 
 HorizonStyle horizonStyle(const Cockpit& cockpit) {
+    constexpr Rect kWideLadder{-200, -105, 400, 185};
+    const bool style787 = cockpit.display.display787;
     if (cockpit.settings.customerLayout2) {
+        // The 787 style keeps its own, lower top for the ladder.
         const bool shallow = cockpit.display.ndScissorScale != 0;
         return {.window = shallow ? Rect{-190, -80, 393, 253} : Rect{-190, -127, 393, 320},
-                .ladderWindow = {-190, -105, 380, 195},
+                .ladderWindow = style787 ? kWideLadder : Rect{-190, -105, 380, 195},
                 .bankScaleSize = 1.1};
     }
-    if (cockpit.display.display787) {
-        return {.window = {}, .ladderWindow = {-200, -105, 400, 185}, .hasBankScale = false};
-    }
+    if (style787) return {.window = {}, .ladderWindow = kWideLadder, .hasBankScale = false};
     return {.window = Rect{-100, -100, 200, 200},
             .ladderWindow = {-100, -100, 200, 185},
             .isSquare = true};

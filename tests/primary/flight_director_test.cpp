@@ -118,5 +118,15 @@ TEST_F(FlightDirectorTest, TheClassicBarsStayCentredUnderTheAutopilot) {
     EXPECT_FALSE(bars());
 }
 
+TEST_F(FlightDirectorTest, TheClassicVBarHorizonKeepsAnAircraftSymbolWithTheDirectorOff) {
+    settings.fdCross = autopilot.fdOn = false;
+    const auto symbol = [&] {
+        return after(1, [&] { crtFD(scene, memory.flightDirector, {}); }).lines().in(Hue::White);
+    };
+    EXPECT_TRUE(symbol().at({-60, -16}).at({-20, -16}));
+    cockpit.aircraft.is747 = true;
+    EXPECT_TRUE(symbol().at({-40, -16}).at({40, -16}));
+}
+
 }  // namespace
 }  // namespace zar

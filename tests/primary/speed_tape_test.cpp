@@ -74,6 +74,34 @@ TEST_F(SpeedTapeTest, TheBugGlidesToTheSelectedMachAndTheTrendPointsAhead) {
     EXPECT_TRUE(accelerating.line({43, 0}, {43, 10}).in(Hue::Green));
 }
 
+TEST_F(SpeedTapeTest, SlowTicksStandOnWholeTensFromTheLowestSpeedOn) {
+    flight.ias = 60;
+    for (const int lowest : {45, 43}) {
+        settings.minIAS = lowest;
+        const Frame frame = tape();
+        const Marks ticks = frame.lines().inside({42, -200, 10, 400});
+        EXPECT_TRUE(ticks.at({43, -20}).at({50, -20})) << lowest;
+        EXPECT_FALSE(ticks.at({43, -40}, 3)) << lowest;
+        EXPECT_FALSE(ticks.at({43, -24}, 1)) << lowest;
+        EXPECT_FALSE(frame.text("40")) << lowest;
+        EXPECT_TRUE(frame.text("60")) << lowest;
+    }
+}
+
+TEST_F(SpeedTapeTest, AnOpenTrendGateShowsTheArrowsFootEvenWithoutAChangeOfSpeed) {
+    // The first sample spans the time since midnight, so a steady speed leaves a trace of a rise.
+    flight.speedTrend = 0.5;
+    const Frame steady = tape(5);
+    EXPECT_TRUE(steady.line({41, 0}, {43, 4}).in(Hue::Green));
+
+    // With nothing at all to show, the arrow is only its flat foot at the pointer's tip.
+    SpeedTapeMemory fresh;
+    memory.speedTape = fresh;
+    flight.ias = 0;
+    const Frame parked = tape(5);
+    EXPECT_TRUE(parked.line({43, 0}, {45, 0}).in(Hue::Green));
+}
+
 TEST_F(SpeedTapeTest, TheSelectedSpeedsPlateTakesTheMarkersWidthEvenWithoutASelection) {
     settings.customerLayout2 = true;
     const auto plateWidth = [&](double selected) {

@@ -1,6 +1,7 @@
 #include "zar/primary/speed_tape.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "zar/base/clock.h"
 #include "zar/base/number_text.h"
@@ -62,8 +63,10 @@ void drawLabels(Painter& paint, double ias, int minIAS) {
     }
 }
 
-void drawTrendArrow(Painter& paint, double length) {
-    if (length == 0) return;
+/// With no change to show, only the arrow's foot stands at the pointer's tip.
+void drawTrendArrow(Painter& paint, std::optional<double> shown) {
+    if (!shown) return;
+    const double length = *shown;
     const double tip = length + 4 * sign(length);
     paint.glGreen();
     paint.Mygllinewidth(2);

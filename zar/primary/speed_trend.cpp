@@ -1,5 +1,7 @@
 #include "zar/primary/speed_trend.h"
 
+#include <cmath>
+
 #include "zar/base/smoothing.h"
 #include "zar/state/cockpit.h"
 
@@ -16,7 +18,7 @@ bool accelerationUnreliable(const Cockpit& cockpit) {
 
 }  // namespace
 
-double SpeedTrend::update(Cockpit& cockpit, double now) {
+std::optional<double> SpeedTrend::update(Cockpit& cockpit, double now) {
     SimFlightData& flight = cockpit.flight;
     sample(flight.ias, now);
     if (accelerationUnreliable(cockpit)) flight.speedTrend = kNoSpeedTrend;
@@ -29,15 +31,16 @@ double SpeedTrend::update(Cockpit& cockpit, double now) {
         trendGate_ = trendSample_;
     }
     trendFiltered_ = eased(trendFiltered_, trendSample_, 50);
-    return std::abs(trendGate_) > 1 ? trendFiltered_ : 0;
+    if (std::abs(trendGate_) > 1) return trendFiltered_;
+    return std::nullopt;
 }
 
 void SpeedTrend::sample(double ias, double now) {
-    const double seconds = trendSampleTime_.age(now);
+    const double seconds = std::abs(now - trendSampleTime_);
     if (seconds <= kSampleSeconds) return;
     trendSample_ = limited((ias - trendSampleIas_) * 10 / seconds, kLargestTrend);
     trendSampleIas_ = ias;
-    trendSampleTime_.set(now);
+    trendSampleTime_ = now;
 }
 
 }  // namespace zar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zar/state/stamp.h"
+#include <optional>
 
 namespace zar {
 
@@ -9,13 +9,14 @@ struct Cockpit;
 /// The arrow on the airspeed tape that points to the speed of five seconds from now.
 class SpeedTrend {
 public:
-    /// Takes one frame's step. The arrow's length in drawing units; 0 while the speed is steady.
-    double update(Cockpit& cockpit, double now);
+    /// Takes one frame's step. The arrow's length in drawing units while it shows.
+    std::optional<double> update(Cockpit& cockpit, double now);
 
 private:
     void sample(double ias, double now);
 
-    Stamp trendSampleTime_;
+    /// Seconds since midnight, so the first sample spans the whole time since then.
+    double trendSampleTime_ = 0;
     double trendSampleIas_ = 0;
     // In knots per 10 s
     double trendSample_ = 0;

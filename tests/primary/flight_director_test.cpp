@@ -41,6 +41,21 @@ TEST_F(FlightDirectorTest, TheBankIsRolledInADegreeAtATime) {
     EXPECT_EQ(autopilot.fdBarRoll, -settings.refBankClean);
 }
 
+// A step waits for more than its interval: at exactly the interval, every other call steps.
+TEST_F(FlightDirectorTest, TheBankStepsOnlyOnceMoreThanItsIntervalHasPassed) {
+    autopilot.fdOn = true;
+    for (const double interval : {0.1, 0.25}) {
+        clock.set(1000);
+        settings.fdCross = interval == 0.1;
+        memory.flightDirector = {};
+        for (int call = 0; call < 10; ++call) {
+            clock.advance(interval);
+            steerTo({.heading = 10}, cockpit, memory.flightDirector, clock.now());
+        }
+        EXPECT_EQ(autopilot.fdBarRoll, 5) << interval;
+    }
+}
+
 TEST_F(FlightDirectorTest, PitchCapturesTheAltitudeOrFliesTheTakeoff) {
     steer({.altitude = 10250});
     EXPECT_NEAR(autopilot.fdBarPitch, 2.5 / 4.8, 1e-9);

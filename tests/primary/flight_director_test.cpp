@@ -98,6 +98,27 @@ TEST_F(FlightDirectorTest, TheIlsIsCapturedAndFlownToTheRunway) {
     EXPECT_FALSE(autopilot.glideslopeCaptured);
 }
 
+// The first commands on the glide path are divided by 3 for 3 s, then by 2 until 6 s have passed,
+// counted in frames.
+TEST_F(FlightDirectorTest, TheGlidePathIsJoinedGentlyForSixSeconds) {
+    clock.set(1000.1);
+    flight.ias = 140;
+    cockpit.nav.nav1GsDeviation = 1;
+    capture.request();
+    const auto vsAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) clock.advance(0.04);
+        return approach(6, 0, 90, 2000).vs;
+    };
+    const double first = vsAfter(0);
+    ASSERT_TRUE(autopilot.glideslopeCaptured);
+    const double third = vsAfter(75);
+    const double sixth = vsAfter(75);
+    const double settled = vsAfter(1);
+    EXPECT_NEAR(first, settled / 3, 1e-9);
+    EXPECT_NEAR(third, settled / 2, 1e-9);
+    EXPECT_NEAR(sixth, settled, 1e-9);
+}
+
 TEST_F(FlightDirectorTest, ARadialIsJoinedOnlyOnceItIsNear) {
     cockpit.nav.nav1Course = 90;
     cockpit.nav.nav1ToFrom = ToFrom::To;

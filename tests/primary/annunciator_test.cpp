@@ -111,15 +111,18 @@ TEST_F(AnnunciatorTest, TheCustomersWordsStayInTheTableOnceShown) {
 }
 
 // The rows that the defaults leave empty, and those filled before a type file is read, are
-// measured as well: a text at the very edge of its column would stand on the divider.
+// measured as well: a text at the very edge of its column would stand on the divider. The indent
+// is kept in whole units.
 TEST_F(AnnunciatorTest, EveryRowIsCentredInItsColumn) {
     settings.apElan = true;
     cockpit.aircraft.fmaTexts.setText(FmaColumn::Roll, 13, "LNAV");
     autopilot.fmaRollMode = static_cast<RollMode>(13);
     autopilot.fmaPitchMode = static_cast<PitchMode>(12);
+    autopilot.fmaSpeedMode = SpeedMode::Speed;
     const Frame frame = annunciator();
-    EXPECT_TRUE(frame.text("LNAV").at({-35 + TestLen("LNAV"), 5}));
-    EXPECT_TRUE(frame.text("FLARE").at({35 + TestLen("FLARE"), 5}));
+    EXPECT_TRUE(frame.text("LNAV").at({-35 + 23, 5}, 0.01));
+    EXPECT_TRUE(frame.text("FLARE").at({35 + 20, 5}, 0.01));
+    EXPECT_TRUE(frame.text("SPD").at({-105 + 27, 5}, 0.01));
 }
 
 TEST_F(AnnunciatorTest, TheLogHasAHeaderAfterEveryTenLines) {

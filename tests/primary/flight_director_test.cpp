@@ -41,6 +41,21 @@ TEST_F(FlightDirectorTest, TheBankIsRolledInADegreeAtATime) {
     EXPECT_EQ(autopilot.fdBarRoll, -settings.refBankClean);
 }
 
+// A step waits for more than its interval: at exactly the interval, every other call steps.
+TEST_F(FlightDirectorTest, TheBankStepsOnlyOnceMoreThanItsIntervalHasPassed) {
+    autopilot.fdOn = true;
+    for (const double interval : {0.1, 0.25}) {
+        clock.set(1000);
+        settings.fdCross = interval == 0.1;
+        memory.flightDirector = {};
+        for (int call = 0; call < 10; ++call) {
+            clock.advance(interval);
+            steerTo({.heading = 10}, cockpit, memory.flightDirector, clock.now());
+        }
+        EXPECT_EQ(autopilot.fdBarRoll, 5) << interval;
+    }
+}
+
 TEST_F(FlightDirectorTest, PitchCapturesTheAltitudeOrFliesTheTakeoff) {
     steer({.altitude = 10250});
     EXPECT_NEAR(autopilot.fdBarPitch, 2.5 / 4.8, 1e-9);
@@ -81,6 +96,27 @@ TEST_F(FlightDirectorTest, TheIlsIsCapturedAndFlownToTheRunway) {
     approach(0.4, 0, 90, 19);
     EXPECT_EQ(capture.approachState(), ApproachState::Inactive);
     EXPECT_FALSE(autopilot.glideslopeCaptured);
+}
+
+// The first commands on the glide path are divided by 3 for 3 s, then by 2 until 6 s have passed,
+// counted in frames.
+TEST_F(FlightDirectorTest, TheGlidePathIsJoinedGentlyForSixSeconds) {
+    clock.set(1000.1);
+    flight.ias = 140;
+    cockpit.nav.nav1GsDeviation = 1;
+    capture.request();
+    const auto vsAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) clock.advance(0.04);
+        return approach(6, 0, 90, 2000).vs;
+    };
+    const double first = vsAfter(0);
+    ASSERT_TRUE(autopilot.glideslopeCaptured);
+    const double third = vsAfter(75);
+    const double sixth = vsAfter(75);
+    const double settled = vsAfter(1);
+    EXPECT_NEAR(first, settled / 3, 1e-9);
+    EXPECT_NEAR(third, settled / 2, 1e-9);
+    EXPECT_NEAR(sixth, settled, 1e-9);
 }
 
 TEST_F(FlightDirectorTest, ARadialIsJoinedOnlyOnceItIsNear) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "zar/base/rounding.h"
 #include "zar/base/text.h"
 #include "zar/draw/font.h"
 #include "zar/state/cockpit.h"
@@ -15,7 +16,9 @@ constexpr auto kGlidePathArmed = static_cast<ArmedPitchMode>(11);
 template <typename Mode>
 Annunciation lookUp(const Cockpit& cockpit, FmaColumn column, Mode mode) {
     const FmaTextEntry& entry = cockpit.aircraft.fmaTexts.at(column, static_cast<int>(mode));
-    return {entry.text, TestLen(entry.text), entry.code == FmaCode::Armed};
+    // The table keeps its indents in whole units.
+    return {entry.text, static_cast<double>(nearest(TestLen(entry.text))),
+            entry.code == FmaCode::Armed};
 }
 
 void reword(Annunciation& annunciation, std::string_view text, double width) {

@@ -49,9 +49,9 @@ double glidePathVs(const SimFlightData& flight, double slope, double distance) {
 }
 
 /// Divides the first commands after the capture, so that the nose goes down gently.
-double captureDamping(double secondsSinceCapture) {
-    if (secondsSinceCapture < 3) return 3;
-    return secondsSinceCapture < 6 ? 2 : 1;
+double captureDamping(const Stamp& capture, double now) {
+    if (capture.within(3, now)) return 3;
+    return capture.within(6, now) ? 2 : 1;
 }
 
 /// The point on the selected course that lies a little ahead of the aircraft.
@@ -127,7 +127,7 @@ void ApproachCapture::flyIls(Cockpit& cockpit, const reading::IlsStation& statio
         captureGlideslope(cockpit, now, glideslope);
         if (cockpit.autopilot.glideslopeCaptured) {
             targets.vs = glidePathVs(flight, glideSlopeAngle(station.glideSlope), distance) /
-                         captureDamping(gsCaptureTime_.age(now));
+                         captureDamping(gsCaptureTime_, now);
             // The director reads it only in the call that lets the glideslope go, at the runway.
             targets.altitude = targets.vs >= 0 ? kClimbTarget : 0;
         }

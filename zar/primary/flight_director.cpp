@@ -82,7 +82,7 @@ void commandRoll(Cockpit& cockpit, FlightDirectorMemory& memory, double target, 
 
     if (floorToInt(bank) == floorToInt(memory.fdBankFollower)) {
         memory.fdBankFollower = bank;
-    } else if (memory.fdBankStepTime.age(now) > secondsPerDegree) {
+    } else if (memory.fdBankStepTime.olderThan(secondsPerDegree, now)) {
         memory.fdBankFollower += sign(bank - memory.fdBankFollower);
         memory.fdBankStepTime.set(now);
     }

@@ -1,4 +1,5 @@
 #include "tests/primary/primary_stage.h"
+#include "zar/base/number_text.h"
 #include "zar/primary/baro_setting.h"
 #include "zar/primary/rolling_digits.h"
 
@@ -32,6 +33,22 @@ TEST_F(AltitudeTapeTest, HigherDrumsRollDuringTheLastTwentyFeet) {
     constexpr Rect kFirstPlace{18, -8, 8, 18};
     EXPECT_TRUE(at(5000).lines().in(Hue::Green).inside(kFirstPlace));
     EXPECT_FALSE(at(9990).lines().in(Hue::Green).inside(kFirstPlace));
+}
+
+TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
+    // Going down from -80 ft the "00" of -100 rises to the pointer, and so does the "1".
+    const auto places = [](double altitude) {
+        std::string shown;
+        for (const DrumFigure& figure : altitudeFigures(altitude)) {
+            if (figure.start.x != 37 && figure.start.x != 26) continue;
+            shown += figure.text + "@" + formatNumber(figure.start.y, "0.0") + " ";
+        }
+        return shown;
+    };
+    EXPECT_EQ(places(-90), "0@1.8 1@-18.3 0@-6.0 ");
+    EXPECT_EQ(places(-110), "1@-5.0 0@-6.0 ");
+    EXPECT_EQ(places(-990), "9@1.8 0@-18.3 0@0.8 1@-19.8 ");
+    EXPECT_EQ(places(-1000), "0@-5.0 1@-6.0 ");
 }
 
 TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {

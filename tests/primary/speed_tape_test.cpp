@@ -228,6 +228,28 @@ TEST_F(SpeedTapeTest, FlapMarksFollowTheFamilysSchedule) {
     EXPECT_EQ(marks().front(), (FlapMark{"UP", 210}));
 }
 
+TEST_F(SpeedTapeTest, EveryFlapMarkIsDrawnAtWidthTwoWhateverItsLabelLeaves) {
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 0.5;
+    cockpit.cdu.cduWeightNoFuel = 120000;
+    const double two = draw([&] {
+                           paint.Mygllinewidth(2);
+                           paint.glLine({0, 0}, {1, 0});
+                       })
+                           .lines()
+                           .first()
+                           .ink.lineWidth;
+
+    // Flaps up: "UP" at 210 kt and the detent's unlabelled extension speed, 205 kt.
+    const Frame frame = tape(2);
+    ASSERT_TRUE(frame.text("UP").at({52, -83}));
+    for (const double knots : {210, 205}) {
+        const double height = 2 * (knots - flight.ias);
+        const Mark mark = frame.line({44, height}, {51, height}).in(Hue::Green).first();
+        EXPECT_DOUBLE_EQ(mark.ink.lineWidth, two) << knots;
+    }
+}
+
 TEST(ClassicSpeedScale, HasThreeSections) {
     Settings settings;
     settings.minIAS = 90;

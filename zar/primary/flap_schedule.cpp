@@ -157,6 +157,8 @@ void drawFlapMarks(Painter& paint, const Cockpit& cockpit, const FlapSchedule& s
         const double height = tapeHeight(knots, cockpit.flight.ias);
         if (knots == 0 || std::abs(height) >= kMarkReach) return;
         paint.glText(label, {labelX, height - 3}, 11);
+        // A label smoothed by lines leaves the width of its outline.
+        paint.Mygllinewidth(2);
         paint.glLine({44, height}, {51, height});
     };
     const FlapMark& first = schedule.first;
@@ -165,7 +167,6 @@ void drawFlapMarks(Painter& paint, const Cockpit& cockpit, const FlapSchedule& s
     const bool landingFlaps = second.label == "30" || second.label == "40";
 
     paint.glLightGreen();
-    paint.Mygllinewidth(2);
     draw(first.label, first.knots);
     draw(third.label, third.knots, std::abs(first.knots - third.knots) < 3 ? 62 : 52);
     if (second.knots != first.knots) draw(landingFlaps ? "" : second.label, second.knots);

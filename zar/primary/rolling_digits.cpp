@@ -49,6 +49,7 @@ void addSpeedDrum(DrumFigures& figures, double ias, int unit, double x) {
 constexpr double kFeetPerStep = 20;
 constexpr double kUnitsPerStep = 14;
 constexpr double kLowestWithThousands = -6290;  // ft
+constexpr double kRollPerFoot = 0.68;           // units, for a digit that enters
 
 struct AltitudeDrum {
     int unit;
@@ -69,24 +70,33 @@ void addTwenties(DrumFigures& figures, double altitude) {
     }
 }
 
-/// It rolls during the last 20 ft before a carry. Below sea level only the hundreds roll, and
-/// they count the other way.
+/// It rolls during the last 20 ft before a carry.
 void addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& drum) {
-    const double feet = std::abs(wholeSteps(altitude));
+    const double step = wholeSteps(altitude);
+    const double feet = std::abs(step);
     const auto add = [&](double shown, double height) {
         const bool leadingZero = drum.unit == kTenThousands.unit && shown < drum.unit;
         if (leadingZero) return;
         figures.push_back({digitOf(shown, drum.unit), {drum.rest.x, height}, drum.size});
     };
+    const auto roll = [&](double upper, double lower, double feetToGo) {
+        const double entering = drum.rest.y + kRollPerFoot * feetToGo;
+        add(upper, entering);
+        add(lower, (entering - kUnitsPerStep) * kLeavingPace);
+    };
 
+    if (altitude <= 0) {
+        // Below sea level a digit turns while the twenties pass from one of its values to the
+        // next, so the deeper one rises from below as the aircraft descends.
+        const double shallower = std::abs(step + kFeetPerStep);
+        if (altitude == step || digitOf(shallower, drum.unit) == digitOf(feet, drum.unit)) {
+            return add(feet, drum.rest.y);
+        }
+        return roll(shallower, feet, step + kFeetPerStep - altitude);
+    }
     const double gap = shortOfCarry(altitude, drum.unit);
-    const bool mayRoll = altitude > 0 || drum.unit == kHundreds.unit;
-    if (!mayRoll || gap <= 0 || gap >= kFeetPerStep / drum.unit) return add(feet, drum.rest.y);
-
-    const double entering = drum.rest.y + 0.68 * drum.unit * gap;
-    const double leaving = (entering - kUnitsPerStep) * kLeavingPace;
-    add(feet + drum.unit, altitude > 0 ? entering : leaving);
-    add(feet, altitude > 0 ? leaving : entering);
+    if (gap <= 0 || gap >= kFeetPerStep / drum.unit) return add(feet, drum.rest.y);
+    roll(feet + drum.unit, feet, drum.unit * gap);
 }
 
 }  // namespace

@@ -111,6 +111,21 @@ TEST_F(SpeedTapeTest, TheSelectedSpeedsPlateTakesTheMarkersWidthEvenWithoutASele
     EXPECT_DOUBLE_EQ(plateWidth(0), plateWidth(250));
 }
 
+TEST_F(SpeedTapeTest, TheBracketsOpenAndCloseOnlyWhileASpeedIsSelected) {
+    const auto reach = [&](int frames) {  // of each bracket beyond the marker, 0 for none
+        const Marks brackets = tape(frames).lines().in(Hue::Magenta).inside({53, -200, 2, 400});
+        return brackets.count() > 0 ? brackets.box().height / 2 - 5 : 0;
+    };
+    cockpit.handover.speedBracketMode = true;
+    autopilot.simOut6 = 0;
+    EXPECT_EQ(reach(150), 0);
+    autopilot.simOut6 = 250;
+    EXPECT_EQ(reach(1), 0);
+    EXPECT_NEAR(reach(50), 1.75 * 6, 0.01);  // 3 a second from the frame after the change
+    cockpit.handover.speedBracketMode = false;
+    EXPECT_NEAR(reach(26), 1.75 * 3, 0.01);
+}
+
 TEST_F(SpeedTapeTest, TakeoffSpeedsAreAskedForAndMarkedUntilAfterLiftoff) {
     flight.apFlagBit = true;
     flight.ias = flight.radioAlt = 0;

@@ -1,6 +1,7 @@
 #include "zar/primary/selected_speed.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "zar/base/number_text.h"
 #include "zar/base/smoothing.h"
@@ -28,7 +29,7 @@ double selectedKnots(const Cockpit& cockpit) {
 
 }  // namespace
 
-void SelectedSpeedBug::update(Cockpit& cockpit, double now) {
+void SelectedSpeedBug::update(Cockpit& cockpit) {
     if (!cockpit.settings.apElan) {
         cockpit.autopilot.machSelected =
             hasAny(cockpit.autopilot.simOut5, autothrottle_flag::kMachHold);
@@ -36,14 +37,19 @@ void SelectedSpeedBug::update(Cockpit& cockpit, double now) {
     const double target = std::max<double>(selectedKnots(cockpit), cockpit.settings.minIAS);
     const bool farAway = std::abs(target - selSpeedDrawn_) > visibleKnots(cockpit);
     selSpeedDrawn_ = eased(selSpeedDrawn_, target, farAway ? 2 : 5);
+}
 
-    const double step = bracketTime_.isSet() ? kBracketRate * bracketTime_.age(now) : 0;
-    markerBracket_ = limited(markerBracket_ + (cockpit.handover.speedBracketMode ? step : -step), 0,
-                             kBracketOpen);
+void SelectedSpeedBug::moveBrackets(bool open, double now) {
+    // The frame in which the mode changes only starts the clock.
+    const bool turned = std::exchange(bracketsOpening_, open) != open;
+    if (!turned && bracketTime_.isSet()) {
+        const double step = kBracketRate * bracketTime_.age(now);
+        markerBracket_ = limited(markerBracket_ + (open ? step : -step), 0, kBracketOpen);
+    }
     bracketTime_.set(now);
 }
 
-void SelectedSpeedBug::draw(Painter& paint, const Cockpit& cockpit) const {
+void SelectedSpeedBug::draw(Painter& paint, const Cockpit& cockpit, double now) {
     // Set with or without a marker: the customer plate above the tape is outlined in this width.
     paint.glMagenta();
     paint.Mygllinewidth(2.5);
@@ -53,6 +59,7 @@ void SelectedSpeedBug::draw(Painter& paint, const Cockpit& cockpit) const {
     const auto placed = paint.translated({0, height});
     paint.loop({{43, 0}, {50, 5}, {65, 5}, {65, -5}, {50, -5}});
 
+    moveBrackets(cockpit.handover.speedBracketMode, now);
     if (markerBracket_ == 0) return;
     const double reach = 5 + 1.75 * markerBracket_;
     paint.strip({{54, 5}, {54, reach}, {50, reach}});

@@ -12,12 +12,16 @@ struct Cockpit;
 /// the tape for one that is out of sight.
 class SelectedSpeedBug {
 public:
-    void update(Cockpit& cockpit, double now);
-    void draw(Painter& paint, const Cockpit& cockpit) const;
+    void update(Cockpit& cockpit);
+    /// Its brackets move only while it is drawn.
+    void draw(Painter& paint, const Cockpit& cockpit, double now);
 
 private:
+    void moveBrackets(bool open, double now);
+
     double selSpeedDrawn_ = 0;  ///< Kt.
     double markerBracket_ = 0;  ///< How far its brackets have opened, 0 to 12.
+    bool bracketsOpening_ = false;
     Stamp bracketTime_;
 };
 

@@ -104,7 +104,7 @@ void crtZARSpeedTape(Scene& scene, SpeedTapeMemory& memory, Point origin) {
     const auto placed = paint.translated(origin);
     const auto clipFrame = paint.clipFrame();
     clipToTape(paint, cockpit.handover);
-    memory.bug.update(cockpit, now);
+    memory.bug.update(cockpit);
     if (cockpit.settings.customerLayout2) {
         drawCustomerPlate(paint, Point{-115.5, 121.4} - origin, Point{-109.9, -119} - origin);
     }
@@ -115,7 +115,7 @@ void crtZARSpeedTape(Scene& scene, SpeedTapeMemory& memory, Point origin) {
     paint.call(List::SpeedReadoutBox);
     drawSpeedMarks(scene, memory, takingOff);
     drawTrendArrow(paint, memory.trend.update(cockpit, now));
-    memory.bug.draw(paint, cockpit);
+    memory.bug.draw(paint, cockpit, now);
 
     // Beyond belief the speed counts as 0 from here on, so only its lower drums show it.
     const bool credible = !(ias > kFastestCredible);

@@ -109,6 +109,7 @@ TEST_F(HeadingAndClimbTest, TheArcsNeedleTurnsAboutItsHub) {
     EXPECT_TRUE(descending.line({64, 0}, tip(-24)).in(Hue::White));
     EXPECT_TRUE(descending.text("- 1200").centredOn({8, -80}));
     EXPECT_TRUE(climbing(7500, crtPFDVSIArc).line({64, 0}, tip(50)).in(Hue::Red));
+    EXPECT_EQ(climbing(0, crtPFDVSIArc).line({8, 0}, {-1.6, 0}).count(), 1) << "one zero tick";
 }
 
 }  // namespace

@@ -65,6 +65,41 @@ TEST_F(HeadingAndClimbTest, TheTapeReadsOutOnlyABriskRate) {
     EXPECT_TRUE(climbing(0).filled({12, 97}, {14, -54.5}).in(Hue::Red));
 }
 
+TEST_F(HeadingAndClimbTest, TheTapeLeavesTheWidthOfTheMarkerAndTheColourOfTheReadout) {
+    constexpr Point kProbe{300, 300};
+    const auto probe = [&] { paint.glLine(kProbe, kProbe + Point{10, 0}); };
+    const auto left = [&](const std::function<void()>& drawer) {
+        return draw([&] {
+                   drawer();
+                   probe();
+               })
+            .line(kProbe, kProbe + Point{10, 0})
+            .first()
+            .ink;
+    };
+    const double unit = left([&] { paint.Mygllinewidth(1); }).lineWidth;
+
+    const struct {
+        double vs;
+        bool selected;
+        double width;
+        Hue hue;
+    } cases[] = {
+        {0, false, 1, Hue::White},      // no marker, no readout
+        {0, true, 2, Hue::White},       // a marker, still no readout
+        {1200, false, 1, Hue::White},   // a readout alone
+        {12000, true, 2, Hue::Yellow},  // off the scale
+    };
+    autopilot.fmaPitchMode = PitchMode::VerticalSpeed;
+    for (const auto& [vs, selected, width, hue] : cases) {
+        autopilot.apVs = selected ? 1500 : kNoVerticalSpeed;
+        flight.vs = vs;
+        const auto ink = left([&] { crtPFDVSI(scene, {}); });
+        EXPECT_DOUBLE_EQ(ink.lineWidth, width * unit) << vs << selected;
+        EXPECT_EQ(hueOf(ink.colour), hue) << vs << selected;
+    }
+}
+
 TEST_F(HeadingAndClimbTest, TheArcsNeedleTurnsAboutItsHub) {
     const auto tip = [](double degrees) {
         const Point point = Point{80, 0} + compassPoint(66, 270 + degrees);
@@ -74,6 +109,7 @@ TEST_F(HeadingAndClimbTest, TheArcsNeedleTurnsAboutItsHub) {
     EXPECT_TRUE(descending.line({64, 0}, tip(-24)).in(Hue::White));
     EXPECT_TRUE(descending.text("- 1200").centredOn({8, -80}));
     EXPECT_TRUE(climbing(7500, crtPFDVSIArc).line({64, 0}, tip(50)).in(Hue::Red));
+    EXPECT_EQ(climbing(0, crtPFDVSIArc).line({8, 0}, {-1.6, 0}).count(), 1) << "one zero tick";
 }
 
 }  // namespace

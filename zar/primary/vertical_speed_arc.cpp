@@ -43,6 +43,7 @@ void drawScale(Painter& paint) {
     paint.glArc(kHub, kRadius, kLevel - kFullScale.degrees, kLevel + kFullScale.degrees);
     for (const int side : {-1, 1}) {
         for (const Graduation& mark : kGraduations) {
+            if (side < 0 && mark.degrees == 0) continue;  // level flight has one tick
             paint.glArcLine(kHub, kRadius, kLevel + side * mark.degrees, mark.length);
         }
     }

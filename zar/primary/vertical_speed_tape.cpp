@@ -32,24 +32,27 @@ void drawPointer(Painter& paint, double vs) {
     paint.glLine({50, 0}, {15, std::abs(vs) < 20 ? 0 : VSIAlt(vs)});
 }
 
+/// Thin and magenta whether or not a speed is selected: the readout's colour follows.
 void drawSelection(Painter& paint, const SimAutopilotData& autopilot) {
+    paint.Mygllinewidth(1);
+    paint.glMagenta();
     const double selected = autopilot.apVs;
     if (selected == kNoVerticalSpeed || autopilot.fmaPitchMode != PitchMode::VerticalSpeed) return;
     const double height = std::abs(selected) > 1 ? VSIAlt(selected) : selected;
-    paint.glMagenta();
     paint.Mygllinewidth(2);
     paint.lines({{15, height + 2}, {22, height + 2}, {15, height - 2}, {22, height - 2}});
 }
 
-/// It also limits `vs` for the displays that follow.
+/// It also limits `vs` for the displays that follow. The colour is chosen also when there is no
+/// readout.
 void drawReadout(Painter& paint, double& vs) {
     const bool offScale = std::abs(vs) > kLargestReadout;
+    offScale ? paint.glYellow() : paint.glWhite();
     if (offScale) vs = limited(vs, kLargestReadout);
     const double rate = std::abs(vs);
     if (rate <= kReadoutFrom) return;
 
     const double step = rate < 1000 ? 50 : 100;
-    offScale ? paint.glYellow() : paint.glWhite();
     paint.glText(formatNumber(step * nearest(rate / step), "0"), {0, vs > 0 ? 104 : -113}, 15);
 }
 

@@ -114,15 +114,6 @@ TEST_F(UpperBlock, TheGearBoxIsDrawnInTheWidthOfEachState) {
     // Each text's outline sets a width of its own, so the order of box and text matters.
     settings.fontLineSmoothOff = false;
     settings.smoothLineWidth = 1.5;
-    const auto widthOf = [&](double width) {
-        return draw([&] {
-                   paint.Mygllinewidth(width);
-                   paint.glLine({0, 0}, {1, 0});
-               })
-            .lines()
-            .first()
-            .ink.lineWidth;
-    };
     const auto boxWidth = [&](double gear, bool smoothed) {
         settings.fontLineSmoothOff = !smoothed;
         systems.simOut8 = gear;
@@ -136,10 +127,10 @@ TEST_F(UpperBlock, TheGearBoxIsDrawnInTheWidthOfEachState) {
             .first()
             .ink.lineWidth;
     };
-    EXPECT_EQ(boxWidth(16383, true), widthOf(2));
-    EXPECT_EQ(boxWidth(8000, true), widthOf(2));
-    EXPECT_EQ(boxWidth(0, false), widthOf(5));  // the width in force
-    EXPECT_EQ(boxWidth(0, true), 1.5);          // that of the text
+    EXPECT_EQ(boxWidth(16383, true), pixelsOfWidth(2));
+    EXPECT_EQ(boxWidth(8000, true), pixelsOfWidth(2));
+    EXPECT_EQ(boxWidth(0, false), pixelsOfWidth(5));  // the width in force
+    EXPECT_EQ(boxWidth(0, true), 1.5);                // that of the text
 }
 
 struct Flaps : EicasTest {

@@ -262,13 +262,7 @@ TEST_F(AttitudeTest, TheCrossSymbolIsRaisedFromTheSecondFrame) {
 }
 
 TEST_F(AttitudeTest, TheCornerMasksTakeTheWidthThatTheDirectorLeaves) {
-    const double unit = draw([&] {
-                            paint.Mygllinewidth(1);
-                            paint.glLine({300, 300}, {310, 300});
-                        })
-                            .lines()
-                            .first()
-                            .ink.lineWidth;
+    const double unit = pixelsOfWidth(1);
     const Point rim = Point{80, 80} + compassPoint(21, 45);
     const struct {
         bool cross, directing;

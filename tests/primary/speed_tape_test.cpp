@@ -247,13 +247,7 @@ TEST_F(SpeedTapeTest, EveryFlapMarkIsDrawnAtWidthTwoWhateverItsLabelLeaves) {
     settings.fontLineSmoothOff = false;
     settings.smoothLineWidth = 0.5;
     cockpit.cdu.cduWeightNoFuel = 120000;
-    const double two = draw([&] {
-                           paint.Mygllinewidth(2);
-                           paint.glLine({0, 0}, {1, 0});
-                       })
-                           .lines()
-                           .first()
-                           .ink.lineWidth;
+    const double two = pixelsOfWidth(2);
 
     // Flaps up: "UP" at 210 kt and the detent's unlabelled extension speed, 205 kt.
     const Frame frame = tape(2);

@@ -116,13 +116,7 @@ TEST_F(ClassicPanelTest, EachSelectionRingTakesItsOwnInkOrTheInkInForce) {
          [&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); },
          GreenWidth2},
     };
-    const double ownWidth = draw([&] {
-                                paint.Mygllinewidth(2);
-                                paint.glLine({0, 0}, {1, 0});
-                            })
-                                .lines()
-                                .first()
-                                .ink.lineWidth;
+    const double ownWidth = pixelsOfWidth(2);
     for (const auto& [element, centre, radius, drawing, ring] : rings) {
         paint.Mygllinewidth(5);
         const auto [ink, inForce] = inkOf(element, centre, radius, drawing);

@@ -24,6 +24,16 @@ Easel::~Easel() = default;
 
 Frame Easel::draw(const std::function<void()>& drawing) { return run(Look::Marks, drawing, 1); }
 
+double Easel::pixelsOfWidth(double units) {
+    return draw([&] {
+               paint.Mygllinewidth(units);
+               paint.glLine({0, 0}, {1, 0});
+           })
+        .lines()
+        .first()
+        .ink.lineWidth;
+}
+
 Frame Easel::render(const std::function<void()>& drawing, double zoom) {
     if (!context_) context_ = makeOffscreenContext({kSide, kSide});
     if (!context_) throw std::runtime_error("there is no off-screen OpenGL");

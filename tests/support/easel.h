@@ -21,6 +21,9 @@ public:
     /// One frame, without pixels and so without OpenGL.
     Frame draw(const std::function<void()>& drawing);
 
+    /// The width in pixels that `Mygllinewidth(units)` gives a line under today's settings.
+    double pixelsOfWidth(double units);
+
     /// One frame with its pixels. `zoom` enlarges it, places included, for a closer look.
     Frame render(const std::function<void()>& drawing, double zoom = 1);
 

@@ -87,20 +87,28 @@ TEST_F(AltitudeTapeTest, ItLeavesTheWidthAndColourOfItsLastStep) {
         {true, true, 0, 2},      // the setting's reminder is weighed after both
         {true, false, 300, 2},  {false, false, 0, 2},  // the readout box's outline
     };
+    const auto leftAfterTape = [&] {
+        clock.advance(0.04);
+        return draw([&] {
+                   crtZARAltTape(scene, memory.altitudeTape, {});
+                   probe();
+               })
+            .line(kProbe, kProbe + Point{10, 0})
+            .first();
+    };
     for (const auto& [panel, deviating, feetToGo, width] : cases) {
         settings.apElan = panel;
         autopilot.altAlertActive = deviating;
         autopilot.apAltitude = flight.altitude + feetToGo;
-        clock.advance(0.04);
-        const Mark left = draw([&] {
-                              crtZARAltTape(scene, memory.altitudeTape, {});
-                              probe();
-                          })
-                              .line(kProbe, kProbe + Point{10, 0})
-                              .first();
+        const Mark left = leftAfterTape();
         EXPECT_DOUBLE_EQ(left.ink.lineWidth, width * unit) << panel << deviating << feetToGo;
         EXPECT_EQ(hueOf(left.ink.colour), Hue::Green) << panel << deviating << feetToGo;
     }
+
+    // Under STD the readout ends in the pre-selection's white, also while none is shown.
+    settings.apElan = true;
+    autopilot.efisPanelWord = efis_panel::kCaptainStd;
+    EXPECT_EQ(hueOf(leftAfterTape().ink.colour), Hue::White);
 }
 
 TEST_F(AltitudeTapeTest, EachSideWatchesItsOwnMinimums) {

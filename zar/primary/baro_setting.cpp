@@ -89,10 +89,10 @@ void drawReadout(Scene& scene, double inHg, bool standard) {
         return;
     }
     paint.glTextCenter("STD", {15, -142}, 16);
+    paint.glWhite();
     const double next =
         (cockpit.display.captainSide ? handover.preselCapt : handover.preselFo).inHg;
     if (next == 0) return;
-    paint.glWhite();
     paint.glTextCenter(join(pressureText(next, hectopascals), " ", unit), {24, -155}, 12);
 }
 

@@ -143,6 +143,22 @@ TEST_F(AltitudeTapeTest, TheSettingIsShownAndComparedWithTheOtherSide) {
     EXPECT_TRUE(tape().text("ALT DISAGREE"));
 }
 
+TEST_F(AltitudeTapeTest, TheComparisonWaitsFromTheFrameThatStartedIt) {
+    cockpit.nav.baroInHg = cockpit.nav.copilotBaroInHg = 29.92;
+    cockpit.display.baroSetting = 29.92;
+    tape();  // agreeing, but the first compared frame starts the wait
+    cockpit.display.baroSetting = 30.15;
+    EXPECT_FALSE(tape(125).text("ALT DISAGREE"));  // 5.00 s after that frame
+    EXPECT_TRUE(tape().text("ALT DISAGREE"));
+
+    // Agreement ends the wait, and the next frame starts it again.
+    cockpit.display.baroSetting = 29.92;
+    tape(2);
+    cockpit.display.baroSetting = 30.15;
+    EXPECT_FALSE(tape(125).text("ALT DISAGREE"));
+    EXPECT_TRUE(tape().text("ALT DISAGREE"));
+}
+
 TEST_F(AltitudeTapeTest, TheTransitionRemindsOfStdAndOfThePreselection) {
     settings.apElan = true;
     cockpit.display.baroSetting = 30.12;

@@ -104,20 +104,28 @@ TEST_F(AltitudeTapeTest, ItLeavesTheWidthAndColourOfItsLastStep) {
         {true, true, 0, 2},      // the setting's reminder is weighed after both
         {true, false, 300, 2},  {false, false, 0, 2},  // the readout box's outline
     };
+    const auto leftAfterTape = [&] {
+        clock.advance(0.04);
+        return draw([&] {
+                   crtZARAltTape(scene, memory.altitudeTape, {});
+                   probe();
+               })
+            .line(kProbe, kProbe + Point{10, 0})
+            .first();
+    };
     for (const auto& [panel, deviating, feetToGo, width] : cases) {
         settings.apElan = panel;
         autopilot.altAlertActive = deviating;
         autopilot.apAltitude = flight.altitude + feetToGo;
-        clock.advance(0.04);
-        const Mark left = draw([&] {
-                              crtZARAltTape(scene, memory.altitudeTape, {});
-                              probe();
-                          })
-                              .line(kProbe, kProbe + Point{10, 0})
-                              .first();
+        const Mark left = leftAfterTape();
         EXPECT_DOUBLE_EQ(left.ink.lineWidth, width * unit) << panel << deviating << feetToGo;
         EXPECT_EQ(hueOf(left.ink.colour), Hue::Green) << panel << deviating << feetToGo;
     }
+
+    // Under STD the readout ends in the pre-selection's white, also while none is shown.
+    settings.apElan = true;
+    autopilot.efisPanelWord = efis_panel::kCaptainStd;
+    EXPECT_EQ(hueOf(leftAfterTape().ink.colour), Hue::White);
 }
 
 TEST_F(AltitudeTapeTest, EachSideWatchesItsOwnMinimums) {
@@ -149,6 +157,22 @@ TEST_F(AltitudeTapeTest, TheSettingIsShownAndComparedWithTheOtherSide) {
     cockpit.nav.copilotBaroInHg = 0;
     EXPECT_FALSE(tape().text("ALT DISAGREE"));
     cockpit.nav.copilotBaroInHg = 29.92;
+    EXPECT_TRUE(tape().text("ALT DISAGREE"));
+}
+
+TEST_F(AltitudeTapeTest, TheComparisonWaitsFromTheFrameThatStartedIt) {
+    cockpit.nav.baroInHg = cockpit.nav.copilotBaroInHg = 29.92;
+    cockpit.display.baroSetting = 29.92;
+    tape();  // agreeing, but the first compared frame starts the wait
+    cockpit.display.baroSetting = 30.15;
+    EXPECT_FALSE(tape(125).text("ALT DISAGREE"));  // 5.00 s after that frame
+    EXPECT_TRUE(tape().text("ALT DISAGREE"));
+
+    // Agreement ends the wait, and the next frame starts it again.
+    cockpit.display.baroSetting = 29.92;
+    tape(2);
+    cockpit.display.baroSetting = 30.15;
+    EXPECT_FALSE(tape(125).text("ALT DISAGREE"));
     EXPECT_TRUE(tape().text("ALT DISAGREE"));
 }
 

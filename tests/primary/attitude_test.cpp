@@ -183,6 +183,27 @@ TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {
     EXPECT_TRUE(attitude(15).text("150").in(Hue::Amber));
 }
 
+TEST_F(AttitudeTest, TheRoundDialClosesItsRingAndWindsOnPastAFullTurn) {
+    settings.roundAGL = true;
+    cockpit.systems.simOut1 = 9000;
+    constexpr Point kCentre{87, 118};
+    const auto radials = [&](const Frame& frame, double angle, double length) {
+        const Point from = kCentre + compassPoint(22, angle);
+        const Point to = kCentre + compassPoint(22 + length, angle);
+        return frame.lines().at(from, 0.1).at(to, 0.1).count();
+    };
+    flight.radioAlt = 500;
+    EXPECT_EQ(radials(attitude(), 0, -3), 2);  // the graduations of 0 and 360
+
+    // The type's offset lets the arc go round once more, over its first degrees.
+    cockpit.aircraft.radioAltMax = 100;
+    flight.radioAlt = 1050;
+    const Frame frame = attitude();
+    EXPECT_TRUE(frame.text("940"));
+    EXPECT_EQ(radials(frame, 18, -1), 2);
+    EXPECT_EQ(radials(frame, 19, -1), 1);
+}
+
 TEST_F(AttitudeTest, TheIlsIsNamedWithItsDistance) {
     constexpr std::uint32_t kTwelveAndAHalf = '1' | '2' << 8 | '.' << 16 | '5' << 24;
     struct Case {

@@ -89,10 +89,10 @@ void drawReadout(Scene& scene, double inHg, bool standard) {
         return;
     }
     paint.glTextCenter("STD", {15, -142}, 16);
+    paint.glWhite();
     const double next =
         (cockpit.display.captainSide ? handover.preselCapt : handover.preselFo).inHg;
     if (next == 0) return;
-    paint.glWhite();
     paint.glTextCenter(join(pressureText(next, hectopascals), " ", unit), {24, -155}, 12);
 }
 
@@ -162,10 +162,14 @@ bool altimetersDisagree(const Cockpit& cockpit, Stamp& altDisagreeTime, double n
                           !cockpit.program.customerPanelStarted() && firstOfficers != 0;
     // A frame without the other setting neither restarts the wait nor ends it.
     if (!compared) return false;
+    // The wait starts in the first frame compared, and starts again in the frame after each
+    // agreement.
+    if (!altDisagreeTime.isSet()) {
+        altDisagreeTime.set(now);
+        return false;
+    }
     if (std::abs(cockpit.display.baroSetting - firstOfficers) < kLargestDifference) {
         altDisagreeTime.clear();
-    } else if (!altDisagreeTime.isSet()) {
-        altDisagreeTime.set(now);
     }
     return altDisagreeTime.expired(kDisagreeSeconds, now);
 }

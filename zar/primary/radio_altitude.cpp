@@ -32,8 +32,9 @@ double dialAngle(double feet) { return feet / kFeetPerTurn * 360; }
 
 void drawDial(Painter& paint, double radioAlt) {
     paint.Mygllinewidth(3);
-    for (int angle = 0; angle < 360; angle += 36) paint.glArcLine({}, kDialRadius, angle, -3);
-    const int lastAngle = std::min(floorToInt(dialAngle(radioAlt)), 360);
+    for (int angle = 0; angle <= 360; angle += 36) paint.glArcLine({}, kDialRadius, angle, -3);
+    // A type's offset can leave more than 1000 ft here: the arc then winds on over its start.
+    const int lastAngle = floorToInt(dialAngle(radioAlt));
     for (int angle = 0; angle <= lastAngle; ++angle) paint.glArcLine({}, kDialRadius, angle, -1);
 }
 

@@ -164,6 +164,24 @@ TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
     EXPECT_TRUE(buttons.filled({-5, -20}, {5, -30}).at({0, -30}).in(Hue::Red));
 }
 
+/// The polygon smoothing is a switch of the driver's, thrown at the set-up and from the menu; the
+/// setting alone does not throw it. Smoothed polygons are blended, so a half-amber fill shows it.
+TEST_F(PainterTest, PolygonsAreSmoothedAndBlendedOnlyOnceTheirSwitchIsThrown) {
+    cockpit.settings.qualityHi = false;
+    cockpit.settings.polygonSmooth = true;
+    const auto halfAmber = [&] {
+        return render([&] {
+                   paint.glAmber(0.5);
+                   paint.fillRect({0, 0}, {100, 100});
+               })
+            .pixel({50, 50})
+            .red;
+    };
+    EXPECT_NEAR(halfAmber(), 1, 0.01);
+    cockpit.program.polygonSmoothing = true;
+    EXPECT_NEAR(halfAmber(), 0.5, 0.01);
+}
+
 TEST_F(PainterTest, DashesRunOnThroughTheCornersOfAStrip) {
     std::vector<Point> fine;
     for (int x = 0; x <= 160; x += 4) fine.emplace_back(x, 0.5);

@@ -539,6 +539,18 @@ TEST_F(ClickTest, TheFontQualityLineRebuildsTheFontWithoutAWord) {
     EXPECT_EQ(logText().substr(logged.size()), "");
 }
 
+TEST_F(ClickTest, PolygonsAreSmoothedFromTheStartOnlyInHighQualityThenAsTheMenuSays) {
+    ini("Quality=Lo");
+    ini("PolygonSmooth=On");
+    openMenu();
+    EXPECT_FALSE(cockpit().program.polygonSmoothing);
+    clickOn("POLYGON SMOOTHING");
+    EXPECT_FALSE(cockpit().settings.polygonSmooth);
+    EXPECT_FALSE(cockpit().program.polygonSmoothing);
+    clickOn("POLYGON SMOOTHING");
+    EXPECT_TRUE(cockpit().program.polygonSmoothing);
+}
+
 TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {
     struct Case {
         const char* opener;

@@ -51,7 +51,7 @@ void Painter::beginFrame() {
     const Settings& settings = cockpit_.settings;
     renderer_->beginFrame({.background = clearColour(cockpit_),
                            .smoothLines = settings.qualityHi,
-                           .smoothPolygons = settings.polygonSmooth,
+                           .smoothPolygons = cockpit_.program.polygonSmoothing,
                            .smoothPictures = settings.bitmapSmooth});
 }
 

@@ -51,6 +51,14 @@ Action relist(Cockpit& cockpit) {
     return [&cockpit] { cockpit.requests.relist = true; };
 }
 
+/// The driver's polygon smoothing follows the option at once.
+Action switchPolygonSmoothing(Cockpit& cockpit) {
+    return [&cockpit] {
+        cockpit.program.polygonSmoothing = cockpit.settings.polygonSmooth;
+        cockpit.requests.relist = true;
+    };
+}
+
 Action show(Cockpit& cockpit, std::string_view page) {
     return [&cockpit, page] { cockpit.input.menuPage = page; };
 }
@@ -152,7 +160,7 @@ void fillLeftColumn(MenuPage& page, Cockpit& cockpit) {
     page[10] = toggle("Bitmap Smoothing", settings.bitmapSmooth,
                       [&] { cockpit.display.frameVar = false; });
     page[11] = command(">STANDBY", show(cockpit, kStandbyPage));
-    page[13] = toggle("Polygon Smoothing", settings.polygonSmooth, relist(cockpit));
+    page[13] = toggle("Polygon Smoothing", settings.polygonSmooth, switchPolygonSmoothing(cockpit));
     page[14] = toggle("RAW N1 N2 and EGT Values", settings.noEngineValueBuffering);
     page[15] = toggle("Ignore Engine Startup Param", settings.ignoreEngineStartParam);
     page[16] = toggleOff("Terrain Display in ND", settings.terrainOff);
@@ -233,7 +241,8 @@ MenuPage openGlPage(Cockpit& cockpit) {
         cockpit.display.brightnessExt = {};
         cockpit.requests.relist = true;
     });
-    page[2] = toggle("Polygon Smoothing", cockpit.settings.polygonSmooth, relist(cockpit));
+    page[2] = toggle("Polygon Smoothing", cockpit.settings.polygonSmooth,
+                     switchPolygonSmoothing(cockpit));
     page[22] = command("MAIN MENU", show(cockpit, kMainPage));
     return page;
 }

@@ -129,6 +129,11 @@ void Program::SetupOpengl() {
     viewsFollowScreen_ = record != StateRecord::Restored;
     if (viewsFollowScreen_) arrangeFirstStart(cockpit_);
 
+    // Polygons are smoothed from the start only in the high quality; the quality button leaves
+    // them as they are, and only the menu switches them later.
+    const Settings& settings = cockpit_.settings;
+    cockpit_.program.polygonSmoothing = settings.qualityHi && settings.polygonSmooth;
+
     showBlankFrame();
     showBlankFrame();
     log_.WriteLog("first buffer");

@@ -16,6 +16,7 @@ struct ProgramState {
     Stamp startupTime;
 
     bool openglReady = false;        ///< From the end of the set-up until the exit.
+    bool polygonSmoothing = false;   ///< Switched at the set-up and from the menu.
     bool startDelayDone = false;     ///< More than 25 frames have run.
     bool companionsRunning = false;  ///< A companion program was started.
     bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.

@@ -109,7 +109,7 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     sim.load(state);
     run(1);
     EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1);
-    EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
+    EXPECT_NEAR(magneticTrack(cockpit), 355 - state.eastVariation, 0.1);
 }
 
 TEST_F(DataCycleTest, AloftOutsideNormalFlightTheMapKeepsTheTrackItHad) {
@@ -130,7 +130,7 @@ TEST_F(DataCycleTest, ATrackIsTakenJustAfterConnectingWhateverTheState) {
     setWord(0x0264, 1);
     run(1);
     EXPECT_EQ(cockpit.link.simState, 2);
-    EXPECT_NEAR(cockpit.flight.magneticTrack(), 90, 0.1);
+    EXPECT_NEAR(magneticTrack(cockpit), 90, 0.1);
 }
 TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
     const SimSystemsData& systems = cockpit.systems;

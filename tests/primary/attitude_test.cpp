@@ -70,6 +70,18 @@ TEST_F(AttitudeTest, ThePathVectorShowsPathAndDriftAcrossNorth) {
     EXPECT_TRUE(frame.line({6, -9}, {6, -17}).in(Hue::White));
 }
 
+TEST_F(AttitudeTest, ThePathVectorsDriftIsTheSameWhicheverNorthTheMapTakes) {
+    autopilot.fpvSwitchCapt = true;
+    flight.pitch = 5;
+    cockpit.display.keyToggleVar = true;
+    fly(100, 92, 10);
+    const Frame frame = after(200, [&] {
+        memory.attitude.angleOfAttack = 5;
+        crtZARAttitude(scene, memory, {});
+    });
+    EXPECT_TRUE(frame.line({6, -9}, {6, -17}).in(Hue::White));
+}
+
 TEST_F(AttitudeTest, ThePitchLimitStaysInSight) {
     cockpit.handover.amberLowTop = flight.ias - 20;
     EXPECT_TRUE(attitude(150).line({-50, 64.8}, {-30, 64.8}).in(Hue::Yellow));

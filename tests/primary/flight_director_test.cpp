@@ -136,6 +136,35 @@ TEST_F(FlightDirectorTest, ARadialIsJoinedOnlyOnceItIsNear) {
     EXPECT_NEAR(headingAt(0.5), 63, 2);
 }
 
+// The director steers by the magnetic track, so the ND's choice of north leaves its headings alone.
+TEST_F(FlightDirectorTest, TheCapturesSteerTheSameWhicheverNorthTheMapTakes) {
+    cockpit.nav.nav1Course = 90;
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    flight.groundSpeed = 180;
+    const auto steered = [&](bool trueNorth, bool radial) {
+        capture = ApproachCapture{};
+        cockpit.display.keyToggleVar = trueNorth;
+        flight.latitude = -0.3 / 60;
+        flight.longitude = -8.0 / 60;
+        flight.rawRadioAlt = 2000;
+        fly(60, 50, 10);
+        cockpit.nav.nav1RadialSmoothed = RhumbCourse({flight.latitude, flight.longitude}, {});
+        GuidanceTargets targets{.heading = 60, .altitude = 3000};
+        if (radial) {
+            capture.Nav1Lock(cockpit, {}, targets, clock.now());
+        } else {
+            capture.request();
+            capture.Approach(cockpit, {.course = 90, .glideSlope = 3}, targets, clock.now());
+        }
+        return targets.heading;
+    };
+    for (const bool radial : {true, false}) {
+        const double magnetic = steered(false, radial);
+        EXPECT_NE(magnetic, 60) << radial;
+        EXPECT_NEAR(steered(true, radial), magnetic, 1e-9) << radial;
+    }
+}
+
 TEST_F(FlightDirectorTest, TheClassicBarsStayCentredUnderTheAutopilot) {
     settings.apElan = autopilot.fdOn = true;
     autopilot.simOut3 = 1;

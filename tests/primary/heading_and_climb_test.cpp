@@ -27,6 +27,14 @@ TEST_F(HeadingAndClimbTest, TheLabelsRunOnAcrossNorth) {
     EXPECT_TRUE(heading().lines().in(Hue::Magenta).at(compassPoint(142, 60.2)));
 }
 
+TEST_F(HeadingAndClimbTest, TheTrackLineStandsOnTheMagneticTrackWhicheverNorthTheMapTakes) {
+    for (const bool trueNorth : {false, true}) {
+        cockpit.display.keyToggleVar = trueNorth;
+        fly(100, 95, 10);
+        EXPECT_TRUE(heading().lines().in(Hue::White).at(compassPoint(140, 1.4 * 5))) << trueNorth;
+    }
+}
+
 TEST_F(HeadingAndClimbTest, AWarningWithoutAStampLastsSixSeconds) {
     cockpit.alerts.pullUpShown = true;
     EXPECT_TRUE(heading(148).text("PULL UP").in(Hue::Red));

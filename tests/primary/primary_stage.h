@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/stage.h"
+#include "zar/base/angles.h"
 #include "zar/primary/primary_memory.h"
 
 namespace zar {
@@ -21,6 +22,16 @@ struct PrimaryStage : testing::Test, Stage {
             frame = draw(drawer);
         }
         return frame;
+    }
+
+    /// The heading and the tracks as the data cycle leaves them, the true track `variation` off the
+    /// magnetic one. While the ND refers to true north, it adds the variation once more for the ND.
+    void fly(double heading, double trueTrack, double variation) {
+        flight.magHeading = heading;
+        flight.magVar = variation;
+        flight.mapHeading = trueTrack;
+        const int variations = cockpit.display.trueNorthReference() ? 2 : 1;
+        flight.trueHeading = FixAngle(trueTrack + variations * variation);
     }
 
     /// The byte that the simulator holds once all writes are sent.

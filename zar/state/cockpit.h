@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zar/base/angles.h"
 #include "zar/state/aircraft_type.h"
 #include "zar/state/alert_state.h"
 #include "zar/state/cdu_type_record.h"
@@ -56,6 +57,13 @@ inline bool primaryPowered(const Cockpit& cockpit) {
 inline bool ndPowered(const Cockpit& cockpit) {
     return cockpit.systems.powered(cockpit.display.captainSide ? power_off::kCaptainNd
                                                                : power_off::kFirstOfficerNd);
+}
+
+/// The track on the magnetic compass, whichever north the ND refers to.
+inline double magneticTrack(const Cockpit& cockpit) {
+    const SimFlightData& flight = cockpit.flight;
+    const double ndReference = cockpit.display.trueNorthReference() ? flight.magVar : 0;
+    return FixAngle(flight.ndTrack() - ndReference);
 }
 
 inline bool upperEicasPowered(const Cockpit& cockpit) {

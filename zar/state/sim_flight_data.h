@@ -58,7 +58,8 @@ struct SimFlightData {
     bool onGround() const { return apFlagBit; }
     double trueAltitude() const { return simOut2; }
     double trueTrack() const { return mapHeading; }
-    double magneticTrack() const { return trueHeading; }
+    /// The track that the ND's compass card reads; see `trueHeading`.
+    double ndTrack() const { return trueHeading; }
     double totalAirTemperature() const { return engineValue13; }
     bool avionicsOn() const { return hasAny(aoa, kAvionicsOn); }
     int utcHours() const { return simTimeWord & 0xFF; }

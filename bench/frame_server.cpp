@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/workload.h"
+#include "zar/platform/raster_threads.h"
 #include "zar/state/layout_state.h"
 
 extern char** environ;
@@ -154,6 +155,7 @@ void setServerThreads(std::optional<std::string> threads) { serverThreads() = st
 
 int serveFrames(int layout) {
     using Stopwatch = std::chrono::steady_clock;
+    chooseRasterThreads();
     Workload rig;
     rig.platform.desktop.screen = kScreen;
     rig.show(layout);

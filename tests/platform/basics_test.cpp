@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "zar/platform/event_queue.h"
 #include "zar/platform/invocation.h"
 #include "zar/platform/library.h"
+#include "zar/platform/raster_threads.h"
 #include "zar/platform/system_clock.h"
 
 namespace zar {
@@ -39,6 +43,31 @@ TEST(SystemClock, CountsFromLocalMidnightAndSleeps) {
 
     clock.sleep(0.05);
     EXPECT_GT(clock.secondsSince(start), 0.03);
+}
+
+std::optional<std::string> rasterThreads() {
+    const char* value = std::getenv("LP_NUM_THREADS");
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void setRasterThreads(const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv(("LP_NUM_THREADS=" + value.value_or("")).c_str());
+#else
+    value ? setenv("LP_NUM_THREADS", value->c_str(), 1) : unsetenv("LP_NUM_THREADS");
+#endif
+}
+
+TEST(RasterThreads, AreNoneUnlessTheUserHasChosen) {
+    const std::optional<std::string> before = rasterThreads();
+    setRasterThreads("3");
+    chooseRasterThreads();
+    EXPECT_EQ(rasterThreads(), "3");
+
+    setRasterThreads(std::nullopt);
+    chooseRasterThreads();
+    EXPECT_EQ(rasterThreads(), "0");
+    setRasterThreads(before);
 }
 
 TEST(Invocation, NamesTheExecutableAndJoinsTheArguments) {

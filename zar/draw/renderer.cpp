@@ -310,10 +310,8 @@ void Renderer::drawSolidLines(Shape shape) {
     style.faded = true;
     forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
         if (!beyondNearPlane(from) || !beyondNearPlane(to)) return;
-        for (const SmoothQuad& quad :
-             SmoothLine(from, to, ink_.lineWidth, viewport_.centre()).quads()) {
-            device_.addQuad(style, quad.corners, quad.fade);
-        }
+        const SmoothLine line(from, to, ink_.lineWidth, viewport_.centre());
+        for (const SmoothQuad& quad : line.quads()) device_.addQuad(style, quad.corners, quad.fade);
     });
 }
 

@@ -310,8 +310,10 @@ void Renderer::drawSolidLines(Shape shape) {
     style.faded = true;
     forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
         if (!beyondNearPlane(from) || !beyondNearPlane(to)) return;
-        const SmoothLine line(from, to, ink_.lineWidth, viewport_.centre());
-        for (const SmoothQuad& quad : line.quads()) device_.addQuad(style, quad.corners, quad.fade);
+        for (const SmoothQuad& quad :
+             SmoothLine(from, to, ink_.lineWidth, viewport_.centre()).quads()) {
+            device_.addQuad(style, quad.corners, quad.fade);
+        }
     });
 }
 

@@ -27,7 +27,6 @@ struct BatchStyle {
     bool smoothLines = false;
     bool smoothPolygons = false;
     bool glyphs = false;  ///< quads that show the glyph atlas
-    bool faded = false;   ///< quads of smoothed lines, their edges faded by the ramp
     /// Unblended, a glyph's pixel is inked from this coverage on.
     double inkedCoverage = 0;
 
@@ -47,10 +46,9 @@ public:
     void drawMesh(const BatchStyle& style, const Matrix& transform,
                   std::span<const Vertex> vertices);
 
-    /// A glyph, or a smoothed line, in the ink of its corners, `texels` being the same corners in
-    /// the atlas or the fade ramp.
-    void addQuad(const BatchStyle& style, std::span<const Vertex, 4> corners,
-                 std::span<const Point, 4> texels);
+    /// A glyph in the ink of its corners, `texels` being the same corners in the atlas.
+    void addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corners,
+                  std::span<const Point, 4> texels);
 
     /// Needs no context: the picture is handed over when it is first drawn.
     void loadGlyphs(AlphaPicture atlas);
@@ -77,9 +75,8 @@ private:
     };
 
     void flush();
-    void drawTextured();
+    void drawGlyphs();
     bool bindGlyphs();
-    void bindFadeRamp();
     bool bind(TextureSlot& slot) const;
     /// Binds the slot's texture, making it first; returns the pixels that OpenGL does not have yet.
     static std::string bound(TextureSlot& slot);
@@ -87,9 +84,8 @@ private:
     Rect viewport_;
     BatchStyle style_;
     std::vector<Vertex> vertices_;
-    std::vector<Texel> texels_;  ///< of each vertex, while the batch is textured
+    std::vector<Texel> texels_;  ///< of each vertex, while the batch is of glyphs
     TextureSlot glyphAtlas_;
-    unsigned fadeRamp_ = 0;
     std::array<TextureSlot, 2> textures_;
     bool smoothPictures_ = false;
 };

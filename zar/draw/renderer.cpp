@@ -186,7 +186,7 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
             const std::array<Point, 4> texels = cell->texels.corners();
             std::array<Vertex, 4> quad;
             for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = at.place(corners[i], rgba);
-            device_.addQuad(style, quad, texels);
+            device_.addGlyph(style, quad, texels);
         });
 
     if (!observer_ || !placeCorners(start, Rect{0, 0, width, kCapitalHeight}.corners())) return;
@@ -299,20 +299,14 @@ void Renderer::drawCorners(Shape shape) {
 
 void Renderer::drawSolidLines(Shape shape) {
     // Polygon smoothing would show the seams between a smoothed line's triangles.
-    if (!frame_.smoothLines || smoothingBarred_ || frame_.smoothPolygons) {
-        std::vector<Vertex>& batch = device_.batch(styleFor(Shape::Lines));
-        forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
-            batch.insert(batch.end(), {from, to});
-        });
-        return;
-    }
-    BatchStyle style = styleFor(Shape::Quads);
-    style.faded = true;
+    const bool asTriangles = frame_.smoothLines && !smoothingBarred_ && !frame_.smoothPolygons;
+    std::vector<Vertex>& batch =
+        device_.batch(styleFor(asTriangles ? Shape::Triangles : Shape::Lines));
     forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
-        if (!beyondNearPlane(from) || !beyondNearPlane(to)) return;
-        for (const SmoothQuad& quad :
-             SmoothLine(from, to, ink_.lineWidth, viewport_.centre()).quads()) {
-            device_.addQuad(style, quad.corners, quad.fade);
+        if (!asTriangles) {
+            batch.insert(batch.end(), {from, to});
+        } else if (beyondNearPlane(from) && beyondNearPlane(to)) {
+            addSmoothLine(batch, from, to, ink_.lineWidth, viewport_.centre());
         }
     });
 }

@@ -132,8 +132,8 @@ void FrameComposer::watchLayout() {
     Cockpit& cockpit = displays_.scene.cockpit;
     int& layout = cockpit.display.displayMode;
     // A layout asked for and then turned back is a change all the same.
-    const bool turnedBack = !cockpit.display.ngFmsFlag && allowedLayout(cockpit) != layout;
-    if (turnedBack) layout = allowedLayout(cockpit);
+    const int allowed = cockpit.display.ngFmsFlag ? layout : allowedLayout(cockpit);
+    const bool turnedBack = std::exchange(layout, allowed) != allowed;
     sixDisplays_.leaveIfNotShown(cockpit);
 
     if (std::exchange(lastBuiltLayout_, layout) == layout && !turnedBack) return;

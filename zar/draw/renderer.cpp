@@ -186,7 +186,7 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
             const std::array<Point, 4> texels = cell->texels.corners();
             std::array<Vertex, 4> quad;
             for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = at.place(corners[i], rgba);
-            device_.addGlyph(style, quad, texels);
+            device_.addQuad(style, quad, texels);
         });
 
     if (!observer_ || !placeCorners(start, Rect{0, 0, width, kCapitalHeight}.corners())) return;
@@ -299,15 +299,19 @@ void Renderer::drawCorners(Shape shape) {
 
 void Renderer::drawSolidLines(Shape shape) {
     // Polygon smoothing would show the seams between a smoothed line's triangles.
-    const bool asTriangles = frame_.smoothLines && !smoothingBarred_ && !frame_.smoothPolygons;
-    std::vector<Vertex>& batch =
-        device_.batch(styleFor(asTriangles ? Shape::Triangles : Shape::Lines));
-    forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
-        if (!asTriangles) {
+    if (!frame_.smoothLines || smoothingBarred_ || frame_.smoothPolygons) {
+        std::vector<Vertex>& batch = device_.batch(styleFor(Shape::Lines));
+        forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
             batch.insert(batch.end(), {from, to});
-        } else if (beyondNearPlane(from) && beyondNearPlane(to)) {
-            addSmoothLine(batch, from, to, ink_.lineWidth, viewport_.centre());
-        }
+        });
+        return;
+    }
+    BatchStyle style = styleFor(Shape::Quads);
+    style.faded = true;
+    forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
+        if (!beyondNearPlane(from) || !beyondNearPlane(to)) return;
+        const SmoothLine line(from, to, ink_.lineWidth, viewport_.centre());
+        for (const SmoothQuad& quad : line.quads()) device_.addQuad(style, quad.corners, quad.fade);
     });
 }
 

@@ -236,6 +236,16 @@ BatchStyle Renderer::styleFor(Shape shape) const {
             .smoothPolygons = frame_.smoothPolygons};
 }
 
+/// An opaque fill comes out the same unblended, and the software renderer draws it sooner so.
+BatchStyle Renderer::fillStyle() const {
+    BatchStyle style = styleFor(Shape::Triangles);
+    const auto opaque = [](const Vertex& corner) { return corner.rgba[3] == 255; };
+    if (!blendingForced_ && !frame_.smoothPolygons && std::ranges::all_of(corners_, opaque)) {
+        style.blended = false;
+    }
+    return style;
+}
+
 /// The viewing frustum's own projection; nothing for a vertex in front of the near plane.
 std::optional<Point> Renderer::toPixels(const Vertex& vertex) const {
     if (!beyondNearPlane(vertex)) return std::nullopt;
@@ -288,7 +298,7 @@ void Renderer::drawCorners(Shape shape) {
         std::vector<Vertex>& batch = device_.batch(styleFor(shape));
         batch.insert(batch.end(), corners_.begin(), corners_.end());
     } else if (!isLine(shape)) {
-        addFans(device_.batch(styleFor(Shape::Triangles)), shape, corners_);
+        addFans(device_.batch(fillStyle()), shape, corners_);
     } else if (ink_.dashed) {
         // Cut into segments, a curve would start its dash pattern afresh at every corner.
         device_.drawMesh(styleFor(shape), {}, corners_);

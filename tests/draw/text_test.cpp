@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +136,85 @@ TEST(GlyphAtlas, TheCoarserMipmapsThatSmallTextReadsKeepTheGlyphsApart) {
             EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << code << " reaches " << other;
         }
     }
+}
+
+/// A glyph's quad is cut to what the mipmaps that text of its size reads can carry of its ink: a
+/// texel of a mipmap holds ink wherever one of the finest texels under it does, and a linear filter
+/// reads a texel from up to one of its own widths away.
+TEST(GlyphAtlas, AQuadCutToTheInksReachLosesNothingThatTheMipmapsCarry) {
+    const Font font = Font::builtIn(1);
+    const GlyphAtlas atlas = makeGlyphAtlas(font);
+    const AlphaPicture& picture = atlas.picture;
+    std::vector<std::vector<bool>> inked(1);
+    for (const char byte : picture.bytes) inked[0].push_back(byte != 0);
+    std::vector<int> widths{picture.width};
+    for (int level = 1; level <= 4; ++level) {
+        const int width = widths.back() / 2;
+        const std::vector<bool>& finer = inked.back();
+        std::vector<bool> coarser(finer.size() / 4);
+        for (std::size_t i = 0; i < coarser.size(); ++i) {
+            const std::size_t x = 2 * (i % width);
+            const std::size_t y = 2 * (i / width);
+            const std::size_t row = 2 * static_cast<std::size_t>(width);
+            coarser[i] = finer[y * row + x] || finer[y * row + x + 1] || finer[(y + 1) * row + x] ||
+                         finer[(y + 1) * row + x + 1];
+        }
+        inked.push_back(std::move(coarser));
+        widths.push_back(width);
+    }
+
+    for (int level = 0; level <= 4; ++level) {
+        const double texelsPerPixel = std::exp2(level - 1);
+        const double reach = atlas.inkReach(texelsPerPixel);
+        const double texel = std::exp2(level);  // in the finest texels
+        for (int code = 0; code < 256; ++code) {
+            const GlyphCell* cell = atlas.cell(static_cast<char>(code));
+            if (!cell) continue;
+            SCOPED_TRACE(testing::Message() << "level " << level << ", code " << code);
+            const Point perEm{cell->texels.width * picture.width / cell->ems.width,
+                              cell->texels.height * picture.height / cell->ems.height};
+            const auto ems = [&](Point texels) {
+                return Point{
+                    cell->ems.left + (texels.x - cell->texels.left * picture.width) / perEm.x,
+                    cell->ems.bottom + (texels.y - cell->texels.bottom * picture.height) / perEm.y};
+            };
+            const Rect& ink = cell->ink;
+            const Rect kept = cell->within(reach).ems;
+            const int width = widths[static_cast<std::size_t>(level)];
+            const std::vector<bool>& mask = inked[static_cast<std::size_t>(level)];
+            const auto inside = [&](Point p) {
+                constexpr double kSlack = 1e-9;
+                return p.x >= kept.left - kSlack && p.x <= kept.right() + kSlack &&
+                       p.y >= kept.bottom - kSlack && p.y <= kept.top() + kSlack;
+            };
+            // The texels of this level under the cell, and one more round it.
+            const auto first = [&](double finest) {
+                return std::max(0, static_cast<int>(std::floor(finest / texel)) - 1);
+            };
+            const auto last = [&](double finest, int side) {
+                return std::min(side - 1, static_cast<int>(std::floor(finest / texel)) + 1);
+            };
+            const int height = static_cast<int>(mask.size()) / width;
+            for (int y = first(cell->texels.bottom * picture.height);
+                 y <= last(cell->texels.top() * picture.height, height); ++y) {
+                for (int x = first(cell->texels.left * picture.width);
+                     x <= last(cell->texels.right() * picture.width, width); ++x) {
+                    if (!mask[static_cast<std::size_t>(y) * width + x]) continue;
+                    const Point centre{(x + 0.5) * texel, (y + 0.5) * texel};
+                    // Where, within the whole cell, a linear filter reads this texel.
+                    const Rect read = overlap(Rect::between(ems(centre - Point{texel, texel}),
+                                                            ems(centre + Point{texel, texel})),
+                                              cell->ems);
+                    if (read.width <= 0 || read.height <= 0) continue;
+                    ASSERT_TRUE(inside(read.lowerLeft()) && inside(read.upperRight()))
+                        << "ink at " << centre.x << ", " << centre.y;
+                }
+            }
+            EXPECT_TRUE(kept.contains(ink.lowerLeft()) && kept.contains(ink.upperRight()));
+        }
+    }
+    EXPECT_EQ(atlas.inkReach(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST_F(TextTest, AStackedColonIsDrawnAsTwoFullStops) {

@@ -178,12 +178,16 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
     if (!style.blended) style.inkedCoverage = inkedCoverage(pixelsPerEm(start));
     const Rgba rgba = toRgba(ink_.colour);
     const GlyphAtlas* atlas = rasterising_ ? &glyphAtlas() : nullptr;
+    // Each quad reaches only as far as the glyph's coverage can, so fewer pixels are filled to the
+    // same picture.
+    const double reach = atlas ? atlas->inkReach(atlasTexelsPerPixel(start, *atlas)) : 0;
     const double width =
         forEachGlyph(font_, text, start, [&](char character, const Glyph&, const Matrix& at) {
-            const GlyphCell* cell = atlas ? atlas->cell(character) : nullptr;
-            if (!cell) return;
-            const std::array<Point, 4> corners = cell->ems.corners();
-            const std::array<Point, 4> texels = cell->texels.corners();
+            const GlyphCell* whole = atlas ? atlas->cell(character) : nullptr;
+            if (!whole) return;
+            const GlyphCell cell = whole->within(reach);
+            const std::array<Point, 4> corners = cell.ems.corners();
+            const std::array<Point, 4> texels = cell.texels.corners();
             std::array<Vertex, 4> quad;
             for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = at.place(corners[i], rgba);
             device_.addQuad(style, quad, texels);
@@ -215,6 +219,31 @@ double Renderer::pixelsPerEm(const Matrix& start) const {
     const std::optional<Point> top = toPixels(start.place({0, 1}));
     if (!base || !top) return std::numeric_limits<double>::infinity();
     return std::hypot(top->x - base->x, top->y - base->y);
+}
+
+/// How many of the atlas's finest texels text drawn from `start` reads a pixel, the larger across
+/// or up the screen, as the driver works out its level of detail; infinite unless the text lies
+/// flat, where each of its ems spans the same pixels.
+double Renderer::atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atlas) const {
+    constexpr double kInfinite = std::numeric_limits<double>::infinity();
+    std::array<Point, 4> pixels;
+    const std::array<Point, 4> ems{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    for (std::size_t i = 0; i < ems.size(); ++i) {
+        const std::optional<Point> pixel = toPixels(start.place(ems[i]));
+        if (!pixel) return kInfinite;
+        pixels[i] = *pixel;
+    }
+    const Point across = pixels[1] - pixels[0];
+    const Point up = pixels[2] - pixels[0];
+    const Point skew = pixels[3] - pixels[1] - up;
+    constexpr double kFlat = 1e-3;  // pixels
+    if (std::hypot(skew.x, skew.y) > kFlat) return kInfinite;
+    const double determinant = across.x * up.y - across.y * up.x;
+    if (!(std::abs(determinant) > 0)) return kInfinite;
+    // Ems a pixel, along the screen's x and y: the inverse of the ems' own spans in pixels.
+    const double perX = std::hypot(up.y, across.y) / std::abs(determinant);
+    const double perY = std::hypot(up.x, across.x) / std::abs(determinant);
+    return std::max(perX, perY) * atlas.pixelsPerEm;
 }
 
 const GlyphAtlas& Renderer::glyphAtlas() {

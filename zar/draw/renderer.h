@@ -69,6 +69,7 @@ private:
     bool inkShows() const { return watched() && ink_.colour.alpha > 0; }
     BatchStyle styleFor(Shape shape) const;
     BatchStyle fillStyle() const;
+    double atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atlas) const;
     std::optional<Point> toPixels(const Vertex& vertex) const;
     std::vector<Point> cornersInPixels() const;
     bool placeCorners(const Matrix& transform, std::span<const Point> points);

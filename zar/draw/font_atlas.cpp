@@ -177,10 +177,11 @@ GlyphAtlas makeGlyphAtlas(const Font& font) {
                                  layout->cell);
         const Point low = inPixels(ems.lowerLeft());
         const Point high = inPixels(ems.upperRight());
+        // A glyph that reaches past the largest ink still covers its cell up to the cell's edges.
         atlas.cells[static_cast<unsigned char>(character)] = GlyphCell{
             ems,
             Rect::between({low.x * scale.x, low.y * scale.y}, {high.x * scale.x, high.y * scale.y}),
-            ink};
+            overlap(bounds(triangles), ems)};
     }
     atlas.picture = {layout->width, layout->height, coverage.bytes()};
     atlas.pixelsPerEm = layout->pixelsPerEm;

@@ -13,7 +13,7 @@ namespace zar {
 struct GlyphCell {
     Rect ems;
     Rect texels;
-    Rect ink;  ///< ems, what the glyph covers
+    Rect ink;  ///< ems, what the glyph covers of the cell
 
     /// The part of the cell within `reach` ems of the ink, no more than the whole.
     GlyphCell within(double reach) const;

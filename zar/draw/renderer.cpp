@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "zar/draw/smooth_line.h"
@@ -243,7 +244,14 @@ double Renderer::atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atla
     // Ems a pixel, along the screen's x and y: the inverse of the ems' own spans in pixels.
     const double perX = std::hypot(up.y, across.y) / std::abs(determinant);
     const double perY = std::hypot(up.x, across.x) / std::abs(determinant);
-    return std::max(perX, perY) * atlas.pixelsPerEm;
+    // Along the screen's axes, every way a driver may work out the level of detail comes to the
+    // exact one; for turned text it may take the sum of the spans instead, up to half a level
+    // coarser.
+    constexpr double kAlong = 1e-6;
+    const double size = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    const bool along = (std::abs(across.y) < kAlong * size && std::abs(up.x) < kAlong * size) ||
+                       (std::abs(across.x) < kAlong * size && std::abs(up.y) < kAlong * size);
+    return std::max(perX, perY) * atlas.pixelsPerEm * (along ? 1 : std::numbers::sqrt2);
 }
 
 const GlyphAtlas& Renderer::glyphAtlas() {

@@ -131,14 +131,14 @@ TEST_F(PainterTest, LineWidthsFollowTheViewInUse) {
 }
 
 TEST_F(PainterTest, ASmoothedLineCoversItsWidthWhereverItFalls) {
-    for (const double width : {0.5, 1.0, 3.3}) {
+    for (const double width : {0.2, 0.5, 1.0, 3.3, 6.5, 40.0}) {
         const Frame frame = render([&] {
             paint.rawLineWidth(width);
             paint.glLine({-100, -4.3}, {100, 4});
         });
         for (const int x : {-50, -37, 0, 11}) {
             double covered = 0;
-            for (int y = -10; y <= 10; ++y) covered += frame.pixel({x, y}).red;
+            for (int y = -30; y <= 30; ++y) covered += frame.pixel({x, y}).red;
             EXPECT_NEAR(covered, width, 0.05) << "at " << x;
         }
     }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +136,129 @@ TEST(GlyphAtlas, TheCoarserMipmapsThatSmallTextReadsKeepTheGlyphsApart) {
             EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << code << " reaches " << other;
         }
     }
+}
+
+/// The built-in font file with every advance cut to `1 / by`: read so that its digits fill the
+/// cell, its glyphs come out `by` times as wide.
+std::string narrowedAdvances(int by) {
+    std::string file(builtInFontFile());
+    const auto number = [&](std::size_t at, int bytes) {
+        std::size_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    std::size_t header = 0;
+    std::size_t metrics = 0;
+    for (std::size_t table = 0; table < number(4, 2); ++table) {
+        const std::size_t entry = 12 + 16 * table;
+        if (file.compare(entry, 4, "hhea") == 0) header = number(entry + 8, 4);
+        if (file.compare(entry, 4, "hmtx") == 0) metrics = number(entry + 8, 4);
+    }
+    for (std::size_t glyph = 0; glyph < number(header + 34, 2); ++glyph) {
+        const std::size_t at = metrics + 4 * glyph;
+        const std::size_t advance = number(at, 2) / by;
+        file[at] = static_cast<char>(advance >> 8);
+        file[at + 1] = static_cast<char>(advance & 0xFF);
+    }
+    return file;
+}
+
+/// A glyph's quad is cut to what the mipmaps that text of its size reads can carry of its ink: a
+/// texel of a mipmap holds ink wherever one of the finest texels under it does, and a linear filter
+/// reads a texel from up to one of its own widths away. Only the glyph's own ink counts here; that
+/// of its neighbours is kept out of its cell by the margin.
+void cutQuadsLoseNothing(const Font& font) {
+    constexpr int kLevels = 4;
+    constexpr int kCoarsest = 1 << kLevels;  // finest texels a texel
+    const GlyphAtlas atlas = makeGlyphAtlas(font);
+    const AlphaPicture& picture = atlas.picture;
+    for (int code = 0; code < 256; ++code) {
+        const GlyphCell* cell = atlas.cell(static_cast<char>(code));
+        if (!cell) continue;
+        const Rect texels{cell->texels.left * picture.width, cell->texels.bottom * picture.height,
+                          cell->texels.width * picture.width, cell->texels.height * picture.height};
+        // The glyph's inked texels, in a window of whole coarsest texels one wider than the cell.
+        const auto edge = [](double finest, int by) {
+            return (static_cast<int>(std::floor(finest / kCoarsest)) + by) * kCoarsest;
+        };
+        const int left = edge(texels.left, -1);
+        const int bottom = edge(texels.bottom, -1);
+        int width = edge(texels.right(), 2) - left;
+        int height = edge(texels.top(), 2) - bottom;
+        std::vector<bool> mask(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int u = left + x;
+                const int v = bottom + y;
+                const bool own = u + 1 > texels.left && u < texels.right() &&
+                                 v + 1 > texels.bottom && v < texels.top();
+                mask[static_cast<std::size_t>(y) * width + x] =
+                    own && picture.bytes[static_cast<std::size_t>(v) * picture.width + u] != 0;
+            }
+        }
+        const Point perEm{texels.width / cell->ems.width, texels.height / cell->ems.height};
+        const auto ems = [&](Point finest) {
+            return Point{cell->ems.left + (finest.x - texels.left) / perEm.x,
+                         cell->ems.bottom + (finest.y - texels.bottom) / perEm.y};
+        };
+        for (int level = 0; level <= kLevels; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", code " << code);
+            if (level > 0) {
+                std::vector<bool> coarser(mask.size() / 4);
+                const auto at = [&](int x, int y) {
+                    return mask[static_cast<std::size_t>(y) * width + x];
+                };
+                for (int y = 0; y < height / 2; ++y) {
+                    for (int x = 0; x < width / 2; ++x) {
+                        coarser[static_cast<std::size_t>(y) * (width / 2) + x] =
+                            at(2 * x, 2 * y) || at(2 * x + 1, 2 * y) || at(2 * x, 2 * y + 1) ||
+                            at(2 * x + 1, 2 * y + 1);
+                    }
+                }
+                mask = std::move(coarser);
+                width /= 2;
+                height /= 2;
+            }
+            const double texel = std::exp2(level);  // in the finest texels
+            const Rect kept = cell->within(atlas.inkReach(std::exp2(level - 1))).ems;
+            const auto inside = [&](Point p) {
+                constexpr double kSlack = 1e-9;
+                return p.x >= kept.left - kSlack && p.x <= kept.right() + kSlack &&
+                       p.y >= kept.bottom - kSlack && p.y <= kept.top() + kSlack;
+            };
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (!mask[static_cast<std::size_t>(y) * width + x]) continue;
+                    const Point centre{left + (x + 0.5) * texel, bottom + (y + 0.5) * texel};
+                    // Where, within the whole cell, a linear filter reads this texel.
+                    const Rect read = overlap(Rect::between(ems(centre - Point{texel, texel}),
+                                                            ems(centre + Point{texel, texel})),
+                                              cell->ems);
+                    if (read.width <= 0 || read.height <= 0) continue;
+                    ASSERT_TRUE(inside(read.lowerLeft()) && inside(read.upperRight()))
+                        << "ink at " << centre.x << ", " << centre.y;
+                }
+            }
+            const Rect& ink = cell->ink;
+            EXPECT_TRUE(kept.contains(ink.lowerLeft()) && kept.contains(ink.upperRight()));
+        }
+    }
+}
+
+TEST(GlyphAtlas, AQuadCutToTheInksReachLosesNothingThatTheMipmapsCarry) {
+    // The second font's widest glyphs reach past the largest ink that a cell is laid out for.
+    {
+        SCOPED_TRACE("the built-in font");
+        cutQuadsLoseNothing(Font::builtIn(1));
+    }
+    {
+        SCOPED_TRACE("a font of wide glyphs");
+        cutQuadsLoseNothing(Font::fromFile(narrowedAdvances(5), 1).value());
+    }
+    const GlyphAtlas atlas = makeGlyphAtlas(Font::builtIn(1));
+    EXPECT_EQ(atlas.inkReach(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST_F(TextTest, AStackedColonIsDrawnAsTwoFullStops) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zar {
@@ -114,6 +115,31 @@ private:
 
 }  // namespace
 
+GlyphCell GlyphCell::within(double reach) const {
+    const Rect near = overlap(
+        Rect{ink.left - reach, ink.bottom - reach, ink.width + 2 * reach, ink.height + 2 * reach},
+        ems);
+    if (near.width <= 0 || near.height <= 0) return *this;
+    const Point perEm{texels.width / ems.width, texels.height / ems.height};
+    const auto texel = [&](Point at) {
+        return Point{texels.left + (at.x - ems.left) * perEm.x,
+                     texels.bottom + (at.y - ems.bottom) * perEm.y};
+    };
+    return {near, Rect::between(texel(near.lowerLeft()), texel(near.upperRight())), ink};
+}
+
+double GlyphAtlas::inkReach(double texelsPerPixel) const {
+    if (!(texelsPerPixel > 0) || !std::isfinite(texelsPerPixel) || pixelsPerEm <= 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    // The level of detail that the driver works out may come out a little finer or coarser; the
+    // coarser of the two pictures that it blends is at most one past the level rounded down.
+    constexpr double kLevelSlack = 0.1;
+    const double level = std::max(0.0, std::floor(std::log2(texelsPerPixel) + kLevelSlack) + 1);
+    const double texelEms = std::exp2(level) / pixelsPerEm;
+    return 2 * texelEms + 1 / pixelsPerEm;
+}
+
 GlyphAtlas makeGlyphAtlas(const Font& font) {
     std::vector<std::pair<char, Rect>> drawn;  // each glyph with its ink
     std::vector<Point> allInk;
@@ -151,11 +177,14 @@ GlyphAtlas makeGlyphAtlas(const Font& font) {
                                  layout->cell);
         const Point low = inPixels(ems.lowerLeft());
         const Point high = inPixels(ems.upperRight());
-        atlas.cells[static_cast<unsigned char>(character)] =
-            GlyphCell{ems, Rect::between({low.x * scale.x, low.y * scale.y},
-                                         {high.x * scale.x, high.y * scale.y})};
+        // A glyph that reaches past the largest ink still covers its cell up to the cell's edges.
+        atlas.cells[static_cast<unsigned char>(character)] = GlyphCell{
+            ems,
+            Rect::between({low.x * scale.x, low.y * scale.y}, {high.x * scale.x, high.y * scale.y}),
+            overlap(bounds(triangles), ems)};
     }
     atlas.picture = {layout->width, layout->height, coverage.bytes()};
+    atlas.pixelsPerEm = layout->pixelsPerEm;
     return atlas;
 }
 

@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "zar/draw/smooth_line.h"
+
 namespace zar {
 namespace {
 
@@ -179,8 +181,8 @@ std::vector<Vertex>& GlDevice::batch(const BatchStyle& style) {
     return vertices_;
 }
 
-void GlDevice::addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corners,
-                        std::span<const Point, 4> texels) {
+void GlDevice::addQuad(const BatchStyle& style, std::span<const Vertex, 4> corners,
+                       std::span<const Point, 4> texels) {
     batch(style).insert(vertices_.end(), corners.begin(), corners.end());
     for (const Point texel : texels) {
         texels_.push_back({static_cast<float>(texel.x), static_cast<float>(texel.y)});
@@ -188,9 +190,9 @@ void GlDevice::addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corn
 }
 
 void GlDevice::flush() {
-    if (style_.glyphs) {
+    if (style_.glyphs || style_.faded) {
         dropUnseen(4, viewport_, style_.clip, vertices_, texels_);
-        drawGlyphs();
+        drawTextured();
     } else {
         if (style_.shape == Shape::Triangles && !style_.smoothPolygons) {
             dropUnseen(3, viewport_, style_.clip, vertices_);
@@ -202,8 +204,13 @@ void GlDevice::flush() {
 }
 
 /// Blending gives the glyphs' soft edges; without it, the alpha test keeps what is inked enough.
-void GlDevice::drawGlyphs() {
-    if (vertices_.empty() || !bindGlyphs()) return;
+void GlDevice::drawTextured() {
+    if (vertices_.empty()) return;
+    if (style_.faded) {
+        bindFadeRamp();
+    } else if (!bindGlyphs()) {
+        return;
+    }
     glEnable(GL_TEXTURE_2D);
     if (!style_.blended) {
         glEnable(GL_ALPHA_TEST);
@@ -251,6 +258,25 @@ bool GlDevice::bindGlyphs() {
         uploadCoverage({glyphAtlas_.width, glyphAtlas_.height, std::move(waiting)});
     }
     return true;
+}
+
+/// Read with linear filtering and no mipmaps, the ramp gives the same fall-off however narrow it
+/// is drawn.
+void GlDevice::bindFadeRamp() {
+    if (fadeRamp_ != 0) {
+        glBindTexture(GL_TEXTURE_2D, fadeRamp_);
+        return;
+    }
+    glGenTextures(1, &fadeRamp_);
+    glBindTexture(GL_TEXTURE_2D, fadeRamp_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto coverage = FadeRamp::coverage();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, FadeRamp::kSide, FadeRamp::kSide, 0, GL_ALPHA,
+                 GL_UNSIGNED_BYTE, coverage.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 bool GlDevice::bind(TextureSlot& slot) const {

@@ -27,6 +27,7 @@ struct BatchStyle {
     bool smoothLines = false;
     bool smoothPolygons = false;
     bool glyphs = false;  ///< quads that show the glyph atlas
+    bool faded = false;   ///< quads of smoothed lines, their edges faded by the ramp
     /// Unblended, a glyph's pixel is inked from this coverage on.
     double inkedCoverage = 0;
 
@@ -46,9 +47,10 @@ public:
     void drawMesh(const BatchStyle& style, const Matrix& transform,
                   std::span<const Vertex> vertices);
 
-    /// A glyph in the ink of its corners, `texels` being the same corners in the atlas.
-    void addGlyph(const BatchStyle& style, std::span<const Vertex, 4> corners,
-                  std::span<const Point, 4> texels);
+    /// A glyph, or a smoothed line, in the ink of its corners, `texels` being the same corners in
+    /// the atlas or the fade ramp.
+    void addQuad(const BatchStyle& style, std::span<const Vertex, 4> corners,
+                 std::span<const Point, 4> texels);
 
     /// Needs no context: the picture is handed over when it is first drawn.
     void loadGlyphs(AlphaPicture atlas);
@@ -75,8 +77,9 @@ private:
     };
 
     void flush();
-    void drawGlyphs();
+    void drawTextured();
     bool bindGlyphs();
+    void bindFadeRamp();
     bool bind(TextureSlot& slot) const;
     /// Binds the slot's texture, making it first; returns the pixels that OpenGL does not have yet.
     static std::string bound(TextureSlot& slot);
@@ -84,8 +87,9 @@ private:
     Rect viewport_;
     BatchStyle style_;
     std::vector<Vertex> vertices_;
-    std::vector<Texel> texels_;  ///< of each vertex, while the batch is of glyphs
+    std::vector<Texel> texels_;  ///< of each vertex, while the batch is textured
     TextureSlot glyphAtlas_;
+    unsigned fadeRamp_ = 0;
     std::array<TextureSlot, 2> textures_;
     bool smoothPictures_ = false;
 };

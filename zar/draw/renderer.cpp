@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "zar/draw/smooth_line.h"
@@ -178,15 +179,19 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
     if (!style.blended) style.inkedCoverage = inkedCoverage(pixelsPerEm(start));
     const Rgba rgba = toRgba(ink_.colour);
     const GlyphAtlas* atlas = rasterising_ ? &glyphAtlas() : nullptr;
+    // Each quad reaches only as far as the glyph's coverage can, so fewer pixels are filled to the
+    // same picture.
+    const double reach = atlas ? atlas->inkReach(atlasTexelsPerPixel(start, *atlas)) : 0;
     const double width =
         forEachGlyph(font_, text, start, [&](char character, const Glyph&, const Matrix& at) {
-            const GlyphCell* cell = atlas ? atlas->cell(character) : nullptr;
-            if (!cell) return;
-            const std::array<Point, 4> corners = cell->ems.corners();
-            const std::array<Point, 4> texels = cell->texels.corners();
+            const GlyphCell* whole = atlas ? atlas->cell(character) : nullptr;
+            if (!whole) return;
+            const GlyphCell cell = whole->within(reach);
+            const std::array<Point, 4> corners = cell.ems.corners();
+            const std::array<Point, 4> texels = cell.texels.corners();
             std::array<Vertex, 4> quad;
             for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = at.place(corners[i], rgba);
-            device_.addGlyph(style, quad, texels);
+            device_.addQuad(style, quad, texels);
         });
 
     if (!observer_ || !placeCorners(start, Rect{0, 0, width, kCapitalHeight}.corners())) return;
@@ -217,6 +222,38 @@ double Renderer::pixelsPerEm(const Matrix& start) const {
     return std::hypot(top->x - base->x, top->y - base->y);
 }
 
+/// How many of the atlas's finest texels text drawn from `start` reads a pixel, the larger across
+/// or up the screen, as the driver works out its level of detail; infinite unless the text lies
+/// flat, where each of its ems spans the same pixels.
+double Renderer::atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atlas) const {
+    constexpr double kInfinite = std::numeric_limits<double>::infinity();
+    std::array<Point, 4> pixels;
+    const std::array<Point, 4> ems{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    for (std::size_t i = 0; i < ems.size(); ++i) {
+        const std::optional<Point> pixel = toPixels(start.place(ems[i]));
+        if (!pixel) return kInfinite;
+        pixels[i] = *pixel;
+    }
+    const Point across = pixels[1] - pixels[0];
+    const Point up = pixels[2] - pixels[0];
+    const Point skew = pixels[3] - pixels[1] - up;
+    constexpr double kFlat = 1e-3;  // pixels
+    if (std::hypot(skew.x, skew.y) > kFlat) return kInfinite;
+    const double determinant = across.x * up.y - across.y * up.x;
+    if (!(std::abs(determinant) > 0)) return kInfinite;
+    // Ems a pixel, along the screen's x and y: the inverse of the ems' own spans in pixels.
+    const double perX = std::hypot(up.y, across.y) / std::abs(determinant);
+    const double perY = std::hypot(up.x, across.x) / std::abs(determinant);
+    // Along the screen's axes, every way a driver may work out the level of detail comes to the
+    // exact one; for turned text it may take the sum of the spans instead, up to half a level
+    // coarser.
+    constexpr double kAlong = 1e-6;
+    const double size = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
+    const bool along = (std::abs(across.y) < kAlong * size && std::abs(up.x) < kAlong * size) ||
+                       (std::abs(across.x) < kAlong * size && std::abs(up.y) < kAlong * size);
+    return std::max(perX, perY) * atlas.pixelsPerEm * (along ? 1 : std::numbers::sqrt2);
+}
+
 const GlyphAtlas& Renderer::glyphAtlas() {
     if (!glyphAtlas_) {
         glyphAtlas_ = makeGlyphAtlas(font_);
@@ -234,6 +271,16 @@ BatchStyle Renderer::styleFor(Shape shape) const {
             .blended = blendingForced_ || frame_.smoothLines || frame_.smoothPolygons,
             .smoothLines = frame_.smoothLines && !smoothingBarred_,
             .smoothPolygons = frame_.smoothPolygons};
+}
+
+/// An opaque fill comes out the same unblended, and the software renderer draws it sooner so.
+BatchStyle Renderer::fillStyle() const {
+    BatchStyle style = styleFor(Shape::Triangles);
+    const auto opaque = [](const Vertex& corner) { return corner.rgba[3] == 255; };
+    if (!blendingForced_ && !frame_.smoothPolygons && std::ranges::all_of(corners_, opaque)) {
+        style.blended = false;
+    }
+    return style;
 }
 
 /// The viewing frustum's own projection; nothing for a vertex in front of the near plane.
@@ -288,7 +335,7 @@ void Renderer::drawCorners(Shape shape) {
         std::vector<Vertex>& batch = device_.batch(styleFor(shape));
         batch.insert(batch.end(), corners_.begin(), corners_.end());
     } else if (!isLine(shape)) {
-        addFans(device_.batch(styleFor(Shape::Triangles)), shape, corners_);
+        addFans(device_.batch(fillStyle()), shape, corners_);
     } else if (ink_.dashed) {
         // Cut into segments, a curve would start its dash pattern afresh at every corner.
         device_.drawMesh(styleFor(shape), {}, corners_);
@@ -299,15 +346,19 @@ void Renderer::drawCorners(Shape shape) {
 
 void Renderer::drawSolidLines(Shape shape) {
     // Polygon smoothing would show the seams between a smoothed line's triangles.
-    const bool asTriangles = frame_.smoothLines && !smoothingBarred_ && !frame_.smoothPolygons;
-    std::vector<Vertex>& batch =
-        device_.batch(styleFor(asTriangles ? Shape::Triangles : Shape::Lines));
-    forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
-        if (!asTriangles) {
+    if (!frame_.smoothLines || smoothingBarred_ || frame_.smoothPolygons) {
+        std::vector<Vertex>& batch = device_.batch(styleFor(Shape::Lines));
+        forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
             batch.insert(batch.end(), {from, to});
-        } else if (beyondNearPlane(from) && beyondNearPlane(to)) {
-            addSmoothLine(batch, from, to, ink_.lineWidth, viewport_.centre());
-        }
+        });
+        return;
+    }
+    BatchStyle style = styleFor(Shape::Quads);
+    style.faded = true;
+    forEachSegment(shape, corners_, [&](const Vertex& from, const Vertex& to) {
+        if (!beyondNearPlane(from) || !beyondNearPlane(to)) return;
+        const SmoothLine line(from, to, ink_.lineWidth, viewport_.centre());
+        for (const SmoothQuad& quad : line.quads()) device_.addQuad(style, quad.corners, quad.fade);
     });
 }
 

@@ -68,6 +68,8 @@ private:
     bool watched() const { return rasterising_ || observer_; }
     bool inkShows() const { return watched() && ink_.colour.alpha > 0; }
     BatchStyle styleFor(Shape shape) const;
+    BatchStyle fillStyle() const;
+    double atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atlas) const;
     std::optional<Point> toPixels(const Vertex& vertex) const;
     std::vector<Point> cornersInPixels() const;
     bool placeCorners(const Matrix& transform, std::span<const Point> points);

@@ -6,6 +6,14 @@
 #include <array>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker of this compiler takes a dynamic thread-local block that starts 16 bytes past a
+// page for an old C library's, reads a size from before it, and crashes scanning that range. The
+// graphics driver's shader compiler keeps such blocks, so the sanitizer leaves them to the C
+// library, where the leak checker finds them as the heap blocks they are.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace zar {
 namespace {
 

@@ -244,9 +244,9 @@ double Renderer::atlasTexelsPerPixel(const Matrix& start, const GlyphAtlas& atla
     // Ems a pixel, along the screen's x and y: the inverse of the ems' own spans in pixels.
     const double perX = std::hypot(up.y, across.y) / std::abs(determinant);
     const double perY = std::hypot(up.x, across.x) / std::abs(determinant);
-    // Along the screen's axes, every way a driver may work out the level of detail comes to the
-    // exact one; for turned text it may take the sum of the spans instead, up to half a level
-    // coarser.
+    // Drivers take the level of detail from how far a step across or up the screen moves in the
+    // atlas, measured as a length, as the larger of its two parts or as their sum: all three agree
+    // for text along the screen's axes, and the sum is up to half a level coarser for turned text.
     constexpr double kAlong = 1e-6;
     const double size = std::max(std::hypot(across.x, across.y), std::hypot(up.x, up.y));
     const bool along = (std::abs(across.y) < kAlong * size && std::abs(up.x) < kAlong * size) ||

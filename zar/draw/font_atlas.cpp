@@ -58,6 +58,11 @@ std::optional<Layout> layOut(const Rect& ink, int glyphs) {
     return std::nullopt;
 }
 
+/// `area` widened by `by` on every side.
+Rect grown(const Rect& area, double by) {
+    return {area.left - by, area.bottom - by, area.width + 2 * by, area.height + 2 * by};
+}
+
 /// Where along the edge from `low` to `high` (the higher) a row at `y` crosses it. Both
 /// triangles at an edge see it from the same end, so they meet without a gap or an overlap.
 double crossing(Point low, Point high, double y) {
@@ -116,9 +121,7 @@ private:
 }  // namespace
 
 GlyphCell GlyphCell::within(double reach) const {
-    const Rect near = overlap(
-        Rect{ink.left - reach, ink.bottom - reach, ink.width + 2 * reach, ink.height + 2 * reach},
-        ems);
+    const Rect near = overlap(grown(ink, reach), ems);
     if (near.width <= 0 || near.height <= 0) return *this;
     const Point perEm{texels.width / ems.width, texels.height / ems.height};
     const auto texel = [&](Point at) {
@@ -172,9 +175,7 @@ GlyphAtlas makeGlyphAtlas(const Font& font) {
                 {inPixels(triangles[t]), inPixels(triangles[t + 1]), inPixels(triangles[t + 2])},
                 area);
         }
-        const Rect ems = overlap(Rect{ink.left - kMargin, ink.bottom - kMargin,
-                                      ink.width + 2 * kMargin, ink.height + 2 * kMargin},
-                                 layout->cell);
+        const Rect ems = overlap(grown(ink, kMargin), layout->cell);
         const Point low = inPixels(ems.lowerLeft());
         const Point high = inPixels(ems.upperRight());
         // A glyph that reaches past the largest ink still covers its cell up to the cell's edges.

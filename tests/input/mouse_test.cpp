@@ -357,6 +357,20 @@ TEST_F(MouseTest, TheEfisPanelsRulesAndRimsTakeTheWidthInForce) {
     EXPECT_EQ(enlarged.line({-102, -40}, {-28, -40}).in(Hue::White).first().ink.lineWidth, 2);
 }
 
+/// The page's two handles are rimmed at width 2, set after the buttons; the EFIS panel's two take
+/// the width in force there, so they stay at 1.
+TEST_F(MouseTest, ThePagesHandlesAreRimmedAtWidthTwo) {
+    const Frame page = drawPage();
+    const std::pair<Point, double> handles[] = {
+        {{5, 95}, 2}, {{23, 20}, 2}, {{-24, 45}, 1}, {{-88, 45}, 1}};
+    for (const auto& [centre, width] : handles) {
+        const Marks rims =
+            page.lines().in(Colour{0.2, 0.2, 0.2, 0.2}).inside(Rect::around(centre, 8, 8));
+        ASSERT_TRUE(rims) << centre;
+        for (const Mark& rim : rims) EXPECT_EQ(rim.ink.lineWidth, width) << centre;
+    }
+}
+
 /// Only the lines that the pages make as toggles have a box, whatever another line ends in.
 TEST_F(MouseTest, AReadoutEndingInAMarkKeepsItAndHasNoBox) {
     cockpit.link.craftPath = "C:\\FS\\B737-";

@@ -133,10 +133,17 @@ void drawPanels(Scene& scene) {
 
     // The markings lie over the buttons that they point at, and under the knobs.
     const std::span<const PanelControl> controls = mcpControls();
-    const auto knobs = std::ranges::find(controls, Widget::Knob, &PanelControl::widget);
-    const std::size_t firstKnob = static_cast<std::size_t>(knobs - controls.begin());
+    const auto firstOf = [&](Widget widget) {
+        const auto found = std::ranges::find(controls, widget, &PanelControl::widget);
+        return static_cast<std::size_t>(found - controls.begin());
+    };
+    const std::size_t firstHandle = firstOf(Widget::Handle);
+    const std::size_t firstKnob = firstOf(Widget::Knob);
     drawFace(paint, 0, 510);
-    drawControls(scene, controls.first(firstKnob));
+    drawControls(scene, controls.first(firstHandle));
+    paint.glWhite();
+    paint.rawLineWidth(2);  // the handles' rims
+    drawControls(scene, controls.subspan(firstHandle, firstKnob - firstHandle));
     drawWindows(paint, scene.cockpit);
     drawMarkings(paint);
     drawControls(scene, controls.subspan(firstKnob));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
@@ -188,6 +189,45 @@ TEST_F(MouseTest, PanelControlsSendTheirCommandsWhileThePageIsDrawn) {
     panels.mcpPageDrawn = false;
     click({156, 74});
     EXPECT_EQ(sent(kCommand), 0);
+}
+
+/// Handles are known by name. Enlarging the page empties the table and leaves the EFIS panel out,
+/// so VNAV and FLCH take the places that its two handles had: kept indices would make the first
+/// of them clicked enlarge that panel, and FLCH would send nothing.
+TEST_F(MouseTest, OnTheEnlargedPageVnavAndFlchStayButtons) {
+    const auto indexOf = [&](std::string_view name) {
+        return input.findClickItem(name, ControlKind::Button) - input.clickItems.data();
+    };
+    constexpr Point kVnav{156, 47};
+    constexpr Point kFlch{156, 20};
+    for (const int step : {1, 2}) {
+        for (const bool flchFirst : {true, false}) {
+            clearClickItems(input);
+            input.mcpZoomStep = 0;
+            input.dcpEnlarged = false;
+            drawPage();
+            sent(kCommand);
+            const std::array handles{indexOf("E"), indexOf("F")};
+            for (int press = 0; press < step; ++press) {
+                click({23, 20});
+                drawPage();
+            }
+            ASSERT_EQ(input.mcpZoomStep, step);
+            EXPECT_EQ((std::array{indexOf("VNAV"), indexOf("FLCH")}), handles);
+
+            const std::array order =
+                flchFirst ? std::array{kFlch, kVnav} : std::array{kVnav, kFlch};
+            for (const Point place : order) {
+                click(place);
+                EXPECT_EQ(sent(kCommand), place == kFlch ? 24 : 0) << step << flchFirst;
+                EXPECT_FALSE(input.dcpEnlarged) << step << flchFirst;
+                EXPECT_EQ(input.clickItems.size(), mcpControls().size() + 1)
+                    << "emptied at " << step << flchFirst;
+            }
+            const McpButton* vnav = input.findClickItem("VNAV", ControlKind::Button);
+            EXPECT_TRUE(vnav && vnav->value == 1) << step << flchFirst;
+        }
+    }
 }
 
 TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {

@@ -50,6 +50,8 @@ bool sendsCommand(const PanelControl& control, const InputState& input) {
     return control.command != 0;
 }
 
+/// Handles are known by name: an index kept across an emptied table would point at whatever
+/// control took its place.
 void pressButton(Scene& scene, McpButton& item) {
     InputState& input = scene.cockpit.input;
     if (item.name == "M" && !input.dcpEnlarged) {

@@ -322,6 +322,39 @@ TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
     EXPECT_TRUE(drawPage().text("0000"));
 }
 
+/// The speed window and the speed knob's grips show the selection as the page finds it; only
+/// then is it raised to the knob's lowest setting, so a frame later the window shows that.
+TEST_F(MouseTest, TheSpeedSelectionIsRaisedToItsLowestAfterItIsShown) {
+    cockpit.link.connected = false;
+    // A grip of the speed knob lies every 30 degrees, turned 5 degrees a knot.
+    const auto hasGripAt = [](const Frame& page, double degrees) {
+        constexpr Point kSpeedKnob{108, 30};
+        const Point rim = kSpeedKnob + compassPoint(14, degrees);
+        return page.line(rim, kSpeedKnob + compassPoint(12, degrees)).count() > 0;
+    };
+    struct Case {
+        bool mach;
+        double knots, thousandths;
+        const char* shown;
+        const char* next;
+    };
+    const Case cases[] = {{false, 80, 300, "080", "100"},
+                          {false, 250, 300, "250", "250"},
+                          {true, 80, 300, ".30", ".40"},
+                          {true, 120, 780, ".78", ".78"}};
+    for (const auto& [mach, knots, thousandths, shown, next] : cases) {
+        input.mcpMachMode = mach;
+        input.mcpAirspeed = knots;
+        input.mcpMach = thousandths;
+        const Frame first = drawPage();
+        EXPECT_TRUE(first.text(shown)) << shown;
+        EXPECT_TRUE(hasGripAt(first, knots * 5)) << knots;
+        EXPECT_EQ(input.mcpAirspeed, std::max(knots, 100.0));
+        EXPECT_EQ(input.mcpMach, std::max(thousandths, 400.0));
+        EXPECT_TRUE(drawPage().text(next)) << next;
+    }
+}
+
 /// The texts of `all` from `first` to `last`, in the order drawn.
 std::vector<std::string> textsFrom(const std::vector<std::string>& all, std::string_view first,
                                    std::string_view last) {

@@ -157,13 +157,15 @@ void drawPanels(Scene& scene) {
 
 void AutoPilot(Scene& scene, Point origin, double scale) {
     InputState& input = scene.cockpit.input;
-    input.mcpAirspeed = std::max(input.mcpAirspeed, kLowestMcpAirspeed);
-    input.mcpMach = std::max(input.mcpMach, kLowestMcpMach);
     registerControls(scene, origin, scale);
     {
         const auto placed = scene.paint.translated(origin).scaled(scale);
         drawPanels(scene);
     }
+    // Raised only after the speed window and knob have shown the selection as found: while
+    // connected the data cycle copies the cockpit's in again, so a lower one stays on show.
+    input.mcpAirspeed = std::max(input.mcpAirspeed, kLowestMcpAirspeed);
+    input.mcpMach = std::max(input.mcpMach, kLowestMcpMach);
     if (panelInSetUp(input)) drawSetUpOverlay(scene.paint);
     drawDataOverlay(scene);
 }

@@ -75,14 +75,17 @@ TEST_F(EngineStart, GivesWayToTheStarterSwitchTheLeverAndTheAir) {
     EXPECT_EQ(phase(), StartPhase::Idle);
 }
 
-TEST_F(EngineStart, TheEprSpoolsUpWithTheModelledN1) {
+TEST_F(EngineStart, TheEprIsModelledFromTheSimulatorsN1WhileTheDialsSpool) {
     set({.n2 = 30, .starterOn = true}, 15);
     cockpit.settings.noEngineValueBuffering = false;
     set(kIdle, 5);
-    EXPECT_NEAR(shown().n1, 15, 1);
-    EXPECT_LT(shown().epr, 0.8);
-    run(6);
+    ASSERT_NEAR(shown().n1, 15, 1);
     EXPECT_NEAR(shown().epr, makeEPR(kIdle.n1), 0.01);
+
+    set({}, 5);
+    ASSERT_EQ(phase(), StartPhase::Shutdown);
+    ASSERT_GT(shown().n1, 10);
+    EXPECT_NEAR(shown().epr, makeEPR(0), 0.01);
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(MapLayersTest, TheUnitsOfAVorsRankChooseThePartsOfItsSymbolInTurn) {
               {204, "CL"},
               {205, "LCL"},
               {207, "LCLH"},
+              {201.7F, "L"},
               {std::numeric_limits<float>::quiet_NaN(), "LH"}})) {
         EXPECT_EQ(partsDrawn(rank), parts) << rank;
     }

@@ -101,6 +101,9 @@ void EngineFeed::update(const Cycle& cycle, const reading::Flight& poll) {
     for (int n = 1; n <= kMaxEngines; ++n) {
         const reading::Engine input = starters_[n].update(cycle, n, measured[n]);
         smooth(cycle, n, input);
+        // The EPR is modelled from the simulator's own N1, also while the start model spools the
+        // dials.
+        cycle.ease(shown_[n].epr, makeEPR(measured[n].n1), 10);
         countFuelUsed(cycle, n, input.fuelFlow);
         if (!cycle.settling) noteFailure(cycle.cockpit, n, input.n1);
     }
@@ -128,7 +131,6 @@ void EngineFeed::smooth(const Cycle& cycle, int engine, const reading::Engine& i
     cycle.ease(shown.n2, input.n2, buffered ? 10 : 1);
     cycle.ease(shown.egt, correctedEgt(cockpit, engine, input.egt), buffered ? egtDamping : 1);
     cycle.ease(shown.fuelFlow, input.fuelFlow, 10);
-    cycle.ease(shown.epr, makeEPR(input.n1), 10);
 }
 
 void EngineFeed::ReadEngineOils(const Cycle& cycle) {

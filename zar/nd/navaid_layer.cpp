@@ -1,6 +1,7 @@
 #include "zar/nd/navaid_layer.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "zar/base/rounding.h"
@@ -43,9 +44,13 @@ bool isTunedVor(const NavaidRecord& navaid, const SimNavData& nav) {
     return navaid.navType == NavaidType::Vor && (tunedOn(nav.nav1Freq) || tunedOn(nav.nav2Freq));
 }
 
+/// The units digit of a VOR's rank picks the parts of its symbol. The digit is that of the whole
+/// part, the digit before the point, as the file format has it: rank 201.7 is word 1, not 2.
+int symbolWord(float rank) { return std::abs(truncateToInt(rank)) % 10; }
+
 void drawNavaid(Scene& scene, const NavaidLayer& layer, const NavaidRecord& navaid, Point at) {
     const bool tuned = isTunedVor(navaid, scene.cockpit.nav);
-    const int vorParts = mod(navaid.navValue2, 10);
+    const int vorParts = symbolWord(navaid.navValue2);
     if (tuned) scene.paint.glDGreen();
     glMapText(scene, join("  ", navaid.ident()), at, layer.symbol, kLabelSize, vorParts);
     if (tuned) selectColour(scene, layer);

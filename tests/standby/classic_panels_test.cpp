@@ -130,6 +130,49 @@ TEST_F(ClassicPanelTest, EachSelectionRingTakesItsOwnInkOrTheInkInForce) {
         Hue::Green);
 }
 
+TEST_F(ClassicPanelTest, The767DialsTakeTheOrangeNightLightingOnlyWhileThePanelIsLit) {
+    const Mount mount{{100, -50}, 0.5};
+    const struct {
+        int element;
+        double size;  ///< of the lit disc, in the dial's units
+        std::function<void()> drawing;
+    } dials[] = {
+        {elChrono767, 2.8, [&] { crt767Chrono(scene, memory.clock, mount); }},
+        {elAltimeter767, 2.8, [&] { crt767Altimeter(scene, mount); }},
+        {elAirspeed767, 2.8, [&] { crt767Airspeed(scene, mount); }},
+        {elVSI767, 1.2, [&] { crt767VSI(scene, mount); }},
+        {elRMI767, 3.2, [&] { crt767RMI(scene, memory.rmi767, mount); }},
+    };
+    const auto discs = [&](const auto& dial) {
+        return draw(dial.drawing).polygons().in(Colour{1, 0.4, 0, 0.3});
+    };
+    // The link brings no lighting bits, so with the setting on the dials stay as they are.
+    cockpit.settings.lightingEffects = true;
+    for (const auto& dial : dials) EXPECT_FALSE(discs(dial)) << dial.element;
+
+    const struct {
+        bool effects;
+        int lighting;
+        bool lit;
+    } cases[] = {{true, cockpit_light::kClassicPanel, true},
+                 {true, 0xFFFF & ~cockpit_light::kClassicPanel, false},
+                 {false, 0xFFFF, false}};
+    for (const auto& [effects, lighting, lit] : cases) {
+        cockpit.settings.lightingEffects = effects;
+        cockpit.systems.cockpitLighting = lighting;
+        for (const auto& dial : dials) {
+            const Marks found = discs(dial);
+            EXPECT_EQ(found.count(), lit ? 1 : 0) << dial.element << " " << lighting;
+            if (!lit || !found) continue;
+            const double radius = 39 * dial.size * mount.scale;
+            const Rect box = found.first().box();
+            EXPECT_NEAR(box.centre().x, mount.centre.x, 0.01) << dial.element;
+            EXPECT_NEAR(box.centre().y, mount.centre.y, 0.01) << dial.element;
+            EXPECT_NEAR(box.width, 2 * radius, 0.01) << dial.element;
+        }
+    }
+}
+
 TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEndsInWhite) {
     const auto withALineAfter = [&] {
         return draw([&] {

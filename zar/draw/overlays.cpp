@@ -70,7 +70,9 @@ void EffectInstrRound(Scene& scene, Point centre, double scale) {
 }
 
 void EffectInstrRound76(Scene& scene, Point centre, double scale) {
-    if (!scene.cockpit.settings.lightingEffects) return;
+    const bool panelLit =
+        hasAny(scene.cockpit.systems.cockpitLighting, cockpit_light::kClassicPanel);
+    if (!scene.cockpit.settings.lightingEffects || !panelLit) return;
     Painter& paint = scene.paint;
     const Scope translucent = paint.blended();
     paint.scissorreset();

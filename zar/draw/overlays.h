@@ -20,7 +20,8 @@ void glSelectBox(Scene& scene, Point centre, double halfSide, std::string_view c
 /// Night lighting on the glass of a round standby instrument; a scale of 1 fits a radius of 38.
 void EffectInstrRound(Scene& scene, Point centre, double scale);
 
-/// Night lighting of a round instrument of the classic panel; a scale of 1 fits a radius of 39.
+/// Night lighting of a round instrument of the classic panel, while the cockpit lights that panel;
+/// a scale of 1 fits a radius of 39.
 void EffectInstrRound76(Scene& scene, Point centre, double scale);
 
 }  // namespace zar

@@ -19,6 +19,11 @@ inline constexpr int kFirstOfficerNd = 0x040;
 inline constexpr int kStandby = 0x100;
 }  // namespace power_off
 
+/// Bits of `cockpitLighting`.
+namespace cockpit_light {
+inline constexpr int kClassicPanel = 0x020;  ///< the round dials of the classic 767 panel
+}  // namespace cockpit_light
+
 /// Bits of `fbwState`.
 namespace control_loading {
 inline constexpr int kInstalled = 0x20;
@@ -75,6 +80,11 @@ struct SimSystemsData {
     bool elecOffStartDone = false;  ///< The dark start of `StartElecOff` has been sent.
     /// 0: the reference that the displays use; 1, 2: each side's; 3: each side uses its own.
     std::array<bool, 4> irsNotAligned{};
+
+    // Lighting
+    /// The cockpit's lighting bits, see `cockpit_light`. No reading fills them, so they stay 0 and
+    /// the classic panel stays unlit.
+    int cockpitLighting = 0;
 
     // Hydraulics
     Numbered<double, 4> hydPress;  ///< The simulator's pressures, as the last reader scaled them.

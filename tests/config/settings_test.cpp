@@ -247,11 +247,13 @@ TEST_F(SettingsFile, ThePromptReachesOnlyLineKeysAsTyped) {
     DoIniStuff(context, "greytape", "on");
     EXPECT_FALSE(cockpit.requests.relist);
 
-    // A text keeps the case it was typed in; the file's lines arrive in lower case.
+    // A text keeps the case it was typed in, as the file's lines keep theirs (lower); the yaw
+    // damper's word alone is taken in lower case, and saved so.
     DoIniStuff(context, "aircrafttype", "B744");
     DoIniStuff(context, "yddisplay", "On");
     EXPECT_EQ(settings.aircraftType, "B744");
-    EXPECT_EQ(settings.ydDisplay, "On");
+    EXPECT_EQ(settings.ydDisplay, "on");
+    EXPECT_THAT(saved(), HasSubstr(wholeLine("YDDisplay=on")));
 }
 
 TEST_F(SettingsFile, NoFailureCostsTheOldFile) {

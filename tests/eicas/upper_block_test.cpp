@@ -96,6 +96,34 @@ TEST_F(UpperBlock, XPlanesParkingBrakeIsSetForTheRestOfTheFrameOnceTheLinesShowI
     }
 }
 
+// The setting takes the list off the display and nothing more: it is still kept, and comes back
+// whole when the setting is switched off.
+TEST_F(UpperBlock, WithoutMessagesTheListIsKeptButNotShown) {
+    settings.engineGaugesRound = false;  // the style that pages the list
+    settings.noMessages = true;
+    for (int n = 1; n <= 12; ++n) {
+        MessageHandler(cockpit.alerts, clock.now(), "2 CAUTION " + std::to_string(n), true);
+    }
+    MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
+    recallMessages(cockpit.alerts, clock.now());
+
+    const Frame hidden = block();
+    for (const char* text : {"CAUTION", "PARKED MEMO TEXT", "RECALL", "PG"}) {
+        EXPECT_FALSE(hidden.textContaining(text)) << text;
+    }
+    EXPECT_TRUE(hidden.text("TAT"));
+    EXPECT_TRUE(cockpit.alerts.alertListShown);
+    const double pages = cockpit.alerts.messagePageCount;
+    EXPECT_GT(pages, 1);
+
+    settings.noMessages = false;
+    const Frame shown = block();
+    for (const char* text : {"CAUTION 1", "RECALL", "PG 1"}) {
+        EXPECT_TRUE(shown.text(text)) << text;
+    }
+    EXPECT_EQ(cockpit.alerts.messagePageCount, pages);
+}
+
 TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     systems.gearShown = true;
     systems.simOut8 = 16383;

@@ -1,3 +1,5 @@
+#include <array>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -216,6 +218,48 @@ TEST_F(Frames, TheBenchmarkCountsItsFiveSecondsFromTheNearestWholeSecond) {
     EXPECT_FALSE(cockpit().settings.benchmarkOff) << clock.now() - startSecond;
     run(0.2, Look::Away);
     EXPECT_TRUE(cockpit().settings.benchmarkOff);
+}
+
+/// Until its first frame the benchmark stands in a layout of its own, which the frame then turns
+/// into the layout that it draws, line widths of the artwork included.
+TEST_F(Frames, TheBenchmarkHoldsLayoutFiveUntilItsFirstFrameDrawsLayoutOne) {
+    start();
+    cockpit().display.displayMode = kLayoutBothEicas;
+    close();
+    ini("Benchmark=On");
+    sim.behaviour = standin::Behaviour::Gone;
+    // The lines that stand still, such as the tapes' frames, by where they are.
+    const auto widths = [&] {
+        std::map<std::array<int, 4>, double> placed;
+        for (const Mark& line : frame().lines()) {
+            const Rect box = line.box();
+            placed[{nearest(box.left), nearest(box.bottom), nearest(box.width),
+                    nearest(box.height)}] = line.ink.lineWidth;
+        }
+        return placed;
+    };
+
+    launch();
+    EXPECT_EQ(cockpit().display.displayMode, kLayoutNdZar);
+    EXPECT_EQ(cockpit().program.benchmarkSavedLayout, kLayoutBothEicas);
+    run(1.0 / kFramesPerSecond);
+    EXPECT_EQ(cockpit().display.displayMode, kLayoutZar);
+    const auto first = widths();
+    run(1);
+    ASSERT_FALSE(cockpit().settings.benchmarkOff);
+    int same = 0;
+    for (const auto& [place, width] : widths()) {
+        const auto before = first.find(place);
+        if (before == first.end()) continue;
+        ++same;
+        EXPECT_EQ(before->second, width);
+    }
+    EXPECT_GT(same, 50);
+
+    close();
+    ini("Benchmark=Off");
+    start();
+    EXPECT_EQ(cockpit().display.displayMode, kLayoutBothEicas);
 }
 
 TEST_F(Frames, TheDriverNamesItselfInFourLines) {

@@ -70,11 +70,16 @@ void TestCockpit::fly(double seconds) {
     standin::publishFlight(flight_->state(), sim.area);
 }
 
-void TestCockpit::start() {
+void TestCockpit::launch() {
     if (program_) return;
     program_ = std::make_unique<Program>(host());
     probe_.emplace(program_->scene().paint).look(Look::Away);
     while (program_->phase() < Program::Phase::Running) program_->step();
+}
+
+void TestCockpit::start() {
+    if (program_) return;
+    launch();
 
     // Clear of the edges of the blink phases, whatever whole or half seconds are run from here.
     clock.set(std::ceil(clock.now()) + 0.25);

@@ -34,6 +34,8 @@ public:
     /// Jumps `seconds` ahead in the stand-in's scripted flight, which then goes on as frames run.
     void fly(double seconds);
 
+    /// Starts the program, unless it has been, up to its first frame, which `run` then draws.
+    void launch();
     /// Starts the program, unless it has been, and draws its first frame a quarter into a second.
     void start();
     /// Runs frames for `seconds`, after `start`. Only the last one is watched, as closely as

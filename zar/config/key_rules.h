@@ -7,6 +7,7 @@
 
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
+#include "zar/base/text.h"
 #include "zar/config/config_context.h"
 #include "zar/config/key_value.h"
 #include "zar/state/cockpit.h"
@@ -91,6 +92,12 @@ void whole32(const ConfigContext& context, Value value) {
 template <auto Field>
 void text(const ConfigContext& context, Value value) {
     fieldOf(context, Field) = value;
+}
+
+/// For a word that the readers compare in lower case: taken so, however it was typed.
+template <auto Field>
+void lowerText(const ConfigContext& context, Value value) {
+    fieldOf(context, Field) = lowerCase(value);
 }
 
 template <auto Field>

@@ -375,7 +375,7 @@ constexpr KeyRule kLineKeys[] = {
     {"showaoa", yesNo<&S::aoaShow>},
     {"roundagl", yesNo<&S::roundAGL>},
     {"hidefreeze", yesNo<&S::hideFreeze>},
-    {"yddisplay", text<&S::ydDisplay>},
+    {"yddisplay", lowerText<&S::ydDisplay>},
     {"hudmode", yesNo<&S::hudMode>},
     {"hudmirror", yesNo<&S::hudMirror>},
     {"copilot", coPilot},

@@ -59,6 +59,9 @@ void MessageDisplay(Scene& scene) {
     const AlertPage page =
         showAlertPage(cockpit.alerts, scene.clock.now(),
                       dials737 ? AlertListStyle::FirstNine : AlertListStyle::Paged);
+    // Switched off, the list is still kept and paged, so that the keys and the master lights
+    // work on it as ever; only the display has nothing of it.
+    if (cockpit.settings.noMessages) return;
 
     const auto placed = paint.translated(firstLine(cockpit, dials737));
     double y = 0;

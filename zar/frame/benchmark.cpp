@@ -50,19 +50,20 @@ void Benchmark::start(Cockpit& cockpit, Window& window, double now) {
     if (settings.benchmarkOff) return;
 
     cockpit.program.benchmarkSavedLayout = cockpit.display.displayMode;
-    cockpit.display.displayMode = kLayoutZar;
     window.setState(WindowState::Maximised);
     // The run counts from the nearest whole second, so it lasts 4.5 to 5.5 s.
     cockpit.program.scratchLong = nearest(now);
     start_.set(cockpit.program.scratchLong);
+    cockpit.display.displayMode = kLayoutNdZar;
 }
+
+void Benchmark::takeLayout(Cockpit& cockpit) { cockpit.display.displayMode = kLayoutZar; }
 
 void Benchmark::draw(Displays& displays, const Desktop& desktop) {
     Scene& scene = displays.scene;
     Cockpit& cockpit = scene.cockpit;
 
     if (!cockpit.link.connected) fly(cockpit.flight, ++frames_);
-    cockpit.display.displayMode = kLayoutZar;
     const View view = viewOf(cockpit.layout.view(kLayoutZar), true);
     scene.paint.translate(view.shift, view.depth);
     displays.crtZAR({});

@@ -91,6 +91,7 @@ void FrameComposer::prepare() {
     Scene& scene = displays_.scene;
     Cockpit& cockpit = scene.cockpit;
 
+    if (!cockpit.settings.benchmarkOff) Benchmark::takeLayout(cockpit);
     decidePower(cockpit);
     if (cockpit.link.connected) readFailures(cockpit, scene.link);
     if (cockpit.settings.benchmarkOff) {

@@ -188,8 +188,8 @@ Point yawDamperShift(const Cockpit& cockpit) {
 
 /// Either a warning that it is off or, in the older style, a sign that it is on.
 void drawYawDamper(Painter& paint, const Cockpit& cockpit) {
-    if (equalsIgnoringCase(cockpit.settings.ydDisplay, "off")) return;
-    const bool warns = equalsIgnoringCase(cockpit.settings.ydDisplay, "on");
+    if (cockpit.settings.ydDisplay == "off") return;
+    const bool warns = cockpit.settings.ydDisplay == "on";
     const bool engaged = hasAny(cockpit.autopilot.simOut4, autopilot_flag::kYawDamper);
     if (warns == engaged) return;
 

@@ -230,7 +230,7 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
     bool showControls = false;   ///< Flight controls and further information on the EICAS.
     bool showBrakes = false;     ///< Brakes on the lower display.
     bool showMCPValues = false;  ///< The panel's selections above the EICAS.
-    bool noMessages = false;     ///< No alert messages at all.
+    bool noMessages = false;     ///< The alert list is not displayed.
     bool advDisp = false;        ///< The simulator's text messages above the EICAS.
     bool hideGear = false;       ///< The gear indication hides when not needed.
     bool hideFlaps = false;      ///< The flap indication hides when not needed.

@@ -197,6 +197,25 @@ TEST_F(ArtworkTest, TheArcMaskHidesOnlyWhatLiesOutsideTheArc) {
     EXPECT_EQ(frame.hueAt({0, 260}), Hue::Black);
 }
 
+TEST_F(ArtworkTest, PointerLabelsStandInTheShaftsGapOrOnTheTip) {
+    // The pointers point along +x; their labels read along them. "FMS" fills the gap in its
+    // shaft; "DT" stands on the tip of the moved head, past the rose's ticks (radius 121 to 133).
+    struct Case {
+        List pointer;
+        std::string_view label;
+        double centreX;
+    };
+    for (const auto& [pointer, label, centreX] : {
+             Case{List::RoseFmsPointer, "FMS", 70},
+             Case{List::RoseDesiredTrackPointer, "DT", 125 + 13 * 1.1},
+         }) {
+        SCOPED_TRACE(label);
+        const Marks text = rebuilt(pointer).text(label).ofSize(14);
+        EXPECT_TRUE(text.centredOn({centreX, 0}, 0.5));
+        EXPECT_NEAR(text.first().direction(), -90, 0.01);
+    }
+}
+
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {
     const List chain = sideList(List::TrafficChain, false);
     draw([&] { paint.cached(List::Route, [] {}); });

@@ -446,6 +446,55 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     }
 }
 
+// The navigation display's own stretch goes with the selection box that frames it, but not with
+// what is drawn after it: the other displays, the clocks and the band keep their shapes.
+TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {
+    using Find = std::function<Marks(const Frame&)>;
+    const auto text = [](std::string_view text, Hue hue) -> Find {
+        return [=](const Frame& frame) { return frame.text(text).in(hue); };
+    };
+    const Find band = [](const Frame& frame) { return frame.polygons().in(Colour{0.3, 0.3, 0.3}); };
+    struct Case {
+        Layout layout;
+        std::vector<std::string_view> settings;
+        Find find;
+        double stretch;
+    };
+    const Case cases[] = {
+        {kLayoutNd, {}, text("ND", Hue::Amber), 1.5},
+        {kLayoutZarNd, {}, text("ND", Hue::Amber), 1.5},
+        {kLayoutOverview, {"ExpandedF6=On"}, text("CAPTAIN ND", Hue::Amber), 1.5},
+        {kLayoutOverview, {"ExpandedF6=On"}, text("F/O ND", Hue::Amber), 1.5},
+        {kLayoutZarNd, {}, band, 1},
+        {kLayoutZarNd, {"ShowChrono=On"}, text("GMT", Hue::White), 1},
+        {kLayoutNdZar, {}, text("CMD", Hue::Green), 1},
+        {kLayoutOverview, {}, text("CMD", Hue::Green), 1},
+        {kLayoutOverview, {}, text("ENG 1", Hue::Cyan), 1},
+        {kLayoutNdEicas, {"NDEng=On"}, text("TAT", Hue::Cyan), 1},
+        {kLayoutZar, {"ForceEFIS=767EFIS"}, text("00.00", Hue::White), 1},
+    };
+    for (const auto& [layout, settings, find, stretch] : cases) {
+        TestCockpit test;
+        for (const std::string_view line : settings) test.ini(line);
+        test.hold(standin::cruise());
+        test.skip(21);
+        SCOPED_TRACE(testing::Message()
+                     << "layout " << layout << " with " << testing::PrintToString(settings));
+        test.cockpit().display.displayMode = layout;
+        test.cockpit().display.greyBandShown = test.cockpit().display.allElementBoxesShown = true;
+        const auto height = [&](double ndStretch) {
+            test.cockpit().settings.stretchNDYAxis = ndStretch;
+            test.cockpit().input.lastInputTime.set(test.clock.now());
+            test.run(0.2);
+            const Marks found = find(test.frame());
+            EXPECT_EQ(found.count(), 1) << found.report();
+            return found.first().box().height;
+        };
+        const double plain = height(1);
+        EXPECT_NEAR(height(1.5) / plain, stretch, 0.01);
+    }
+}
+
 // The overview page shows its folder and files in the capitals of the code page, accents too.
 TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
     start();

@@ -135,6 +135,8 @@ void compileBearingPointers(Painter& paint) {
     });
     paint.compile(List::RoseDesiredTrackPointer, [&] {
         drawDesiredTrackPointer(paint);
+        // Moved with the head, the label clears the rose's ticks and stands on the tip.
+        const auto withHead = paint.translated(kHeadShift * kPointerStretch);
         drawPointerLabel(paint, "DT", 125);
     });
 }

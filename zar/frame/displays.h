@@ -31,8 +31,13 @@ public:
 
     /// Brings the map's symbol lists up to date; due before a navigation display is drawn.
     void LoadNavaids();
-    /// The navigation display, or what the display selector puts in its place.
+    /// The navigation display, or what the display selector puts in its place. What comes after
+    /// it is not stretched with it: another display, a clock or a band would be oval or pushed
+    /// out of its place.
     void crtNDMain(Point origin, bool onLowerDisplay = false);
+    /// The same, with the display's vertical stretch left in force until the scope ends, for the
+    /// selection box that frames the display.
+    Placement crtNDMainStretched(Point origin, bool onLowerDisplay = false);
     /// The same inside the 767 panel, whose clip frame it uses.
     void ndInClassicPanel(Point origin);
 

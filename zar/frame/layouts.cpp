@@ -101,8 +101,10 @@ void drawNdLayout(Displays& displays) {
     if (scene.cockpit.display.instrumentsSuppressed()) return;
 
     displays.LoadNavaids();
-    displays.crtNDMain({0, -30});
-    glSelectBox(scene, {0, -20}, 170, "ND");
+    {
+        const auto stretched = displays.crtNDMainStretched({0, -30});
+        glSelectBox(scene, {0, -20}, 170, "ND");
+    }
     drawStandbyIfWanted(displays);
 }
 
@@ -166,7 +168,7 @@ void drawSecondDisplay(Displays& displays) {
         if (sidesSwapped(cockpit)) return displays.crtNDMain({0, 50});
 
         const Point origin = rightOfZar(cockpit, maximised(cockpit));
-        displays.crtNDMain(origin);
+        const auto stretched = displays.crtNDMainStretched(origin);
         if (maximised(cockpit)) glSelectBox(scene, origin + Point{0, 10}, 170, "ND");
     }
 }

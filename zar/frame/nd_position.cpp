@@ -101,22 +101,30 @@ void drawLowerPageInstead(Displays& displays, Point place) {
     displays.DoLowerEngine({nearest(origin.x), nearest(origin.y)}, true);
 }
 
+void drawPlace(Displays& displays, Point origin, bool onLowerDisplay) {
+    const DisplayState& display = displays.scene.cockpit.display;
+    if (!display.expandedF6Active || onLowerDisplay) return drawNd(displays, origin);
+    switch (display.displaySelector()) {
+        case display_selector::kBlank: return;
+        case display_selector::kPrimary: return displays.crtZAR(origin + Point{-15, 10}, true);
+        case display_selector::kUpperEicas: return drawUpperEicasInstead(displays, origin);
+        case display_selector::kLowerEicas: return drawLowerPageInstead(displays, origin);
+        default: return drawNd(displays, origin);
+    }
+}
+
 }  // namespace
 
 void Displays::crtNDMain(Point origin, bool onLowerDisplay) {
-    const auto saved = scene.paint.saved();
-    if (!preparePlace(*this)) return;
-    const Scope clipFrame = scene.paint.clipFrame();
+    const auto stretched = crtNDMainStretched(origin, onLowerDisplay);
+}
 
-    const DisplayState& display = scene.cockpit.display;
-    if (!display.expandedF6Active || onLowerDisplay) return drawNd(*this, origin);
-    switch (display.displaySelector()) {
-        case display_selector::kBlank: return;
-        case display_selector::kPrimary: return crtZAR(origin + Point{-15, 10}, true);
-        case display_selector::kUpperEicas: return drawUpperEicasInstead(*this, origin);
-        case display_selector::kLowerEicas: return drawLowerPageInstead(*this, origin);
-        default: return drawNd(*this, origin);
-    }
+Placement Displays::crtNDMainStretched(Point origin, bool onLowerDisplay) {
+    auto saved = scene.paint.saved();
+    if (!preparePlace(*this)) return saved;
+    const Scope clipFrame = scene.paint.clipFrame();
+    drawPlace(*this, origin, onLowerDisplay);
+    return saved;
 }
 
 void Displays::ndInClassicPanel(Point origin) {

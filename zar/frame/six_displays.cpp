@@ -128,7 +128,7 @@ void drawCaptainsNd(Displays& displays) {
             return;
         default:
             cockpit.handover.ndGroupScale = 1;
-            displays.crtNDMain(slot.at - Point{20, 0});
+            const auto stretched = displays.crtNDMainStretched(slot.at - Point{20, 0});
             return drawSelection(scene, slot, {-20, 20}, 160, "CAPTAIN ND");
     }
 }
@@ -143,7 +143,7 @@ void drawFirstOfficersNd(Displays& displays) {
     const bool primary = cockpit.display.displaySelector() == display_selector::kPrimary;
     const double scale = primary ? kSelectedDisplayScale : cockpit.handover.ndGroupScale;
     const auto zoomed = scene.paint.scaled(slot.zoom * scale);
-    displays.crtNDMain(primary ? slot.at * (1 / scale) : slot.at);
+    const auto stretched = displays.crtNDMainStretched(primary ? slot.at * (1 / scale) : slot.at);
     drawSelection(scene, slot, {0, 20}, 170, "F/O ND");
 }
 

@@ -495,6 +495,55 @@ TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {
     }
 }
 
+/// The 767 panel's horizon lends its form to the standby horizon only on the frames that draw it.
+TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
+    ini("ForceEFIS=767EFIS");
+    ini("CoPilot=On");
+    ini("ExpandedF6=On");
+    ini("AnalogHorizon=Off");
+    start();
+    Settings& settings = cockpit().settings;
+    const auto show = [&](Layout layout) {
+        cockpit().display.displayMode = layout;
+        run(0.1);
+    };
+    // Where the electronic standby horizon marks ten degrees of pitch, in every layout.
+    show(kLayoutStandby);
+    const Point ten = frame().text("10").first().start();
+    const auto electronicStandby = [&](Layout layout) {
+        show(layout);
+        return frame().text("10").at(ten).count() > 0;
+    };
+
+    settings.analogHorizon767 = true;
+    show(kLayoutZar);
+    EXPECT_TRUE(electronicStandby(kLayoutStandby));
+    settings.analogHorizon767 = false;
+    settings.analogHorizon = true;
+    show(kLayoutZar);
+    EXPECT_FALSE(electronicStandby(kLayoutStandby));
+
+    // Drawn with the panel, after it or before it, the standby horizon takes its form.
+    settings.standbyOnPFDND = true;
+    EXPECT_TRUE(electronicStandby(kLayoutZar));
+    settings.analogHorizon767 = true;
+    settings.analogHorizon = false;
+    EXPECT_FALSE(electronicStandby(kLayoutZar));
+    cockpit().layout.standbyShown = 1;
+    cockpit().layout.element(elCaptainZAR).Hide = true;
+    EXPECT_FALSE(electronicStandby(kLayoutOverview));
+    cockpit().layout.element(elFirstOfficerZAR).Hide = true;
+    EXPECT_TRUE(electronicStandby(kLayoutOverview));
+
+    // The standby page's setting is saved as the operator left it.
+    settings.analogHorizon767 = false;
+    settings.analogHorizon = true;
+    cockpit().layout.element(elFirstOfficerZAR).Hide = false;
+    EXPECT_TRUE(electronicStandby(kLayoutOverview));
+    close();
+    EXPECT_THAT(files.contents("zar.ini"), testing::HasSubstr("AnalogHorizon=On"));
+}
+
 // The overview page shows its folder and files in the capitals of the code page, accents too.
 TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
     start();

@@ -7,6 +7,7 @@
 #include "zar/primary/classic_speed_scale.h"
 #include "zar/primary/primary_memory.h"
 #include "zar/standby/head_up_display.h"
+#include "zar/standby/isis.h"
 #include "zar/standby/panel_737.h"
 #include "zar/standby/panel_767.h"
 #include "zar/standby/standby_dials.h"
@@ -170,6 +171,31 @@ TEST_F(ClassicPanelTest, The767DialsTakeTheOrangeNightLightingOnlyWhileThePanelI
             EXPECT_NEAR(box.centre().y, mount.centre.y, 0.01) << dial.element;
             EXPECT_NEAR(box.width, 2 * radius, 0.01) << dial.element;
         }
+    }
+}
+
+// A setting of 14.96 in is exactly 506.5 of the hectopascals that make 29.92 in a whole 1013, and
+// 7.48 in is 253.25: the digits each instrument converts with decide which way it rounds.
+TEST_F(ClassicPanelTest, EachAltimeterConvertsTheSettingWithItsOwnDigits) {
+    cockpit.link.connected = true;
+    cockpit.display.altReadoutToggle = true;
+    cockpit.display.isisBaroUnit = 0;
+    IsisMemory isis;
+    const struct {
+        std::function<void()> drawing;
+        double inHg;
+        const char* shown;
+    } windows[] = {
+        {[&] { crt767Altimeter(scene, {}); }, 29.92, "1013"},
+        {[&] { crt767Altimeter(scene, {}); }, 14.96, "0507"},
+        {[&] { crt737Altimeter(scene, {}); }, 14.96, "0506  HPA"},
+        {[&] { crtStbyAltimeter(scene, {}, 0); }, 14.96, "0506"},
+        {[&] { crtStbySpdAlt(scene, {}, 0); }, 14.96, "0506"},
+        {[&] { crtISIS(scene, isis, {}, 0); }, 7.48, "0253.2 HPA"},
+    };
+    for (const auto& [drawing, inHg, shown] : windows) {
+        cockpit.display.baroSetting = inHg;
+        EXPECT_TRUE(draw(drawing).text(shown)) << inHg << " " << shown;
     }
 }
 

@@ -65,7 +65,7 @@ void drawBasicSix(Displays& displays) {
 
     if (!hasAny(cockpit.systems.cockpitPowerBits, power_off::kAll)) {
         crt767Horizon(scene, displays.memory.primary, adjusted(cockpit, elHorizon767, {29, 103}));
-        memory.horizon767Drawn = true;
+        memory.horizon767.panelHorizonDrawn();
     }
     const double altimeterX = cockpit.aircraft.raGauge ? 223 : 173;
     crt767Airspeed(scene, adjusted(cockpit, elAirspeed767, {-130, 88}));

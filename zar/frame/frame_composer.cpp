@@ -108,6 +108,7 @@ void FrameComposer::myForm_Paint() {
 
     displays_.memory.nd.traffic.scanned = false;
     displays_.memory.panels.mcpPageDrawn = false;
+    displays_.memory.standby.horizon767.newFrame();
     scene.paint.beginFrame();
     if (const auto saved = scene.paint.saved(); scene.cockpit.settings.benchmarkOff) {
         drawDisplays();

@@ -1,5 +1,6 @@
 // The drum and pointer altimeters of the two classic panels.
 
+#include "zar/base/atmosphere.h"
 #include "zar/base/text.h"
 #include "zar/draw/overlays.h"
 #include "zar/standby/attitude_ball.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kPointerTurn = 1000;  // ft
 constexpr int kBugTurn = 10000;
+/// A hair above 1013 / 29.92: 14.96 in shows 507.
+constexpr double kHectopascalsPerInch767 = 33.8569519;
 
 /// Draws the drums at `counter`, as far as they show through the present clip, and resets that.
 void drawCounter(Painter& paint, double altitude, const AltitudeDrumStyle& style, Point counter) {
@@ -36,8 +39,8 @@ void drawAlerts737(Scene& scene) {
 
 std::string settingText737(const DisplayState& display) {
     const PressureSetting setting(display.baroSetting);
-    if (display.baroInHectopascals()) return join(" ", setting.hectopascals(), "  HPA");
-    return join(" ", setting.inches(), "  IN");
+    if (!display.baroInHectopascals()) return join(" ", setting.inches(), "  IN");
+    return join(" ", setting.hectopascals(kHectopascalsPerInch), "  HPA");
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void crt767Altimeter(Scene& scene, const Mount& mount) {
     paint.glWhite();
     paint.glText("HPA", {-32, -35}, 14);
     paint.glText("IN", {22, -35}, 14);
-    paint.glText(setting.hectopascals(), {-34, -50}, 16);
+    paint.glText(setting.hectopascals(kHectopascalsPerInch767), {-34, -50}, 16);
     paint.glText(setting.inches(), {14, -50}, 16);
 
     drawNeedle(paint, List::Needle767, turnAngle(altitude, kPointerTurn));

@@ -9,9 +9,9 @@
 namespace zar {
 namespace {
 
-bool horizonIsAnalog(const Cockpit& cockpit, const StandbyMemory& memory) {
-    const bool follows767 = cockpit.aircraft.efis767 && memory.horizon767Drawn;
-    return follows767 ? cockpit.settings.analogHorizon767 : cockpit.settings.analogHorizon;
+bool horizonIsAnalog(const Cockpit& cockpit, StandbyMemory& memory) {
+    const Settings& settings = cockpit.settings;
+    return memory.horizon767.standbyFollows() ? settings.analogHorizon767 : settings.analogHorizon;
 }
 
 void drawDials(Scene& scene, StandbyMemory& memory, double stbyBaroInHg) {

@@ -1,6 +1,5 @@
 #include "zar/standby/dial.h"
 
-#include "zar/base/atmosphere.h"
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
 #include "zar/draw/bezel.h"
@@ -75,8 +74,8 @@ double turnAngle(double feet, int feetPerTurn) {
 
 PressureSetting::PressureSetting(double inHg) : inHg_(nearest(inHg * 100) / 100.0) {}
 
-std::string PressureSetting::hectopascals(std::string_view pattern) const {
-    return formatNumber(inHg_ * kHectopascalsPerInch, pattern);
+std::string PressureSetting::hectopascals(double perInch, std::string_view pattern) const {
+    return formatNumber(inHg_ * perInch, pattern);
 }
 
 std::string PressureSetting::inches() const { return PadFormat(inHg_, "00.00"); }

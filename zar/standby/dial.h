@@ -54,7 +54,9 @@ class PressureSetting {
 public:
     explicit PressureSetting(double inHg);
 
-    std::string hectopascals(std::string_view pattern = "0000") const;
+    /// Instruments differ in the last digits of `perInch`, and so in which way a setting that
+    /// converts to a whole and a half hectopascal rounds.
+    std::string hectopascals(double perInch, std::string_view pattern = "0000") const;
     std::string inches() const;
 
 private:

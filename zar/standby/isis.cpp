@@ -20,6 +20,8 @@ constexpr int kStandbySettingWord = 0x553E;
 constexpr int kStandardSetting = 16212;  // sixteenths of a hectopascal
 constexpr double kLowestSetting = 20;    // inHg
 constexpr double kFeetPerInch = 285 / 0.2992;
+/// A hair below 1013 / 29.92: 7.48 in shows 253.2.
+constexpr double kHectopascalsPerInchIsis = 33.85695187;
 
 /// Works from the true altitude, so that turning the main altimeter's knob does not move it.
 double measureAltitude(Scene& scene, double& qnhEstimate, double stbyBaroInHg) {
@@ -136,8 +138,8 @@ void drawSetting(Painter& paint, const DisplayState& display, const PressureSett
                               (display.isisBaroUnit == 0 && display.baroInHectopascals());
     paint.glGreen();
     if (display.isisStd) return paint.glText("STD", {45, 73}, 12);
-    if (hectopascals) return paint.glText(setting.hectopascals("0000.0") + " HPA", {11, 73}, 12);
-    paint.glText(setting.inches() + " IN", {18, 73}, 12);
+    if (!hectopascals) return paint.glText(setting.inches() + " IN", {18, 73}, 12);
+    paint.glText(setting.hectopascals(kHectopascalsPerInchIsis, "0000.0") + " HPA", {11, 73}, 12);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 /// From the centre of the altimeter's dial to the origin of its counter.
 constexpr Point kToCounter{-38, -33};
 constexpr Mount kAltimeterInCombined{{0, 35}, 0.65};
+/// A hair below 1013 / 29.92: 14.96 in shows 506.
+constexpr double kHectopascalsPerInchStandby = 33.85695187;
 
 struct PressureWindow {
     Point hectopascalCaption, inchCaption;
@@ -63,7 +65,8 @@ void drawAltimeterFace(Scene& scene, double stbyBaroInHg, const AltitudeDrumStyl
     paint.glText("HPA", window.hectopascalCaption, window.captionSize);
     paint.glText(window.inchUnit, window.inchCaption, window.captionSize);
     paint.glWhite();
-    paint.glText(setting.hectopascals(), window.hectopascals, window.size);
+    paint.glText(setting.hectopascals(kHectopascalsPerInchStandby), window.hectopascals,
+                 window.size);
     paint.glText(setting.inches(), window.inches, window.size);
     drawNeedle(paint, List::StandbyNeedle, turnAngle(altitude, 1000));
 }

@@ -33,7 +33,7 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     EXPECT_THAT(log.substr(20), StartsWith("Program Start #####"));
     std::size_t at = 0;
     for (const char* marker :
-         {"date:", "jxset.txt refused", "Loading Main", "Main Loaded", "Load Done",
+         {"date:", "jxset.txt refused", "Loading Main", "Main Loaded", "Load Done", "Main SetSize",
           "setting up OpenGL", "oglsu", "oglcurr", "oglview", "oglenable", "doini", "first buffer",
           "Main SetSize", "Main SetSize", "starting mainproc"}) {
         at = log.find(marker, at);
@@ -50,6 +50,22 @@ TEST(Start, LogsItsStagesInOrderAndShowsTheWindow) {
     EXPECT_FALSE(record.mainWindow.titleBar);
     EXPECT_EQ(record.mainWindow.state, WindowState::Maximised);
     EXPECT_THAT(upperCase(record.mainWindow.caption), HasSubstr("LEFT SEAT"));
+}
+
+TEST(Start, TheWindowIsAThinStripInTheTopLeftCornerUntilTheSetUpPlacesIt) {
+    TestCockpit rig;
+    rig.ini("Topmost=On");
+    rig.ini("WindowName=Left Seat");
+    Program program(rig.host());
+    while (program.phase() == Program::Phase::Starting) program.step();
+    const WindowRecord& window = rig.platform.record.mainWindow;
+    EXPECT_TRUE(window.visible);
+    EXPECT_TRUE(window.topmost);
+    EXPECT_EQ(window.caption, "Tarnwell Vistaframe");
+    EXPECT_EQ(window.normalBounds, (WindowPixels{0, 0, 640, 3}));
+
+    while (program.phase() == Program::Phase::Loaded) program.step();
+    EXPECT_EQ(window.state, WindowState::Maximised);
 }
 
 TEST(Start, TheSplashNamesTheNavigationDataUnlessSilent) {

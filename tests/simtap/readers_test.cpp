@@ -318,6 +318,23 @@ TEST_F(Readers, SomeOutputsAreAlsoInputs) {
     }
 }
 
+TEST_F(Readers, TheCockpitInterfaceCheckAnswersFromTheCacheWhileTheLinkIsDown) {
+    setWord(0x0510, 5);
+    setWord(0x0AEC, 2);
+    poll();
+    sim.behaviour = standin::Behaviour::Gone;
+    poll();
+    EXPECT_THAT(outputs<3>(fsAPModesRead), Each(-1));
+    EXPECT_EQ(status, SIMTAP_NOT_CONNECTED);
+
+    std::int32_t power = -1;
+    std::int32_t engines = 3;
+    std::int32_t unused = -1;
+    EXPECT_EQ(fsCheck(&power, &engines, &unused), SIMTAP_DONE);
+    EXPECT_EQ(power, 5);
+    EXPECT_EQ(engines, 2);
+}
+
 TEST_F(Readers, TrafficRecordsComeOneCallBehind) {
     std::array<std::byte, 22> record{};
     pack(record.data(), 77, 47.5F, -8.25F, 9000.0F, std::uint16_t{100}, std::uint16_t{65535},

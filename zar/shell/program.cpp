@@ -65,9 +65,10 @@ void Program::handle(const CloseEvent& event) {
 }
 
 /// The set-up sizes the window itself, so the news of that resizing, which comes after it, brings
-/// nothing new.
+/// nothing new. Before the set-up there is nothing to size, but the log notes the change.
 void Program::handle(const ResizeEvent& event) {
-    if (event.window != WindowRole::Main || !glContext_) return;
+    if (event.window != WindowRole::Main) return;
+    if (!glContext_) return log_.WriteLog("Main SetSize");
     if (std::exchange(sizedBySetup_, {}) == WindowShape{window_->state(), window_->clientSize()}) {
         return;
     }

@@ -58,6 +58,7 @@ void Program::Form_Load() {
 
     log_.WriteLog("Loading Main");
     if (!loadMainWindow()) return FatalError("Could not open the window!");
+    window_->setVisible(true);
     log_.WriteLog("Load Done");
     phase_ = Phase::Loaded;
 }
@@ -94,7 +95,11 @@ bool Program::loadMainWindow() {
     if (!window_) return false;
 
     throttleTableUnread_ = !readThrottleTable(config());
-    for (const char* marker : {"Main T-L-H", "Init Vars", "Main Loaded"}) log_.WriteLog(marker);
+    log_.WriteLog("Main T-L-H");
+    // Until the set-up places it, the window is a thin strip in the top left corner.
+    constexpr double kStripHeight = 50;  // twips
+    window_->setBounds({0, 0, window_->bounds().width, kStripHeight});
+    for (const char* marker : {"Init Vars", "Main Loaded"}) log_.WriteLog(marker);
 
     readStartSettings(config());
     const Settings& settings = cockpit_.settings;
@@ -196,7 +201,6 @@ void Program::placeWindow() {
     constexpr double kSecondsToMove = 0.3;
     const LayoutState& layout = cockpit_.layout;
 
-    window_->setVisible(true);
     if (cockpit_.settings.secondaryDisplayX != 0) {
         moveToMonitor(*window_, cockpit_.settings, layout.windowState == WindowState::Maximised);
         host_.clock.sleep(kSecondsToMove);

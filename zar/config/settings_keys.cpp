@@ -194,7 +194,6 @@ void flightDirector(Context context, Value value) {
 void coPilot(Context context, Value value) {
     Cockpit& cockpit = context.cockpit;
     cockpit.display.captainSide = cockpit.settings.captainSide2 = isNoOff(value);
-    cockpit.settings.captainSide3 = false;
 }
 
 void ndMode(Context context, Value value) {

@@ -13,7 +13,6 @@ using A = AircraftType;
 
 void aircraftType(Context context, Value value) {
     AircraftType& aircraft = context.cockpit.aircraft;
-    aircraft.typeFileAircraftType = upperCase(value);
     aircraft.acType = value == "cdu" ? "CDU" : value;
     if (contains(value, "673")) aircraft.acType = "767-300";
     aircraft.fmaTexts.InitFMATexts();

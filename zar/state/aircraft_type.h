@@ -29,9 +29,8 @@ struct FlapSpeed {
 /// What the aircraft type file says, and what follows from it. A value stays until a later file
 /// sets it again.
 struct AircraftType {
-    std::string acType;                ///< The type's name as read, in lower case: "b737-800".
-    std::string typeFileAircraftType;  ///< The same in upper case.
-    std::string customer;              ///< Customer or hardware variant; see customer.h.
+    std::string acType;    ///< The type's name as read, in lower case: "b737-800".
+    std::string customer;  ///< Customer or hardware variant; see customer.h.
 
     // Family
     bool is737 = false;

@@ -124,7 +124,6 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
 
     // Cockpit side
     bool captainSide2 = true;        ///< The side that is saved: the captain's.
-    bool captainSide3 = true;        ///< No "CoPilot" line has named the side.
     bool coPilotFD = false;          ///< The first officer's flight director has its own switch.
     bool disableCoPilotQNH = false;  ///< The first officer's QNH and minimums follow the captain's.
     bool useCoPilotOBS = false;      ///< The NAV2 course drives the first officer's ND.
@@ -155,7 +154,7 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
     bool newPFDNDRatio = false;    ///< Primary display and ND are square, for use without bezels.
     bool noLNAVArm = false;        ///< LNAV shows as active on the ground, never as armed.
     bool aoaShow = false;          ///< The angle-of-attack gauge is shown.
-    double aoaMax = 16;            ///< Its full scale, degrees.
+    double aoaMax = 16;            ///< Only kept for the settings file: the dial's scale is fixed.
     bool roundAGL = false;         ///< A round radio altitude dial takes that gauge's place.
     bool hideFreeze = false;       ///< No SLEW and FREEZE banners.
     std::string ydDisplay;         ///< Yaw damper: "off" none, "on" amber when off, else old style.
@@ -190,9 +189,9 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
     bool tcasRing = true;         ///< The ring of dots is drawn while traffic is shown.
     int tcasAlertAltDiff = 0;     ///< Traffic within this height raises an alert, ft.
     int tcasAlertNM = 0;          ///< Traffic within this raises an alert, NM.
-    bool tcasAlertSound = true;   ///< Alerts sound.
+    bool tcasAlertSound = true;   ///< Only kept for the settings file: no sound is played.
     int tcasWarnNM = 0;           ///< Traffic within this raises a warning, NM.
-    bool tcasWarnSound = false;   ///< Warnings sound.
+    bool tcasWarnSound = false;   ///< Only kept for the settings file, likewise.
     double tcasFontFactor = 1;    ///< Factor of the traffic labels' size.
     bool tcasNoCallSign = false;  ///< Call signs are never shown.
     bool tcasCallSign = false;    ///< Call signs may be shown.

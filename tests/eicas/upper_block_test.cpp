@@ -227,6 +227,10 @@ TEST_F(UpperBlock, StartReadoutsTimeTheRunningSpools) {
     cockpit.display.engineStartDebugShown = true;
     EXPECT_TRUE(block().text("21 12.5").at({-140, 170}));
     EXPECT_EQ(block().text("N1R  0.0   22.0").count(), 2);
+
+    // Each value fills its own field, so a minus leads the three blanks of the shown value.
+    engines.n1Eng1Disp = -3;
+    EXPECT_TRUE(block().text("N1R  0.0-   3.0"));
 }
 
 TEST_F(UpperBlock, The787PanelShowsTimeAndDate) {

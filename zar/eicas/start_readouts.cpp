@@ -43,6 +43,7 @@ void drawColumn(Scene& scene, int engine) {
         return signedText(scene.sysVars.GetSysVar(join(name, plainText(engine))));
     };
     const auto tenths = [](double value) { return formatNumber(value, "  0.0"); };
+    const auto shownTenths = [](double value) { return formatNumber(value, "   0.0"); };
 
     elapsed(70, "21", model.n2StartupTime);
     elapsed(60, "22", model.n2ContinueTime);
@@ -59,9 +60,9 @@ void drawColumn(Scene& scene, int engine) {
     write(-50, "N1V", tenths(model.n1ModelValue));
     write(-60, "EV", tenths(model.egtModelValue));
     write(-80, "N1R",
-          tenths(engine == 1 ? engines.n1Eng1 : engines.n1Eng2) + " " + tenths(shown.n1));
+          tenths(engine == 1 ? engines.n1Eng1 : engines.n1Eng2) + shownTenths(shown.n1));
     write(-90, "N2R",
-          tenths(engine == 1 ? engines.n2Eng1 : engines.n2Eng2) + " " + tenths(shown.n2));
+          tenths(engine == 1 ? engines.n2Eng1 : engines.n2Eng2) + shownTenths(shown.n2));
 }
 
 }  // namespace

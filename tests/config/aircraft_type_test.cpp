@@ -1,3 +1,6 @@
+#include <array>
+#include <limits>
+
 #include "tests/config/config_fixture.h"
 #include "zar/base/bytes.h"
 #include "zar/config/aircraft_type_loader.h"
@@ -66,6 +69,7 @@ TEST(WeightTables, TakeoffSpeedsAreInterpolatedAndHeldAtTheEnds) {
     EXPECT_THAT(at(70000, table), FieldsAre(130, 135, 140));
     EXPECT_THAT(at(50000, {"50000 120  125 130"}), FieldsAre(120, 0, 125));
     EXPECT_THAT(at(50000, {"", "50000 120 125 130"}), FieldsAre(0, 0, 0));
+    EXPECT_THAT(at(50000, {"\t50000 120 125 130"}), FieldsAre(120, 125, 130));
 }
 
 TEST_F(TypeLoad, ReadsTheFileAndKeepsCopies) {
@@ -262,6 +266,34 @@ TEST_F(TypeLoad, TheCduRecordIsRetriedAfterAFailedReadButAStubIsIgnored) {
     publishRecord({{67, 150}}, 2000);
     reload();
     EXPECT_EQ(cockpit.cdu.cduV1, 141);
+}
+
+TEST_F(TypeLoad, ACduRecordRewrittenWithinTheSameSecondIsReadAgain) {
+    connectCdu();
+    publishRecord({{67, 141}});
+    reload();
+    const auto firstWrite = files.attributes("net\\cdutype.bin").modified;
+    publishRecord({{67, 150}});
+    files.attributes("net\\cdutype.bin").modified = firstWrite + 400;
+    reload();
+    EXPECT_EQ(cockpit.cdu.cduV1, 150);
+}
+
+TEST(CduTypeRecord, NumbersThatAreNotFiniteReadAsZero) {
+    constexpr double kNotFinite[] = {std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
+    for (const double number : kNotFinite) {
+        std::string bytes(10509, '\0');
+        for (const std::size_t offset : {147, 10409, 10417, 10437, 10445}) {
+            storeField(bytes, offset, number);
+        }
+        const CduTypeRecord record = decodeCduTypeRecord(bytes);
+        EXPECT_THAT((std::array{record.cduWeightNoFuel, record.cduRunwayLat, record.cduRunwayLon,
+                                record.cduTimeValue, record.cduSpeedValue}),
+                    testing::Each(0.0))
+            << number;
+    }
 }
 
 TEST_F(TypeLoad, EachLoadRepeatsTheCustomerCodesTestNegationsIncluded) {

@@ -1,4 +1,6 @@
 #include "tests/eicas/eicas_fixture.h"
+#include "zar/base/bytes.h"
+#include "zar/config/cdu_type_file.h"
 #include "zar/data/alert_list.h"
 #include "zar/eicas/flap_detents.h"
 #include "zar/eicas/gear_indication.h"
@@ -34,6 +36,17 @@ TEST_F(UpperBlock, ThrustReferenceFollowsTheCdu) {
     }
     EXPECT_EQ(thrustModeText(10, "", "some airline", "AIRLINE"), "R-TO 2");
     EXPECT_EQ(thrustModeText(10, "", "some airline", ""), "D-TO 2");
+}
+
+TEST_F(UpperBlock, ClimbAndTakeOffEachReadTheirOwnSelectionOfTheCduRecord) {
+    std::string record(10509, '\0');
+    storeField(record, 191, std::int16_t{1});
+    storeField(record, 209, std::int16_t{2});
+    cockpit.cdu = decodeCduTypeRecord(record);
+    cockpit.autopilot.thrustRefMode = 2;
+    EXPECT_TRUE(block().text("CLB1").in(Hue::Green));
+    cockpit.autopilot.thrustRefMode = 1;
+    EXPECT_TRUE(block().text("TO 2").in(Hue::Green));
 }
 
 TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {

@@ -51,6 +51,14 @@ TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
     EXPECT_EQ(places(-1000), "0@-5.0 1@-6.0 ");
 }
 
+TEST(AltitudeReadout, FromAHundredThousandFeetEachDrumKeepsItsPlace) {
+    // The readout has five places, so like a counter it drops the sixth figure: the hundreds
+    // still agree with the twenties beside them.
+    std::string all;
+    for (const DrumFigure& figure : altitudeFigures(123440)) all += figure.text + " ";
+    EXPECT_EQ(all, "80 60 40 20 4 3 2 ");
+}
+
 TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {
     EXPECT_TRUE(at(999.7).text("800").at({26, -200 / 3.4 - 5}));
     EXPECT_EQ(flight.rawRadioAlt, 10000);

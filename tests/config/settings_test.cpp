@@ -190,6 +190,23 @@ TEST_F(SettingsFile, CustomerCodeSelectsItsLayoutUnlessNegated) {
     EXPECT_EQ(cockpit.display.efis.ndModeName, "MC");
 }
 
+/// Any line switches the dimming off, but the "Off" that every exit writes asks for nothing.
+TEST_F(SettingsFile, AnyDimmingLineButTheSavedOffSwitchesTheDimmingOff) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"NoDimming=On", true}, {"NoDimming", true},      {"NoDimming=No", true},
+        {"NoDimming=1", true},  {"NoDimming=Off", false},
+    };
+    for (const auto& [line, undimmed] : cases) {
+        startWith({line});
+        EXPECT_EQ(settings.noDimming, undimmed) << line;
+    }
+    EXPECT_THAT(saved(), HasSubstr(wholeLine("NoDimming=Off")));
+
+    settings.noDimming = true;  // switched in the menu
+    DoIni(context);
+    EXPECT_TRUE(settings.noDimming);
+}
+
 /// The line itself switches the demo flight off, so the menu's choice lasts one run.
 TEST_F(SettingsFile, AnyDemoFlightLineKeepsTheDemoFlightOff) {
     for (const char* line : {"DemoFlight=On", "DemoFlight=Off", "DemoFlight="}) {

@@ -158,6 +158,13 @@ void amber(Context context, Value value) {
     }
 }
 
+/// Any line switches the dimming off, whatever it says, but for the "Off" that every exit writes
+/// while the displays still dim: taken as a request, it would take the dimming and the blanking
+/// key away from the second start on. Like no line at all, it leaves the switch as it is.
+void noDimming(Context context, Value value) {
+    if (value != "off") context.cockpit.settings.noDimming = true;
+}
+
 void greyTape(Context context, Value value) {
     bool& grey = context.cockpit.settings.greyTape;
     if (value != (grey ? "off" : "on")) return;
@@ -348,9 +355,7 @@ constexpr KeyRule kLineKeys[] = {
     {"green", darkHue<&S::greenDark>},
     {"setamber", amber},
     {"greytape", greyTape},
-    // A switch, though any line could be taken to mean it: the file's own "NoDimming=Off"
-    // would then take the dimming and the blanking key away from the second start on.
-    {"nodimming", yesNo<&S::noDimming>},
+    {"nodimming", noDimming},
     {"lightingeffects", onYes<&S::lightingEffects>},
 
     // Primary flight display

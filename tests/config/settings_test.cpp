@@ -58,6 +58,7 @@ TEST_F(SettingsFile, ALineIsSavedAsItWasUnderstood) {
         {"CoPilot=", "CoPilot=Off"},
         {"CoPilot=true", "CoPilot=On"},
         {"GreyTape=yes", "GreyTape=Off"},
+        {"Quality=Lo", "Quality=Hi"},
         {"Type=B747400", "Type=b747400.txt"},
         {"Type=my.cfg", "Type=my.cfg"},
         {"Type=", "Type=CDU"},
@@ -132,6 +133,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         if (key == "Font" || key == "ArincOption1") continue;                // never read
         if (key == "DemoFlight" || key == "UseCoPilotOBS") continue;         // its value unread
         if (key == "Code" || key == "NDMode" || key == "NoFrame") continue;  // affect other lines
+        if (key == "Quality") continue;  // every reading starts in high quality
 
         std::string changed = before;
         changed.replace(line.data() - before.data(), line.size(),
@@ -142,7 +144,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         EXPECT_TRUE(saved() == changed) << key;
         ++keysTried;
     }
-    EXPECT_EQ(keysTried, 187);
+    EXPECT_EQ(keysTried, 186);
 }
 
 TEST_F(SettingsFile, IsLaidOutWithSectionsAndWrappedRemarks) {

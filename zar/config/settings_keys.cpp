@@ -102,9 +102,9 @@ void startElecOff(Context context, Value value) {
 
 void quality(Context context, Value value) {
     bool& qualityHi = context.cockpit.settings.qualityHi;
+    // Every reading starts in high quality, so the "Lo" saved after a switch to normal quality
+    // is not taken back.
     if (value == "hi" || value == "high") qualityHi = true;
-    // The window has no quality button, so this is the one way to draw without smoothing.
-    if (value == "lo") qualityHi = false;
 }
 
 void rotation(Context context, Value value) {

@@ -58,6 +58,7 @@ TEST_F(SettingsFile, ALineIsSavedAsItWasUnderstood) {
         {"CoPilot=", "CoPilot=Off"},
         {"CoPilot=true", "CoPilot=On"},
         {"GreyTape=yes", "GreyTape=Off"},
+        {"Quality=Lo", "Quality=Hi"},
         {"Type=B747400", "Type=b747400.txt"},
         {"Type=my.cfg", "Type=my.cfg"},
         {"Type=", "Type=CDU"},
@@ -132,6 +133,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         if (key == "Font" || key == "ArincOption1") continue;                // never read
         if (key == "DemoFlight" || key == "UseCoPilotOBS") continue;         // its value unread
         if (key == "Code" || key == "NDMode" || key == "NoFrame") continue;  // affect other lines
+        if (key == "Quality") continue;  // every reading starts in high quality
 
         std::string changed = before;
         changed.replace(line.data() - before.data(), line.size(),
@@ -142,7 +144,7 @@ TEST_F(SettingsFile, EverySavedKeyComesBackAndChangesNoOther) {
         EXPECT_TRUE(saved() == changed) << key;
         ++keysTried;
     }
-    EXPECT_EQ(keysTried, 187);
+    EXPECT_EQ(keysTried, 186);
 }
 
 TEST_F(SettingsFile, IsLaidOutWithSectionsAndWrappedRemarks) {
@@ -188,6 +190,23 @@ TEST_F(SettingsFile, CustomerCodeSelectsItsLayoutUnlessNegated) {
     startWith({"Code=Custom1", "NDMode=PC"});
     EXPECT_TRUE(settings.customerLayout && cockpit.display.customerMcpShown);
     EXPECT_EQ(cockpit.display.efis.ndModeName, "MC");
+}
+
+/// Any line switches the dimming off, but the "Off" that every exit writes asks for nothing.
+TEST_F(SettingsFile, AnyDimmingLineButTheSavedOffSwitchesTheDimmingOff) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"NoDimming=On", true}, {"NoDimming", true},      {"NoDimming=No", true},
+        {"NoDimming=1", true},  {"NoDimming=Off", false},
+    };
+    for (const auto& [line, undimmed] : cases) {
+        startWith({line});
+        EXPECT_EQ(settings.noDimming, undimmed) << line;
+    }
+    EXPECT_THAT(saved(), HasSubstr(wholeLine("NoDimming=Off")));
+
+    settings.noDimming = true;  // switched in the menu
+    DoIni(context);
+    EXPECT_TRUE(settings.noDimming);
 }
 
 /// The line itself switches the demo flight off, so the menu's choice lasts one run.

@@ -103,6 +103,14 @@ TEST_F(DataCycleTest, TheEngineCountIsTheLowFourBitsOfItsWord) {
     EXPECT_TRUE(cockpit.aircraft.is747);
 }
 
+/// The title arrives a page at a time, after the first load; the load must see it all the same.
+TEST_F(DataCycleTest, TheTypeIsLoadedAgainForATitleThatArrivesAfterTheFirstLoad) {
+    sim.area.setText(0x3D00, "Stand-in 747");
+    run(6);
+    EXPECT_EQ(cockpit.link.simAircraftTitle, "STAND-IN 747");
+    EXPECT_TRUE(cockpit.aircraft.is747);
+}
+
 TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     standin::FlightState state = standin::cruise();
     standin::place(state, {}, 355);

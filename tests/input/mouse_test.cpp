@@ -9,6 +9,7 @@
 #include "tests/support/test_cockpit.h"
 #include "zar/base/rounding.h"
 #include "zar/draw/font.h"
+#include "zar/frame/layout_commands.h"
 #include "zar/input/mouse/control_panel_clicks.h"
 #include "zar/panels/mcp_controls.h"
 #include "zar/panels/mcp_page.h"
@@ -626,11 +627,13 @@ TEST_F(ClickTest, TheFontQualityLineRebuildsTheFontWithoutAWord) {
     EXPECT_EQ(logText().substr(logged.size()), "");
 }
 
-TEST_F(ClickTest, PolygonsAreSmoothedFromTheStartOnlyInHighQualityThenAsTheMenuSays) {
-    ini("Quality=Lo");
+TEST_F(ClickTest, PolygonsAreSmoothedFromTheStartThenAsTheMenuSaysNotTheQualityButton) {
+    ini("Quality=Lo");  // every start is in high quality
     ini("PolygonSmooth=On");
     openMenu();
-    EXPECT_FALSE(cockpit().program.polygonSmoothing);
+    EXPECT_TRUE(cockpit().settings.qualityHi && cockpit().program.polygonSmoothing);
+    BQual_Click(cockpit());
+    EXPECT_TRUE(cockpit().program.polygonSmoothing);
     clickOn("POLYGON SMOOTHING");
     EXPECT_FALSE(cockpit().settings.polygonSmooth);
     EXPECT_FALSE(cockpit().program.polygonSmoothing);

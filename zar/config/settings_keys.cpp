@@ -102,9 +102,9 @@ void startElecOff(Context context, Value value) {
 
 void quality(Context context, Value value) {
     bool& qualityHi = context.cockpit.settings.qualityHi;
+    // Every reading starts in high quality, so the "Lo" saved after a switch to normal quality
+    // is not taken back.
     if (value == "hi" || value == "high") qualityHi = true;
-    // The window has no quality button, so this is the one way to draw without smoothing.
-    if (value == "lo") qualityHi = false;
 }
 
 void rotation(Context context, Value value) {
@@ -156,6 +156,13 @@ void amber(Context context, Value value) {
         component = static_cast<int>(hexValueOf(leftOf(digits, 2)));
         digits.remove_prefix(2);
     }
+}
+
+/// Any line switches the dimming off, whatever it says, but for the "Off" that every exit writes
+/// while the displays still dim: taken as a request, it would take the dimming and the blanking
+/// key away from the second start on. Like no line at all, it leaves the switch as it is.
+void noDimming(Context context, Value value) {
+    if (value != "off") context.cockpit.settings.noDimming = true;
 }
 
 void greyTape(Context context, Value value) {
@@ -347,9 +354,7 @@ constexpr KeyRule kLineKeys[] = {
     {"green", darkHue<&S::greenDark>},
     {"setamber", amber},
     {"greytape", greyTape},
-    // A switch, though any line could be taken to mean it: the file's own "NoDimming=Off"
-    // would then take the dimming and the blanking key away from the second start on.
-    {"nodimming", yesNo<&S::noDimming>},
+    {"nodimming", noDimming},
     {"lightingeffects", onYes<&S::lightingEffects>},
 
     // Primary flight display

@@ -123,7 +123,9 @@ TEST(Start, LogsWhetherItsOwnFontFileWasTaken) {
     for (const auto& [fontFile, markers] : cases) {
         TestCockpit rig;
         if (fontFile) rig.files.put("qvbjx.ttf", *fontFile);
+        rig.files.put("c:\\rundata.dat", "anything");
         rig.start();
+        EXPECT_FALSE(rig.files.has("c:\\rundata.dat"));
 
         const std::string log = rig.logText();
         std::size_t at = log.find("doini");

@@ -165,6 +165,10 @@ bool Program::createContext() {
 /// the built-in face in use. The program's own file comes first, then "zar.qvt", the copy of it
 /// that a start keeps until its exit, where the variant installed as "qvjx" is given its font.
 void Program::CheckFont() {
+    // A run-data file at the root of the drive goes at every start.
+    constexpr std::string_view kRunData = "c:\\rundata.dat";
+    if (config().exists(kRunData)) host_.files.remove(kRunData);
+
     cockpit_.requests.relist = true;
     auto ownFont = namedQvjx() ? std::nullopt : config().read("qvbjx.ttf");
     if (!ownFont) ownFont = config().read(kFontCopy);

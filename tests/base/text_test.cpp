@@ -38,6 +38,16 @@ TEST(NumberText, ReadsTheNumberThatATextBeginsWith) {
         {"&hFF", 255}, {"inf", 0},     {"--1", 0}, {"1e999", 0},  {"1.2.3", 1.2},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(valueOf(text), value) << text;
+    // Too large for a double is no number at all; too small is 0.
+    const std::pair<const char*, std::optional<double>> limits[] = {
+        {"1e999", std::nullopt},
+        {"-20e307", std::nullopt},
+        {"1e99999999999999999999", std::nullopt},
+        {"0.001e310", 1e307},
+        {"0.0001e-330", 0},
+        {"1e-99999999999999999999", 0},
+    };
+    for (const auto& [text, value] : limits) EXPECT_EQ(numberIn(text), value) << text;
     EXPECT_EQ(packedDecimal(0x1090), 1090);
     EXPECT_EQ(packedDecimal(0x12A4), 12);
 }

@@ -50,7 +50,7 @@ TEST_F(ArrangementFiles, StateRecordKeepsItsFieldsAtTheirOffsets) {
     EXPECT_EQ(fieldAt<float>(bytes, 1238), 1.5);
 
     LayoutState expected = layout;
-    expected.setRecordInitialised = true;
+    expected.setRecordInitialised = 1;
     restart();
     EXPECT_EQ(layout, expected);
     EXPECT_EQ(display.displayMode, 4);
@@ -71,6 +71,16 @@ TEST_F(ArrangementFiles, StateRecordRestoresTcasAndRangeByItsRules) {
     restoreStateRecord(context);
     EXPECT_EQ(display.efis.tcasMode, TcasMode::TaRa);
     EXPECT_EQ(display.efis.ndRange, 80);
+
+    // Only a marker of 0 is set; any other goes back as it came.
+    std::string bytes = files.contents("zar.set");
+    EXPECT_EQ(fieldAt<std::int16_t>(bytes, 1122), 1);
+    storeField(bytes, 1122, std::int16_t{-1});
+    files.put("zar.set", bytes);
+    restart();
+    EXPECT_EQ(display.efis.tcasMode, TcasMode::TaRa);
+    saveStateRecord(context);
+    EXPECT_EQ(fieldAt<std::int16_t>(files.contents("zar.set"), 1122), -1);
 }
 
 TEST_F(ArrangementFiles, ADamagedStateRecordIsRepaired) {

@@ -139,7 +139,9 @@ TEST(Start, LogsWhetherItsOwnFontFileWasTaken) {
     for (const auto& [fontFile, markers] : cases) {
         TestCockpit rig;
         if (fontFile) rig.files.put("qvbjx.ttf", *fontFile);
+        rig.files.put("c:\\rundata.dat", "anything");
         rig.start();
+        EXPECT_FALSE(rig.files.has("c:\\rundata.dat"));
 
         const std::string log = rig.logText();
         std::size_t at = log.find("doini");
@@ -150,6 +152,37 @@ TEST(Start, LogsWhetherItsOwnFontFileWasTaken) {
         EXPECT_EQ(log.find("font loaded OK") != std::string::npos,
                   markers.back() == "font loaded OK");
         EXPECT_EQ(log.find("font installed") != std::string::npos, !fontFile);
+    }
+}
+
+// "zar.qvt" is the copy of the font file that a start leaves until its exit; the variant installed
+// as "qvjx" is given its font there and never takes the program's own file.
+TEST(Start, TakesTheFontFromItsOwnFileOrElseFromTheCopyAndClearsTheCopyAway) {
+    const std::string whole(builtInFontFile());
+    const std::string refused = whole.substr(0, whole.size() / 2);
+    struct Case {
+        const char* program;
+        std::optional<std::string> own;
+        std::optional<std::string> copy;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"zar", whole, refused, "font loaded OK"},
+        {"zar", std::nullopt, whole, "font loaded OK"},
+        {"qvjx", refused, whole, "font loaded OK"},
+        {"qvjx", whole, std::nullopt, "font installed"},
+    };
+    for (const auto& [program, own, copy, logged] : cases) {
+        TestCockpit rig({.programName = program});
+        if (own) rig.files.put("qvbjx.ttf", *own);
+        if (copy) rig.files.put("zar.qvt", *copy);
+        rig.start();
+        const std::string log = rig.files.contents(join(program, ".log"));
+        EXPECT_THAT(log, HasSubstr(join(logged, kLineEnd))) << program << " " << logged;
+
+        rig.close();
+        EXPECT_FALSE(rig.files.has("zar.qvt")) << program;
+        EXPECT_EQ(rig.files.has("qvbjx.ttf"), own.has_value()) << program;
     }
 }
 

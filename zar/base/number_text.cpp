@@ -84,9 +84,33 @@ HoursAndMinutes timeOfDay(double seconds) {
     return {hours, minutes - hours * 60};
 }
 
+/// Whether `number`, which a double cannot hold, is too large for one rather than too small.
+bool beyondDoubles(std::string_view number) {
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const std::size_t firstFigure = mantissa.find_first_of("123456789");
+    if (firstFigure == std::string_view::npos) return false;
+
+    long long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = number.substr(exponentAt + 1);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error == std::errc::result_out_of_range) return !digits.starts_with('-');
+    }
+    // The power of ten of the first figure that is not 0.
+    const auto first = static_cast<long long>(firstFigure);
+    const long long order = first < point ? point - first - 1 : point - first;
+    return order + exponent > 0;
+}
+
 }  // namespace
 
-double valueOf(std::string_view text) {
+double valueOf(std::string_view text) { return numberIn(text).value_or(0); }
+
+std::optional<double> numberIn(std::string_view text) {
     std::string packed(text);
     std::erase_if(packed, [](char c) { return c == ' ' || c == '\t'; });
     const char* first = packed.data();
@@ -101,7 +125,12 @@ double valueOf(std::string_view text) {
     const bool negative = *first == '-';
     if (negative || *first == '+') ++first;
     double magnitude = 0;
-    if (isDigit(*first) || *first == '.') std::from_chars(first, last, magnitude);
+    if (isDigit(*first) || *first == '.') {
+        const auto [end, error] = std::from_chars(first, last, magnitude);
+        if (error == std::errc::result_out_of_range && beyondDoubles({first, end})) {
+            return std::nullopt;
+        }
+    }
     return negative && magnitude != 0 ? -magnitude : magnitude;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace zar {
 /// The number that `text` begins with, 0 when there is none. Blanks inside it are skipped, and
 /// "&h" starts a hexadecimal number.
 double valueOf(std::string_view text);
+
+/// The same, but nothing for a number too large for a double, which `valueOf` reads as 0.
+std::optional<double> numberIn(std::string_view text);
 
 /// The shortest decimal text, to 15 significant digits: "12.5", "-3".
 std::string plainText(double value);

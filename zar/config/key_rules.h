@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -41,10 +42,16 @@ T& fieldOf(const ConfigContext& context, T AircraftType::*field) {
     return context.cockpit.aircraft.*field;
 }
 
+/// A value as the keys read a number: blanks inside it are skipped, but a tab ends it, as any
+/// other character that cannot continue it does. Nothing for a number that no field can hold.
+inline std::optional<double> numberOf(Value value) {
+    return numberIn(value.substr(0, value.find('\t')));
+}
+
 /// Rounds the number into `field`, unless it lies outside the range of `Range`.
 template <typename Range>
-bool storeWhole(int& field, double number) {
-    const auto whole = nearestAs<Range>(number);
+bool storeWhole(int& field, std::optional<double> number) {
+    const auto whole = number ? nearestAs<Range>(*number) : std::nullopt;
     if (whole) field = *whole;
     return whole.has_value();
 }
@@ -69,23 +76,23 @@ void inverted(const ConfigContext& context, Value value) {
 
 template <auto Field>
 void number(const ConfigContext& context, Value value) {
-    fieldOf(context, Field) = valueOf(value);
+    if (const auto number = numberOf(value)) fieldOf(context, Field) = *number;
 }
 
 /// A number, which `Adjust` puts right before it is stored.
 template <auto Field, double (*Adjust)(double)>
 void adjusted(const ConfigContext& context, Value value) {
-    fieldOf(context, Field) = Adjust(valueOf(value));
+    if (const auto number = numberOf(value)) fieldOf(context, Field) = Adjust(*number);
 }
 
 template <auto Field>
 void whole16(const ConfigContext& context, Value value) {
-    storeWhole<std::int16_t>(fieldOf(context, Field), valueOf(value));
+    storeWhole<std::int16_t>(fieldOf(context, Field), numberOf(value));
 }
 
 template <auto Field>
 void whole32(const ConfigContext& context, Value value) {
-    storeWhole<std::int32_t>(fieldOf(context, Field), valueOf(value));
+    storeWhole<std::int32_t>(fieldOf(context, Field), numberOf(value));
 }
 
 /// The text as given: the files' lines arrive in lower case, the operator's prompt as typed.

@@ -27,7 +27,7 @@ double deviationOfPercent(double percent) { return (100 - percent) / 100; }
 template <auto Field, typename Range, int Highest>
 void limitedWhole(Context context, Value value) {
     int& field = fieldOf(context, Field);
-    if (storeWhole<Range>(field, valueOf(value))) field = std::min(field, Highest);
+    if (storeWhole<Range>(field, numberOf(value))) field = std::min(field, Highest);
 }
 
 /// Takes nothing but a number: other text leaves the field as it is.
@@ -177,17 +177,19 @@ void greyTape(Context context, Value value) {
 void decisionHeight(Context context, Value value) {
     constexpr double kImplausibleFeet = 32000;
     int& minimums = context.cockpit.display.minimums;
-    const double feet = valueOf(value);
-    if (feet >= kImplausibleFeet) {
+    const auto feet = numberOf(value);
+    if (!feet) return;
+    if (*feet >= kImplausibleFeet) {
         minimums = 200;
-    } else if (storeWhole<std::int16_t>(minimums, feet)) {
+    } else if (storeWhole<std::int16_t>(minimums, *feet)) {
         context.cockpit.settings.dhSelected = minimums;
     }
 }
 
 /// Negative minimums stand for a minimum descent altitude.
 void minimumDescentAltitude(Context context, Value value) {
-    storeWhole<std::int16_t>(context.cockpit.display.minimums, -valueOf(value));
+    const auto feet = numberOf(value);
+    if (feet) storeWhole<std::int16_t>(context.cockpit.display.minimums, -*feet);
 }
 
 void autopilotHardware(Context context, Value value) {
@@ -211,12 +213,12 @@ void ndMode(Context context, Value value) {
 
 void tcasAltRange(Context context, Value value) {
     int& feet = context.cockpit.settings.tcasAltRange;
-    if (storeWhole<std::int32_t>(feet, valueOf(value)) && feet == 0) feet = kFullTcasAltRange;
+    if (storeWhole<std::int32_t>(feet, numberOf(value)) && feet == 0) feet = kFullTcasAltRange;
 }
 
 void terrainMode(Context context, Value value) {
     int& mode = context.cockpit.settings.terrMode;
-    if (storeWhole<std::int16_t>(mode, valueOf(value))) mode = std::max(mode, 1);
+    if (storeWhole<std::int16_t>(mode, numberOf(value))) mode = std::max(mode, 1);
 }
 
 // Engines and flaps
@@ -227,7 +229,7 @@ void engineGauges(Context context, Value value) {
 }
 
 void enginePage(Context context, Value value) {
-    storeWhole<std::int16_t>(context.cockpit.display.lowerEicasPage, valueOf(value));
+    storeWhole<std::int16_t>(context.cockpit.display.lowerEicasPage, numberOf(value));
 }
 
 /// "FlpC", "FlpD" and "FlpT", followed by the detent as a hexadecimal digit.
@@ -238,9 +240,9 @@ void applyFlapDetentKey(Cockpit& cockpit, std::string_view key, Value value) {
 
     Settings& settings = cockpit.settings;
     if (key.starts_with("flpc")) {
-        storeWhole<std::int16_t>(settings.flapDetentPos[detent], valueOf(value));
+        storeWhole<std::int16_t>(settings.flapDetentPos[detent], numberOf(value));
     } else if (key.starts_with("flpd")) {
-        storeWhole<std::int16_t>(settings.flapDetentDeg[detent], valueOf(value));
+        storeWhole<std::int16_t>(settings.flapDetentDeg[detent], numberOf(value));
     } else if (key.starts_with("flpt")) {
         settings.flapDetentText[detent] = value;
         cockpit.aircraft.flapCount = static_cast<int>(detent);

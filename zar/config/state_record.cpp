@@ -22,7 +22,6 @@ struct SavedDisplay {
     int savedNdRange = 0;  ///< NM; 0 when none was saved.
     int savedEfisSwitchBits = 0;
     int savedLowerEicasPage = 0;
-    int setRecordInitialised = 0;  ///< 1 or 0, where a flag would be -1 or 0.
 };
 
 /// The file holds a table column by column: this member of every entry, then the next member.
@@ -83,7 +82,7 @@ void transfer(Image& image, Cockpit& cockpit, SavedDisplay& saved) {
     image.template field<int16_t>(display.altReadoutToggle);
     transferStandbyAndBezel(image, layout);
     image.template field<int16_t>(display.efis.tcasMode);
-    image.template field<int16_t>(saved.setRecordInitialised);
+    image.template field<int16_t>(layout.setRecordInitialised);
     image.template field<double>(display.savedBrightness);
     image.template field<int16_t>(saved.savedLowerEicasPage);
     image.skip(100);
@@ -92,8 +91,10 @@ void transfer(Image& image, Cockpit& cockpit, SavedDisplay& saved) {
 
 void restoreDisplay(Cockpit& cockpit, const SavedDisplay& saved) {
     DisplayState& display = cockpit.display;
-    display.efis.tcasMode = saved.setRecordInitialised != 0 ? TcasMode::TaRa : TcasMode::Standby;
-    cockpit.layout.setRecordInitialised = true;
+    // A record that was never started with is marked as started with from now on.
+    int& initialised = cockpit.layout.setRecordInitialised;
+    display.efis.tcasMode = initialised != 0 ? TcasMode::TaRa : TcasMode::Standby;
+    if (initialised == 0) initialised = 1;
 
     display.lowerEicasPage = saved.savedLowerEicasPage;
     display.efis.ndFormat = saved.savedNdMode;
@@ -151,7 +152,6 @@ bool saveStateRecord(const ConfigContext& context) {
         .savedNdRange = display.efis.ndRange,
         .savedEfisSwitchBits = display.efis.efisSwitchBits,
         .savedLowerEicasPage = display.lowerEicasPage,
-        .setRecordInitialised = cockpit.layout.setRecordInitialised ? 1 : 0,
     };
     return saveImage(context, kStateFile,
                      [&](ImageWriter& image) { transfer(image, cockpit, saved); });

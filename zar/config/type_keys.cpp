@@ -42,7 +42,7 @@ void payload(Context context, Value value) {
 }
 
 void runwayLength(Context context, Value value) {
-    storeWhole<std::int32_t>(context.cockpit.cdu.runwayLength, valueOf(value));
+    storeWhole<std::int32_t>(context.cockpit.cdu.runwayLength, numberOf(value));
 }
 
 void fuelFlowMaxUnlessSet(Context context, Value value) {

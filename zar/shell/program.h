@@ -21,6 +21,9 @@
 
 namespace zar {
 
+/// The copy of the display font's file that a start keeps until its exit.
+constexpr std::string_view kFontCopy = "zar.qvt";
+
 /// Everything from `main` on: the update copy's work, or else the program, once in a run folder.
 void runProgram(const Host& host);
 
@@ -123,6 +126,8 @@ private:
     bool throttleTableUnread_ = false;
     /// The font file that the set-up took in place of the built-in face; empty when it took none.
     std::string fontFile_;
+    /// The set-up looked for a font file, so the exit clears away the copy that a start leaves.
+    bool sessionFont_ = false;
     struct WindowShape {
         WindowState state = WindowState::Normal;
         PixelSize size;

@@ -40,6 +40,7 @@ void Program::ExitProgram() {
     link_.disconnect();
     program.openglReady = false;
     host_.clock.sleep(1.3);
+    if (sessionFont_ && config().exists(kFontCopy)) host_.files.remove(kFontCopy);
     if (program.companionsRunning || cockpit_.link.simVersionFlag2) takeLeaveOfCompanions();
 
     window_->setVisible(false);

@@ -167,15 +167,22 @@ bool Program::createContext() {
 }
 
 /// A font file in the run folder takes the place of the built-in face; one that is refused leaves
-/// the built-in face in use.
+/// the built-in face in use. The program's own file comes first, then "zar.qvt", the copy of it
+/// that a start keeps until its exit, where the variant installed as "qvjx" is given its font.
 void Program::CheckFont() {
+    // A run-data file at the root of the drive goes at every start.
+    constexpr std::string_view kRunData = "c:\\rundata.dat";
+    if (config().exists(kRunData)) host_.files.remove(kRunData);
+
     cockpit_.requests.relist = true;
-    const auto ownFont = config().read("qvbjx.ttf");
+    auto ownFont = namedQvjx() ? std::nullopt : config().read("qvbjx.ttf");
+    if (!ownFont) ownFont = config().read(kFontCopy);
     if (!ownFont) {
         paint_.CreateOutlineFont();
         return log_.WriteLog("font installed");
     }
 
+    sessionFont_ = true;
     log_.WriteLog("font not installed");
     log_.WriteLog("adding font");
     const bool loaded = paint_.CreateOutlineFont(*ownFont);

@@ -123,8 +123,8 @@ struct LayoutState {
     std::array<PanePlacement, 4> panes{};
     int ndEicasOffsetX = 0;  ///< Horizontal shift between paired displays, drawing units.
     WindowState windowState = WindowState::Normal;  ///< The window at the last exit.
-    double backgroundTint = 0;          ///< Blue part of the background, 0 to 1; 0 is black.
-    bool setRecordInitialised = false;  ///< The program has once started from a "zar.set".
+    double backgroundTint = 0;     ///< Blue part of the background, 0 to 1; 0 is black.
+    int setRecordInitialised = 0;  ///< 0 until the program has once started from a "zar.set".
 
     /// Horizon, altimeter, airspeed, flaps gauge, trim gauge; see `standbyOf`.
     std::array<StandbyPlacement, 5> standby{};

@@ -37,6 +37,9 @@ TEST(AltitudeDrum, HigherDigitsRollInTheLastTwentyFeet) {
         {-500, kStandbyDrum, "5@-5.0 0@-6.0 M@-6.0"},
         {-510, kDrum737, "5@-5.0 M@-4.0"},
         {-5000, kStandbyDrum, "0@-5.0 M@-4.0"},
+        // Five places, as on a counter: from 100,000 ft the sixth figure drops out.
+        {123440, kStandbyDrum, "4@-5.0 3@-6.0 2@-6.0"},
+        {123440, kDrum767, "4@-5.0 3@-5.0 2@-5.0"},
     };
     for (const auto& [feet, style, shown] : cases) {
         EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;

@@ -43,6 +43,16 @@ TEST_F(IsisTest, TheTapesReadoutsAndDrumsShowTheStandbyAltitudeAndSpeed) {
     EXPECT_TRUE(frame.line({-70, -95}, {-70, 84}).in(Hue::Grey));
 }
 
+TEST_F(IsisTest, TheReadoutsDropWhatTheDrumsBesideThemShow) {
+    // The drums have not finished turning: rounded, 129.6 kt would read "13" over units still
+    // between 9 and 0, and 9999.6 ft "100" over twenties still between 80 and 00.
+    cockpit.flight.standbyIas = 129.6;
+    cockpit.flight.altitude = 9999.6;
+    const Frame frame = isis();
+    EXPECT_TRUE(frame.text("129").centredOn({-82, 0}));
+    EXPECT_TRUE(frame.text("99").centredOn({64, 0}));
+}
+
 TEST_F(IsisTest, TheApproachShowsByItselfOnlyUntilAButtonIsPressed) {
     cockpit.nav.nav1Flags = nav_flag::kIls;
     cockpit.flight.radioAlt = 2000;

@@ -60,6 +60,7 @@ TEST(NumberText, WritesPlainNumbersHeadingsAndTimes) {
 
     EXPECT_EQ(HeadingText(359.7, "000", true), "360");
     EXPECT_EQ(HeadingText(359.7, "000", false), "000");
+    EXPECT_EQ(HeadingText(0, "000", true), "000");
 
     EXPECT_EQ(ZuluMake(45296, 0), "1234.9Z");
     EXPECT_EQ(ZuluMake(45294, 0), "1234.8Z");

@@ -165,9 +165,11 @@ TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
 }
 
 /// The polygon smoothing is a switch of the driver's, thrown at the set-up and from the menu; the
-/// setting alone does not throw it. Smoothed polygons are blended, so a half-amber fill shows it.
+/// setting alone does not throw it. The menu blends smoothed polygons, so a half-amber fill shows
+/// it.
 TEST_F(PainterTest, PolygonsAreSmoothedAndBlendedOnlyOnceTheirSwitchIsThrown) {
     cockpit.settings.qualityHi = false;
+    cockpit.program.lineSmoothing = cockpit.program.blending = false;
     cockpit.settings.polygonSmooth = true;
     const auto halfAmber = [&] {
         return render([&] {
@@ -178,7 +180,7 @@ TEST_F(PainterTest, PolygonsAreSmoothedAndBlendedOnlyOnceTheirSwitchIsThrown) {
             .red;
     };
     EXPECT_NEAR(halfAmber(), 1, 0.01);
-    cockpit.program.polygonSmoothing = true;
+    cockpit.program.polygonSmoothing = cockpit.program.blending = true;
     EXPECT_NEAR(halfAmber(), 0.5, 0.01);
 }
 
@@ -186,6 +188,7 @@ TEST_F(PainterTest, DashesRunOnThroughTheCornersOfAStrip) {
     std::vector<Point> fine;
     for (int x = 0; x <= 160; x += 4) fine.emplace_back(x, 0.5);
     cockpit.settings.qualityHi = false;
+    cockpit.program.lineSmoothing = cockpit.program.blending = false;
     const Frame frame = render([&] {
         {
             const Scope dashes = paint.dashed();

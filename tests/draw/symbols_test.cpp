@@ -58,6 +58,7 @@ TEST_F(SymbolsTest, TrafficShowsItsThreatTrendAndLabel) {
 
 TEST_F(SymbolsTest, ADimmerDarkensItsOwnDisplayEvenInLowQuality) {
     cockpit.settings.qualityHi = false;
+    cockpit.program.lineSmoothing = cockpit.program.blending = false;
     cockpit.display.dimmers = {.firstOfficerPrimary = 40};
     const auto brightness = [&] {
         const Frame frame = render([&] {

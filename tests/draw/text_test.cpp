@@ -304,6 +304,7 @@ TEST_F(TextTest, GlyphsAreFilledAndKeepTheirHolesUnderEveryTransform) {
     cockpit.display.brightness = 0.6;
     for (const bool blended : {true, false}) {
         cockpit.settings.qualityHi = blended;
+        cockpit.program.lineSmoothing = cockpit.program.blending = blended;
         for (const auto& [name, place, moves] : kCases) {
             SCOPED_TRACE(testing::Message() << name << (blended ? " blended" : ""));
             const Frame frame = render([&] {
@@ -333,6 +334,7 @@ TEST_F(TextTest, SmallTextKeepsItsThinStrokesWhereverItFallsOnThePixels) {
     const Font font = Font::builtIn(1);
     for (const bool blended : {true, false}) {
         cockpit.settings.qualityHi = blended;
+        cockpit.program.lineSmoothing = cockpit.program.blending = blended;
         for (const double size : {8, 10}) {
             for (const auto& [character, across, strokesUpIt] : kCases) {
                 for (const double offset : {0.0, 0.25, 0.5, 0.75}) {

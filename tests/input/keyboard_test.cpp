@@ -238,6 +238,8 @@ TEST_F(KeyboardTest, BezelKeys) {
     press(Backspace);
     EXPECT_TRUE(settings.framed && !settings.framedVar) << "wanted, but nothing to draw";
     EXPECT_TRUE(settings.fontLineSmoothOff);
+    EXPECT_FALSE(cockpit.program.lineSmoothing || cockpit.program.blending)
+        << "as the quality says";
     files.write("bezel.img", std::string(64 * 64 * 3, 'x'));
     press(Backspace);
     EXPECT_TRUE(settings.framed && settings.framedVar);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
@@ -639,6 +640,45 @@ TEST_F(ClickTest, PolygonsAreSmoothedFromTheStartThenAsTheMenuSaysNotTheQualityB
     EXPECT_FALSE(cockpit().program.polygonSmoothing);
     clickOn("POLYGON SMOOTHING");
     EXPECT_TRUE(cockpit().program.polygonSmoothing);
+}
+
+/// Blended, the soft edges of a text's glyphs give it many shades; unblended it has a few.
+int shadesOf(const Frame& frame, std::string_view text) {
+    const Rect box = frame.text(text).first().box();
+    std::set<std::array<std::uint8_t, 3>> shades;
+    for (double x = box.left; x < box.left + box.width; ++x) {
+        for (double y = box.bottom; y < box.bottom + box.height; ++y) {
+            const Rgba pixel = toRgba(frame.pixel({x, y}));
+            shades.insert({pixel[0], pixel[1], pixel[2]});
+        }
+    }
+    return static_cast<int>(shades.size());
+}
+
+/// The driver's blending and line smoothing are switched at the set-up, and the polygon switch
+/// turns blending on but never off; reading the settings again switches neither.
+TEST_F(ClickTest, BlendingAndSmoothingStayAsTheSetUpAndThePolygonSwitchLeaveThem) {
+    const auto shades = [&] {
+        run(0.1, Look::Pixels);
+        return shadesOf(frame(), "POLYGON SMOOTHING");
+    };
+    ini("Quality=Lo");
+    openMenu();
+    const int unblended = shades();
+    clickOn("POLYGON SMOOTHING");
+    clickOn("POLYGON SMOOTHING");
+    EXPECT_FALSE(cockpit().program.polygonSmoothing);
+    EXPECT_GT(shades(), 10 * unblended) << "blending stays on";
+    close();
+
+    ini("Quality=Hi");
+    openMenu();
+    const int smoothed = shades();
+    ini("Quality=Lo");
+    press(Key::Enter, Modifiers::Ctrl);
+    run(0.1);
+    ASSERT_FALSE(cockpit().settings.qualityHi);
+    EXPECT_GT(shades(), smoothed / 2) << "still smoothed and blended";
 }
 
 TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {

@@ -306,6 +306,8 @@ TEST_F(ClassicPanelTest, AStallSpeedBeyondTheDialEndsTheBandThere) {
 }
 
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {
+    cockpit.link.connected = false;
+    EXPECT_FALSE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000")) << "no time";
     cockpit.link.connected = true;
     EXPECT_TRUE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000"));
     EXPECT_EQ(elapsedText(3599.9), "59.59");

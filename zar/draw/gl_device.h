@@ -13,6 +13,7 @@ namespace zar {
 struct FrameStyle {
     Colour background;
     bool smoothLines = false;
+    bool blending = false;
     bool smoothPolygons = false;
     bool smoothPictures = false;
 };

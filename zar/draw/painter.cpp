@@ -50,7 +50,8 @@ void Painter::resize(int width, int height) {
 void Painter::beginFrame() {
     const Settings& settings = cockpit_.settings;
     renderer_->beginFrame({.background = clearColour(cockpit_),
-                           .smoothLines = settings.qualityHi,
+                           .smoothLines = cockpit_.program.lineSmoothing,
+                           .blending = cockpit_.program.blending,
                            .smoothPolygons = cockpit_.program.polygonSmoothing,
                            .smoothPictures = settings.bitmapSmooth});
 }

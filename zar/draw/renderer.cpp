@@ -268,7 +268,7 @@ BatchStyle Renderer::styleFor(Shape shape) const {
             .clip = ink_.clip,
             .size = line ? ink_.lineWidth : 1,
             .dashed = line && ink_.dashed,
-            .blended = blendingForced_ || frame_.smoothLines || frame_.smoothPolygons,
+            .blended = blendingForced_ || frame_.blending,
             .smoothLines = frame_.smoothLines && !smoothingBarred_,
             .smoothPolygons = frame_.smoothPolygons};
 }

@@ -19,6 +19,7 @@ void BQual_Click(Cockpit& cockpit) {
     Settings& settings = cockpit.settings;
     settings.qualityHi = !settings.qualityHi;
     settings.fontLineSmoothOff = !settings.qualityHi;
+    cockpit.program.lineSmoothing = cockpit.program.blending = settings.qualityHi;
     cockpit.requests.relist = true;
     cockpit.map.invalidateLists();
 }

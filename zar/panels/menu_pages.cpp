@@ -51,10 +51,13 @@ Action relist(Cockpit& cockpit) {
     return [&cockpit] { cockpit.requests.relist = true; };
 }
 
-/// The driver's polygon smoothing follows the option at once.
+/// The driver's polygon smoothing follows the option at once; smoothed polygons need blending,
+/// which stays on after them.
 Action switchPolygonSmoothing(Cockpit& cockpit) {
     return [&cockpit] {
-        cockpit.program.polygonSmoothing = cockpit.settings.polygonSmooth;
+        ProgramState& program = cockpit.program;
+        program.polygonSmoothing = cockpit.settings.polygonSmooth;
+        program.blending = program.blending || program.polygonSmoothing;
         cockpit.requests.relist = true;
     };
 }

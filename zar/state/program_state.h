@@ -16,7 +16,6 @@ struct ProgramState {
     Stamp startupTime;
 
     bool openglReady = false;        ///< From the end of the set-up until the exit.
-    bool polygonSmoothing = false;   ///< Switched at the set-up and from the menu.
     bool startDelayDone = false;     ///< More than 25 frames have run.
     bool companionsRunning = false;  ///< A companion program was started.
     bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.
@@ -24,6 +23,13 @@ struct ProgramState {
     bool exiting = false;
     bool settingsFileSeen = false;  ///< A reading of this run found the settings file.
     int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.
+
+    // The driver's switches. They are thrown only at the set-up, by the quality command, by the
+    // bezel key when there is no picture to show, and (polygons, blending) from the menu; a
+    // reading of the settings leaves them. Here as the set-up leaves them by default.
+    bool lineSmoothing = true;
+    bool blending = true;
+    bool polygonSmoothing = false;
 
     // Start-up benchmark
     int scratchLong = 0;           ///< The whole second it started in, then its result.

@@ -64,6 +64,9 @@ void toggleBezel(const KeyPress& press) {
     LoadFrameImage(press.scene);
     if (press.cockpit.display.frameImageWidth > 0) return;
     settings.framedVar = false;
+    // The lines are drawn again as the quality says.
+    ProgramState& program = press.cockpit.program;
+    program.lineSmoothing = program.blending = settings.qualityHi;
     if (!settings.qualityHi) settings.fontLineSmoothOff = true;
 }
 

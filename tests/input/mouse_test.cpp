@@ -655,15 +655,18 @@ int shadesOf(const Frame& frame, std::string_view text) {
     return static_cast<int>(shades.size());
 }
 
-/// The driver's blending and line smoothing are switched at the set-up, and the polygon switch
-/// turns blending on but never off; reading the settings again switches neither.
+/// The driver's blending and line smoothing are switched at the set-up and by the quality button,
+/// and the polygon switch turns blending on but never off; reading the settings again switches
+/// neither.
 TEST_F(ClickTest, BlendingAndSmoothingStayAsTheSetUpAndThePolygonSwitchLeaveThem) {
     const auto shades = [&] {
         run(0.1, Look::Pixels);
         return shadesOf(frame(), "POLYGON SMOOTHING");
     };
-    ini("Quality=Lo");
     openMenu();
+    const int smoothed = shades();
+    BQual_Click(cockpit());
+    ASSERT_FALSE(cockpit().settings.qualityHi);
     const int unblended = shades();
     clickOn("POLYGON SMOOTHING");
     clickOn("POLYGON SMOOTHING");
@@ -673,12 +676,11 @@ TEST_F(ClickTest, BlendingAndSmoothingStayAsTheSetUpAndThePolygonSwitchLeaveThem
 
     ini("Quality=Hi");
     openMenu();
-    const int smoothed = shades();
-    ini("Quality=Lo");
+    BQual_Click(cockpit());
     press(Key::Enter, Modifiers::Ctrl);
     run(0.1);
-    ASSERT_FALSE(cockpit().settings.qualityHi);
-    EXPECT_GT(shades(), smoothed / 2) << "still smoothed and blended";
+    ASSERT_TRUE(cockpit().settings.qualityHi);
+    EXPECT_LT(shades(), smoothed / 2) << "still unsmoothed until the next start";
 }
 
 TEST_F(ClickTest, EachSubPageSwitchesItsOwnOptionAndLeadsBack) {

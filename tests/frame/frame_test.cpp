@@ -111,6 +111,59 @@ TEST_F(Frames, TheRouteTakesTheLineWidthsOfTheViewItIsSeenIn) {
     }
 }
 
+/// A fade-in compiles nothing of the map, so the lists from before it go on being drawn where they
+/// lie until it is over: after the cockpit's power comes back, and after the displays come back
+/// from being blanked, which hid the map.
+TEST_F(Frames, AFadeInLeavesTheRouteWhereItLiesUntilItIsOver) {
+    for (const bool blanking : {false, true}) {
+        ini("Overview=No");
+        standin::FlightState state = standin::approach();
+        hold(state);
+        start();
+        cockpit().display.displayMode = kLayoutNd;
+        skip(21);
+        run(1);
+        state.position.latitude += 0.05;  // 3 NM on: the map is not built again for that
+        hold(state);
+        run(1);
+        const auto route = [&] {
+            std::vector<std::array<int, 4>> boxes;
+            for (const Mark& line : frame().lines().in(Hue::Magenta)) {
+                const Rect box = line.box();
+                boxes.push_back({nearest(box.left), nearest(box.bottom), nearest(box.width),
+                                 nearest(box.height)});
+            }
+            return boxes;
+        };
+        const auto before = route();
+        ASSERT_GT(before.size(), 5);
+
+        if (blanking) {
+            press(Key::I, Modifiers::Shift);
+            run(1);
+            EXPECT_THAT(route(), IsEmpty());
+            press(Key::I, Modifiers::Shift);
+        } else {
+            state.powerBits = power_off::kAll;
+            hold(state);
+            run(0.5, Look::Away);
+            state.powerBits = 0;
+            hold(state);
+        }
+        run(5);
+        EXPECT_EQ(route(), before) << "in the fade-in, blanking " << blanking;
+        skip(16);
+        run(1);
+        // Built again about the aircraft, the same to a pixel.
+        const auto after = route();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            for (int side = 0; side < 4; ++side) EXPECT_NEAR(after[i][side], before[i][side], 1);
+        }
+        close();
+    }
+}
+
 TEST_F(Frames, TheWarningTestRunsItsSequence) {
     constexpr int kAuralWord = 0x5564;
     run(1);

@@ -395,6 +395,28 @@ TEST_F(Frames, CtrlPBlanksTheDisplaysUntilMoreThanHalfASecondHasPassed) {
     EXPECT_FALSE(blanked);
 }
 
+/// The failure without blanking cuts a blanking short. The next one still lasts its half second.
+TEST_F(Frames, ABlankingAfterOneThatTheFailureCutShortLastsItsHalfSecond) {
+    constexpr int kFailureCodeWord = 0x5600;
+    files.put("sysvar.txt", "5600 4 FailureCode\n");
+    run(1);
+    const bool& blanked = cockpit().display.ctrlKeyFlag;
+    press(Key::P, Modifiers::Ctrl);
+    skip(0.1);
+    ASSERT_TRUE(blanked);
+    sim.area.set<std::int32_t>(kFailureCodeWord, 2400030);
+    run(0.5);
+    EXPECT_FALSE(blanked);
+    sim.area.set<std::int32_t>(kFailureCodeWord, 0);
+    run(2);
+
+    press(Key::P, Modifiers::Ctrl);
+    skip(0.1);
+    EXPECT_TRUE(blanked);
+    skip(0.6);
+    EXPECT_FALSE(blanked);
+}
+
 // The 787-style screen brings its own scale for the engines, so that they keep their size
 // whichever layout was drawn before it.
 TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {

@@ -211,6 +211,20 @@ TEST_F(Frames, AWarningTestThatALongFramePassesOverLeavesNoWarningBehind) {
     }
 }
 
+/// Of the steps that a long frame passes over, only the last is carried out: the sound program is
+/// not told that a test begins that it was not told of in time.
+TEST_F(Frames, ALongFrameCarriesOutOnlyTheLastStepOfTheWarningTestThatIsDue) {
+    constexpr int kAuralWord = 0x5564;
+    run(1);
+    cockpit().alerts.warningTestRequest = true;
+    run(0.5, Look::Away);
+    skip(3, Look::Away);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kAuralWord), 0);
+    EXPECT_TRUE(cockpit().display.requestPending);
+    run(65.5, Look::Away);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kAuralWord), 1099);
+}
+
 /// While the control panel is up, the message box keeps count every frame, so a message that was
 /// taken away and comes back later has its full time again.
 TEST_F(Frames, AMessageThatComesBackOverTheControlPanelIsShownAgain) {

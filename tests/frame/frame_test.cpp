@@ -264,6 +264,8 @@ TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
     sim.behaviour = standin::Behaviour::Normal;
     run(4);
     EXPECT_TRUE(cockpit().settings.benchmarkOff);
+    // The standing aircraft's airspeed, one frame's step on, which the menu shows as on.
+    EXPECT_EQ(cockpit().program.scratchLong, 1);
     close();
     EXPECT_THAT(platform.record.notices, IsEmpty());
 

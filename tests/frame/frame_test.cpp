@@ -111,6 +111,59 @@ TEST_F(Frames, TheRouteTakesTheLineWidthsOfTheViewItIsSeenIn) {
     }
 }
 
+/// A fade-in compiles nothing of the map, so the lists from before it go on being drawn where they
+/// lie until it is over: after the cockpit's power comes back, and after the displays come back
+/// from being blanked, which hid the map.
+TEST_F(Frames, AFadeInLeavesTheRouteWhereItLiesUntilItIsOver) {
+    for (const bool blanking : {false, true}) {
+        ini("Overview=No");
+        standin::FlightState state = standin::approach();
+        hold(state);
+        start();
+        cockpit().display.displayMode = kLayoutNd;
+        skip(21);
+        run(1);
+        state.position.latitude += 0.05;  // 3 NM on: the map is not built again for that
+        hold(state);
+        run(1);
+        const auto route = [&] {
+            std::vector<std::array<int, 4>> boxes;
+            for (const Mark& line : frame().lines().in(Hue::Magenta)) {
+                const Rect box = line.box();
+                boxes.push_back({nearest(box.left), nearest(box.bottom), nearest(box.width),
+                                 nearest(box.height)});
+            }
+            return boxes;
+        };
+        const auto before = route();
+        ASSERT_GT(before.size(), 5);
+
+        if (blanking) {
+            press(Key::I, Modifiers::Shift);
+            run(1);
+            EXPECT_THAT(route(), IsEmpty());
+            press(Key::I, Modifiers::Shift);
+        } else {
+            state.powerBits = power_off::kAll;
+            hold(state);
+            run(0.5, Look::Away);
+            state.powerBits = 0;
+            hold(state);
+        }
+        run(5);
+        EXPECT_EQ(route(), before) << "in the fade-in, blanking " << blanking;
+        skip(16);
+        run(1);
+        // Built again about the aircraft, the same to a pixel.
+        const auto after = route();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            for (int side = 0; side < 4; ++side) EXPECT_NEAR(after[i][side], before[i][side], 1);
+        }
+        close();
+    }
+}
+
 TEST_F(Frames, TheWarningTestRunsItsSequence) {
     constexpr int kAuralWord = 0x5564;
     run(1);
@@ -158,6 +211,20 @@ TEST_F(Frames, AWarningTestThatALongFramePassesOverLeavesNoWarningBehind) {
     }
 }
 
+/// Of the steps that a long frame passes over, only the last is carried out: the sound program is
+/// not told that a test begins that it was not told of in time.
+TEST_F(Frames, ALongFrameCarriesOutOnlyTheLastStepOfTheWarningTestThatIsDue) {
+    constexpr int kAuralWord = 0x5564;
+    run(1);
+    cockpit().alerts.warningTestRequest = true;
+    run(0.5, Look::Away);
+    skip(3, Look::Away);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kAuralWord), 0);
+    EXPECT_TRUE(cockpit().display.requestPending);
+    run(65.5, Look::Away);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kAuralWord), 1099);
+}
+
 /// While the control panel is up, the message box keeps count every frame, so a message that was
 /// taken away and comes back later has its full time again.
 TEST_F(Frames, AMessageThatComesBackOverTheControlPanelIsShownAgain) {
@@ -197,6 +264,8 @@ TEST_F(Frames, TheBenchmarkReportsItsFramesUnlessASimulatorIsThere) {
     sim.behaviour = standin::Behaviour::Normal;
     run(4);
     EXPECT_TRUE(cockpit().settings.benchmarkOff);
+    // The standing aircraft's airspeed, one frame's step on, which the menu shows as on.
+    EXPECT_EQ(cockpit().program.scratchLong, 1);
     close();
     EXPECT_THAT(platform.record.notices, IsEmpty());
 
@@ -339,6 +408,28 @@ TEST_F(Frames, CtrlPBlanksTheDisplaysUntilMoreThanHalfASecondHasPassed) {
     skip(0.5);
     EXPECT_TRUE(blanked) << "half a second after the first blank frame";
     skip(0.001);
+    EXPECT_FALSE(blanked);
+}
+
+/// The failure without blanking cuts a blanking short. The next one still lasts its half second.
+TEST_F(Frames, ABlankingAfterOneThatTheFailureCutShortLastsItsHalfSecond) {
+    constexpr int kFailureCodeWord = 0x5600;
+    files.put("sysvar.txt", "5600 4 FailureCode\n");
+    run(1);
+    const bool& blanked = cockpit().display.ctrlKeyFlag;
+    press(Key::P, Modifiers::Ctrl);
+    skip(0.1);
+    ASSERT_TRUE(blanked);
+    sim.area.set<std::int32_t>(kFailureCodeWord, 2400030);
+    run(0.5);
+    EXPECT_FALSE(blanked);
+    sim.area.set<std::int32_t>(kFailureCodeWord, 0);
+    run(2);
+
+    press(Key::P, Modifiers::Ctrl);
+    skip(0.1);
+    EXPECT_TRUE(blanked);
+    skip(0.6);
     EXPECT_FALSE(blanked);
 }
 

@@ -13,15 +13,33 @@ namespace {
 
 constexpr double kSeconds = 5;
 
-/// The airspeed rises by this in every frame, and what it has reached is the result.
-constexpr double kKnotsPerFrame = 1.4;
+/// The heading in degrees and the airspeed in knots rise by this in every frame, and what the
+/// airspeed has reached is the result.
+constexpr double kRisePerFrame = 1.4;
+constexpr double kFeetPerFrame = 3;
 
-void fly(SimFlightData& flight, int frames) {
-    flight.ias = kKnotsPerFrame * frames;
-    flight.magHeading = FixAngle(flight.ias);
-    flight.altitude = flight.rawRadioAlt = flight.radioAlt = 3.0 * frames;
+void swing(SimFlightData& flight) {
     flight.pitch = 20 * MySin(flight.ias / 3);
     flight.bank = 13 * MyCos(flight.ias / 3);
+}
+
+/// Without a simulator the data cycle parks the aircraft between frames, so the flight is worked
+/// out from the frames drawn.
+void fly(SimFlightData& flight, int frames) {
+    flight.ias = kRisePerFrame * frames;
+    flight.magHeading = FixAngle(flight.ias);
+    flight.altitude = flight.rawRadioAlt = flight.radioAlt = kFeetPerFrame * frames;
+    swing(flight);
+}
+
+/// One frame's step, from the values that a simulator that has turned up has just given.
+void step(SimFlightData& flight) {
+    flight.magHeading = FixAngle(flight.magHeading + kRisePerFrame);
+    flight.altitude += kFeetPerFrame;
+    flight.rawRadioAlt += kFeetPerFrame;
+    flight.radioAlt += kFeetPerFrame;
+    flight.ias += kRisePerFrame;
+    swing(flight);
 }
 
 void park(SimFlightData& flight) {
@@ -63,7 +81,11 @@ void Benchmark::draw(Displays& displays, const Desktop& desktop) {
     Scene& scene = displays.scene;
     Cockpit& cockpit = scene.cockpit;
 
-    if (!cockpit.link.connected) fly(cockpit.flight, ++frames_);
+    if (cockpit.link.connected) {
+        step(cockpit.flight);
+    } else {
+        fly(cockpit.flight, ++frames_);
+    }
     const View view = viewOf(cockpit.layout.view(kLayoutZar), true);
     scene.paint.translate(view.shift, view.depth);
     displays.crtZAR({});
@@ -74,7 +96,7 @@ void Benchmark::draw(Displays& displays, const Desktop& desktop) {
 }
 
 void Benchmark::finish(Cockpit& cockpit, const Desktop& desktop) {
-    cockpit.program.scratchLong = nearest(kKnotsPerFrame * frames_);
+    cockpit.program.scratchLong = nearest(cockpit.flight.ias);
     cockpit.settings.benchmarkOff = true;
     park(cockpit.flight);
     cockpit.display.displayMode = cockpit.program.benchmarkSavedLayout;

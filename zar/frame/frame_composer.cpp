@@ -161,11 +161,21 @@ void FrameComposer::watchZoom() {
 }
 
 /// The map's lists hold the colours of the brightness they were compiled at, and the artwork's
-/// rebuild does not reach them: a change of brightness or blanking rebuilds them as well.
+/// rebuild does not reach them: a change of brightness rebuilds them as well. A fade-in builds
+/// nothing of the map, and the lists from before it are drawn on as they are, so they are only
+/// marked stale once it is over. Blanked displays leave them out, and any built meanwhile hold no
+/// colour at all, so once the displays are back the map is built again too.
 void FrameComposer::watchShade() {
     const DisplayState& display = displays_.scene.cockpit.display;
-    const double shade = display.displaysBlanked ? -1 : display.brightness;
-    if (std::exchange(lastShade_, shade) != shade) displays_.scene.cockpit.map.invalidateLists();
+    if (display.displaysBlanked) {
+        wasBlanked_ = true;
+        return;
+    }
+    if (!display.brightnessExt.over()) return;
+    const bool dimmed = std::exchange(lastBrightness_, display.brightness) != display.brightness;
+    if (std::exchange(wasBlanked_, false) || dimmed) {
+        displays_.scene.cockpit.map.invalidateLists();
+    }
 }
 
 /// A change of the power source blanks the instruments for a moment.

@@ -52,9 +52,9 @@ private:
     int lastBuiltLayout_ = 0;
     double lastViewDistance_ = 0;
     Stamp viewDistanceChangedAt_;
-    /// The brightness, or -1 while the displays are blanked, that the map's lists were last seen
-    /// drawn at.
-    double lastShade_ = 0;
+    /// The brightness that the map's lists were last seen drawn at.
+    double lastBrightness_ = 0;
+    bool wasBlanked_ = false;
     Stamp suppressedSince_;
     bool standAlonePanelOffered_ = false;
 };

@@ -55,6 +55,19 @@ void carryOut(Scene& scene, Action action) {
     }
 }
 
+/// What a step does to the warnings when a long frame passes over it.
+void takeDown(Scene& scene, Action action) {
+    AlertState& alerts = scene.cockpit.alerts;
+    const double now = scene.clock.now();
+    switch (action) {
+        case Action::Windshear:
+        case Action::Quiet: return show(false, alerts.pullUpShown, alerts.pullUpSince, now);
+        case Action::PullUpAfterWindshear:
+            return show(false, alerts.windshearShown, alerts.windshearSince, now);
+        default: return;
+    }
+}
+
 }  // namespace
 
 void WarningTest::update(Scene& scene) {
@@ -62,14 +75,19 @@ void WarningTest::update(Scene& scene) {
     const double now = scene.clock.now();
     if (requested && !warningTestStart_.isSet()) warningTestStart_.set(now);
 
-    // Every step that a long frame passed over is carried out: only the primary display times the
-    // warnings out, so behind another layout a skipped step would leave one standing.
-    while (warningTestStart_.expired(kSteps[stepsDone_].after, now)) {
-        carryOut(scene, kSteps[stepsDone_].action);
-        if (++stepsDone_ == std::size(kSteps)) {
-            *this = {};
-            requested = false;
-        }
+    std::size_t due = stepsDone_;
+    while (due < std::size(kSteps) && warningTestStart_.expired(kSteps[due].after, now)) ++due;
+    if (due == stepsDone_) return;
+
+    // Only the last step that is due is carried out. Only the primary display times the warnings
+    // out, though, so behind another layout a warning that a step passed over would have taken
+    // down would be left standing: that much of it is done.
+    for (; stepsDone_ + 1 < due; ++stepsDone_) takeDown(scene, kSteps[stepsDone_].action);
+    carryOut(scene, kSteps[due - 1].action);
+    stepsDone_ = due;
+    if (stepsDone_ == std::size(kSteps)) {
+        *this = {};
+        requested = false;
     }
 }
 

@@ -77,6 +77,8 @@ void compileNavaids(Scene& scene, const MapProjection& projection) {
 
 void DoNavs(Scene& scene) {
     const DisplayState& display = scene.cockpit.display;
+    // The lists keep the colours they were compiled in, so blanked displays leave them out.
+    if (display.displaysBlanked) return;
     for (const NavaidLayer& layer : kLayers) {
         if (!display.efis.switchedOn(layer.efisSwitch)) continue;
         selectColour(scene, layer);

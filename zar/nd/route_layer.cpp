@@ -123,6 +123,10 @@ void compileRoute(Scene& scene, const RouteDrawing& drawing, const MapProjection
     });
 }
 
-void drawRoute(Scene& scene) { scene.paint.call(routeList(scene.cockpit)); }
+void drawRoute(Scene& scene) {
+    // The list keeps the colours it was compiled in, so blanked displays leave it out.
+    if (scene.cockpit.display.displaysBlanked) return;
+    scene.paint.call(routeList(scene.cockpit));
+}
 
 }  // namespace zar

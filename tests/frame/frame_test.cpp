@@ -446,6 +446,36 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     }
 }
 
+/// Each side's unit switches choose the units of its primary display, the first officer's last, and
+/// those stay after the layout. His switches keep that part also while both of his displays are
+/// hidden: only his selections are left unloaded then.
+TEST_F(Frames, TheSixDisplaysLeaveTheFirstOfficersUnitsEvenWithHisDisplaysHidden) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    LayoutState& layout = cockpit().layout;
+    display.displayMode = kLayoutOverview;
+    run(1);
+    const int mcpFlags = cockpit().autopilot.mcpFlags;
+    const bool captainsHectopascals = hasAny(mcpFlags, mcp_flag::kHectopascals);
+    const bool captainsMetres = hasAny(mcpFlags, mcp_flag::kMetres);
+    int& foSwitches = display.efisSaved2.efisSwitchBits;
+    foSwitches &= ~(efis_switch::kFirstOfficerHectopascals | efis_switch::kFirstOfficerMetres);
+    if (!captainsHectopascals) foSwitches |= efis_switch::kFirstOfficerHectopascals;
+    if (!captainsMetres) foSwitches |= efis_switch::kFirstOfficerMetres;
+    display.efisSaved.ndFormat = NdFormat::Expanded;
+    display.efisSaved2.ndFormat = NdFormat::Centred;
+
+    for (const bool hidden : {false, true}) {
+        layout.element(elFirstOfficerND).Hide = layout.element(elFirstOfficerZAR).Hide = hidden;
+        run(0.1);
+        EXPECT_EQ(display.baroInHectopascals(), !captainsHectopascals) << hidden;
+        EXPECT_EQ(display.metricAltShown, !captainsMetres) << hidden;
+    }
+    EXPECT_EQ(display.efis.ndFormat, NdFormat::Expanded);
+}
+
 // The navigation display's own stretch goes with the selection box that frames it, but not with
 // what is drawn after it: the other displays, the clocks and the band keep their shapes.
 TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {

@@ -413,9 +413,9 @@ TEST(LowerEnginePage, ANewAlertCallsUpTheEnginesOnce) {
 }
 
 /// After the six displays the window's own selections come back when the first officer's ND is
-/// shown; otherwise the last side drawn stays, and with both of the first officer's displays
-/// hidden that is the captain's, whole: a key saves what stays into a side. A side without a
-/// range is drawn at 80 NM.
+/// shown, its bearing pointers too; otherwise the last side drawn stays, and with both of the
+/// first officer's displays hidden that is the captain's, whole: a key saves what stays into a
+/// side. A side without a range is drawn at 80 NM.
 TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     ini("ExpandedF6=On");
     hold(standin::cruise());
@@ -430,18 +430,24 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
         bool ndHidden;
         bool zarHidden;
         NdFormat left;
-    } cases[] = {
-        {false, true, own}, {true, false, NdFormat::Centred}, {true, true, NdFormat::Expanded}};
-    for (const auto& [ndHidden, zarHidden, left] : cases) {
+        NeedleSource pointer;
+    } cases[] = {{false, true, own, NeedleSource::Vor},
+                 {true, false, NdFormat::Centred, NeedleSource::Adf},
+                 {true, true, NdFormat::Expanded, NeedleSource::Off}};
+    for (const auto& [ndHidden, zarHidden, left, pointer] : cases) {
         layout.element(elFirstOfficerND).Hide = ndHidden;
         layout.element(elFirstOfficerZAR).Hide = zarHidden;
+        display.efis.vorAdfSel1 = NeedleSource::Vor;
         display.efisSaved.ndModeName = "MA";
         display.efisSaved.ndFormat = NdFormat::Expanded;
         display.efisSaved.ndRange = 0;
+        display.efisSaved.vorAdfSel1 = NeedleSource::Off;
         display.efisSaved2.ndModeName = "MC";
         display.efisSaved2.ndFormat = NdFormat::Centred;
+        display.efisSaved2.vorAdfSel1 = NeedleSource::Adf;
         run(0.1);
         EXPECT_EQ(display.efis.ndFormat, left) << ndHidden << zarHidden;
+        EXPECT_EQ(display.efis.vorAdfSel1, pointer) << ndHidden << zarHidden;
         EXPECT_EQ(display.efisSaved.ndRange, 80);
     }
 }

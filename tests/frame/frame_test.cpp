@@ -482,6 +482,56 @@ TEST_F(Frames, TheSixDisplaysLeaveTheFirstOfficersUnitsEvenWithHisDisplaysHidden
     EXPECT_EQ(display.efis.ndFormat, NdFormat::Expanded);
 }
 
+/// A trainer's bezel picture in stand-alone mode latches a grey screen and its own view of
+/// layout 4.
+struct TrainerFrames : Frames {
+    static constexpr int kStandAloneWord = 0x5550;
+
+    void SetUp() override {
+        files.append("NGFMST.img", "8888888888888888888888888888888888888888888888\r\n");
+        ini("Framed=On");
+        ini("FrameFile=NGFMST.img");
+        hold(standin::cruise());
+        start();
+        cockpit().display.displayMode = kLayoutZarNd;
+    }
+    void latch() {
+        sim.area.set<std::uint16_t>(kStandAloneWord, 1);
+        run(2.0 / kFramesPerSecond, Look::Pixels);
+        ASSERT_TRUE(cockpit().display.ngFmsFlag);
+    }
+};
+
+/// The screen turns grey with the next frame, also when nothing has the artwork rebuilt: the
+/// layout and its view were the trainer's already.
+TEST_F(TrainerFrames, TheScreenTurnsGreyWithTheLatch) {
+    setView(cockpit().layout.view(kLayoutZarNd), true, {{-466, -140}, -660});
+    skip(21);
+    run(1, Look::Pixels);
+    EXPECT_EQ(frame().hueAt({500, 700}), Hue::Black);
+    latch();
+    EXPECT_EQ(frame().hueAt({500, 700}), Hue::Grey);
+}
+
+/// Without the control panel the trainer's view is still the only one: it is not applied over
+/// the view of the layout, which the trainer has rewritten to the same values.
+TEST_F(TrainerFrames, TheTrainersViewStandsAloneWithOrWithoutTheControlPanel) {
+    skip(21);
+    latch();
+    ASSERT_TRUE(cockpit().display.controlsShown);
+    run(1);
+    const Rect withPanel = frame().text("VOR 2").first().box();
+
+    sim.area.set<std::uint16_t>(kStandAloneWord, 0);
+    cockpit().settings.flightControlsOff = true;
+    run(1);
+    ASSERT_FALSE(cockpit().display.controlsShown);
+    const Rect withoutPanel = frame().text("VOR 2").first().box();
+    EXPECT_NEAR(withoutPanel.left, withPanel.left, 0.5);
+    EXPECT_NEAR(withoutPanel.bottom, withPanel.bottom, 0.5);
+    EXPECT_NEAR(withoutPanel.width, withPanel.width, 0.5);
+}
+
 // The navigation display's own stretch goes with the selection box that frames it, but not with
 // what is drawn after it: the other displays, the clocks and the band keep their shapes.
 TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {

@@ -504,9 +504,9 @@ TEST(LowerEnginePage, ANewAlertCallsUpTheEnginesOnce) {
 }
 
 /// After the six displays the window's own selections come back when the first officer's ND is
-/// shown; otherwise the last side drawn stays, and with both of the first officer's displays
-/// hidden that is the captain's, whole: a key saves what stays into a side. A side without a
-/// range is drawn at 80 NM.
+/// shown, its bearing pointers too; otherwise the last side drawn stays, and with both of the
+/// first officer's displays hidden that is the captain's, whole: a key saves what stays into a
+/// side. A side without a range is drawn at 80 NM.
 TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     ini("ExpandedF6=On");
     hold(standin::cruise());
@@ -521,20 +521,106 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
         bool ndHidden;
         bool zarHidden;
         NdFormat left;
-    } cases[] = {
-        {false, true, own}, {true, false, NdFormat::Centred}, {true, true, NdFormat::Expanded}};
-    for (const auto& [ndHidden, zarHidden, left] : cases) {
+        NeedleSource pointer;
+    } cases[] = {{false, true, own, NeedleSource::Vor},
+                 {true, false, NdFormat::Centred, NeedleSource::Adf},
+                 {true, true, NdFormat::Expanded, NeedleSource::Off}};
+    for (const auto& [ndHidden, zarHidden, left, pointer] : cases) {
         layout.element(elFirstOfficerND).Hide = ndHidden;
         layout.element(elFirstOfficerZAR).Hide = zarHidden;
+        display.efis.vorAdfSel1 = NeedleSource::Vor;
         display.efisSaved.ndModeName = "MA";
         display.efisSaved.ndFormat = NdFormat::Expanded;
         display.efisSaved.ndRange = 0;
+        display.efisSaved.vorAdfSel1 = NeedleSource::Off;
         display.efisSaved2.ndModeName = "MC";
         display.efisSaved2.ndFormat = NdFormat::Centred;
+        display.efisSaved2.vorAdfSel1 = NeedleSource::Adf;
         run(0.1);
         EXPECT_EQ(display.efis.ndFormat, left) << ndHidden << zarHidden;
+        EXPECT_EQ(display.efis.vorAdfSel1, pointer) << ndHidden << zarHidden;
         EXPECT_EQ(display.efisSaved.ndRange, 80);
     }
+}
+
+/// Each side's unit switches choose the units of its primary display, the first officer's last, and
+/// those stay after the layout. His switches keep that part also while both of his displays are
+/// hidden: only his selections are left unloaded then.
+TEST_F(Frames, TheSixDisplaysLeaveTheFirstOfficersUnitsEvenWithHisDisplaysHidden) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    LayoutState& layout = cockpit().layout;
+    display.displayMode = kLayoutOverview;
+    run(1);
+    const int mcpFlags = cockpit().autopilot.mcpFlags;
+    const bool captainsHectopascals = hasAny(mcpFlags, mcp_flag::kHectopascals);
+    const bool captainsMetres = hasAny(mcpFlags, mcp_flag::kMetres);
+    int& foSwitches = display.efisSaved2.efisSwitchBits;
+    foSwitches &= ~(efis_switch::kFirstOfficerHectopascals | efis_switch::kFirstOfficerMetres);
+    if (!captainsHectopascals) foSwitches |= efis_switch::kFirstOfficerHectopascals;
+    if (!captainsMetres) foSwitches |= efis_switch::kFirstOfficerMetres;
+    display.efisSaved.ndFormat = NdFormat::Expanded;
+    display.efisSaved2.ndFormat = NdFormat::Centred;
+
+    for (const bool hidden : {false, true}) {
+        layout.element(elFirstOfficerND).Hide = layout.element(elFirstOfficerZAR).Hide = hidden;
+        run(0.1);
+        EXPECT_EQ(display.baroInHectopascals(), !captainsHectopascals) << hidden;
+        EXPECT_EQ(display.metricAltShown, !captainsMetres) << hidden;
+    }
+    EXPECT_EQ(display.efis.ndFormat, NdFormat::Expanded);
+}
+
+/// A trainer's bezel picture in stand-alone mode latches a grey screen and its own view of
+/// layout 4.
+struct TrainerFrames : Frames {
+    static constexpr int kStandAloneWord = 0x5550;
+
+    void SetUp() override {
+        files.append("NGFMST.img", "8888888888888888888888888888888888888888888888\r\n");
+        ini("Framed=On");
+        ini("FrameFile=NGFMST.img");
+        hold(standin::cruise());
+        start();
+        cockpit().display.displayMode = kLayoutZarNd;
+    }
+    void latch() {
+        sim.area.set<std::uint16_t>(kStandAloneWord, 1);
+        run(2.0 / kFramesPerSecond, Look::Pixels);
+        ASSERT_TRUE(cockpit().display.ngFmsFlag);
+    }
+};
+
+/// The screen turns grey with the next frame, also when nothing has the artwork rebuilt: the
+/// layout and its view were the trainer's already.
+TEST_F(TrainerFrames, TheScreenTurnsGreyWithTheLatch) {
+    setView(cockpit().layout.view(kLayoutZarNd), true, {{-466, -140}, -660});
+    skip(21);
+    run(1, Look::Pixels);
+    EXPECT_EQ(frame().hueAt({500, 700}), Hue::Black);
+    latch();
+    EXPECT_EQ(frame().hueAt({500, 700}), Hue::Grey);
+}
+
+/// Without the control panel the trainer's view is still the only one: it is not applied over
+/// the view of the layout, which the trainer has rewritten to the same values.
+TEST_F(TrainerFrames, TheTrainersViewStandsAloneWithOrWithoutTheControlPanel) {
+    skip(21);
+    latch();
+    ASSERT_TRUE(cockpit().display.controlsShown);
+    run(1);
+    const Rect withPanel = frame().text("VOR 2").first().box();
+
+    sim.area.set<std::uint16_t>(kStandAloneWord, 0);
+    cockpit().settings.flightControlsOff = true;
+    run(1);
+    ASSERT_FALSE(cockpit().display.controlsShown);
+    const Rect withoutPanel = frame().text("VOR 2").first().box();
+    EXPECT_NEAR(withoutPanel.left, withPanel.left, 0.5);
+    EXPECT_NEAR(withoutPanel.bottom, withPanel.bottom, 0.5);
+    EXPECT_NEAR(withoutPanel.width, withPanel.width, 0.5);
 }
 
 // The navigation display's own stretch goes with the selection box that frames it, but not with

@@ -265,12 +265,14 @@ void SixDisplayLayout::drawCaptainsSide(Displays& displays) {
 void SixDisplayLayout::drawFirstOfficersSide(Displays& displays) {
     Cockpit& cockpit = displays.scene.cockpit;
     DisplayState& display = cockpit.display;
-    if (!firstOfficersSideShown(cockpit.layout)) return;
-
     const EfisState& side = display.efisSaved2;
-    loadSide(display, false);
     followBaroUnit(display, side.switchedOn(efis_switch::kFirstOfficerHectopascals));
     display.metricAltShown = side.switchedOn(efis_switch::kFirstOfficerMetres);
+
+    // With neither of his displays shown his selections are not loaded: a key would save them
+    // into the captain's side.
+    if (!firstOfficersSideShown(cockpit.layout)) return;
+    loadSide(display, false);
 
     const double altitude = std::exchange(cockpit.flight.altitude, cockpit.flight.copilotAlt);
     const bool minimumsReset =

@@ -219,6 +219,18 @@ TEST_F(ArtworkTest, PointerLabelsStandWhereTheHeadsMoveTakesThem) {
     }
 }
 
+TEST_F(ArtworkTest, TheDashedMapRingComesRoundToNorthAgain) {
+    // A dash of 20 degrees every 40, up to 360: the tenth lies on the first, which stands out more.
+    Relist(paint, cockpit);
+    const Frame ring = draw([&] {
+        const auto enlarged = paint.scaled(100);
+        paint.call(List::DashedMapRing);
+    });
+    EXPECT_EQ(ring.lines().count(), 10);
+    EXPECT_EQ(ring.line(compassPoint(150, 0), compassPoint(150, 20)).count(), 2);
+    EXPECT_EQ(ring.line(compassPoint(150, 320), compassPoint(150, 340)).count(), 1);
+}
+
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {
     const List chain = sideList(List::TrafficChain, false);
     draw([&] { paint.cached(List::Route, [] {}); });

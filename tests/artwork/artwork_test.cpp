@@ -44,8 +44,10 @@ TEST_F(ArtworkTest, EveryListDrawsSomethingAndLeavesNoTransformOrDashesBehind) {
             paint.glText("AFTER", {100, 50}, 10);
         });
         const double scale = list == List::ClassicBankScale ? 1.1 : 1;
+        // The FMS pointer leaves its head's move for the deviation bar that its callers draw.
+        const Point moved = list == List::RoseFmsPointer ? Point{13 * 1.1, 0} : Point{};
         EXPECT_GT(frame.all().count(), 1);
-        EXPECT_TRUE(frame.text("AFTER").at(Point{100, 50} * scale));
+        EXPECT_TRUE(frame.text("AFTER").at(Point{100, 50} * scale + moved));
         EXPECT_FALSE(frame.text("AFTER").dashed());
     }
 
@@ -197,16 +199,17 @@ TEST_F(ArtworkTest, TheArcMaskHidesOnlyWhatLiesOutsideTheArc) {
     EXPECT_EQ(frame.hueAt({0, 260}), Hue::Black);
 }
 
-TEST_F(ArtworkTest, PointerLabelsStandInTheShaftsGapOrOnTheTip) {
-    // The pointers point along +x; their labels read along them. "FMS" fills the gap in its
-    // shaft; "DT" stands on the tip of the moved head, past the rose's ticks (radius 121 to 133).
+TEST_F(ArtworkTest, PointerLabelsStandWhereTheHeadsMoveTakesThem) {
+    // The pointers point along +x; their labels read along them. Both are drawn after the head's
+    // move: "FMS" stands on the start of its shaft, "DT" on the tip, past the rose's ticks (radius
+    // 121 to 133).
     struct Case {
         List pointer;
         std::string_view label;
         double centreX;
     };
     for (const auto& [pointer, label, centreX] : {
-             Case{List::RoseFmsPointer, "FMS", 70},
+             Case{List::RoseFmsPointer, "FMS", 70 + 13 * 1.1},
              Case{List::RoseDesiredTrackPointer, "DT", 125 + 13 * 1.1},
          }) {
         SCOPED_TRACE(label);
@@ -214,6 +217,18 @@ TEST_F(ArtworkTest, PointerLabelsStandInTheShaftsGapOrOnTheTip) {
         EXPECT_TRUE(text.centredOn({centreX, 0}, 0.5));
         EXPECT_NEAR(text.first().direction(), -90, 0.01);
     }
+}
+
+TEST_F(ArtworkTest, TheDashedMapRingComesRoundToNorthAgain) {
+    // A dash of 20 degrees every 40, up to 360: the tenth lies on the first, which stands out more.
+    Relist(paint, cockpit);
+    const Frame ring = draw([&] {
+        const auto enlarged = paint.scaled(100);
+        paint.call(List::DashedMapRing);
+    });
+    EXPECT_EQ(ring.lines().count(), 10);
+    EXPECT_EQ(ring.line(compassPoint(150, 0), compassPoint(150, 20)).count(), 2);
+    EXPECT_EQ(ring.line(compassPoint(150, 320), compassPoint(150, 340)).count(), 1);
 }
 
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {

@@ -377,7 +377,24 @@ TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {
     cockpit.settings.ndMapHDG = false;
     flight.magHeading = flight.trueHeading = flight.mapHeading = 90;
     cockpit.autopilot.fmsCourse = 90;
-    EXPECT_TRUE(shown("VC").line({0, 57}, {0, 143}).in(Hue::Magenta));
+    // The deviation bar, 14.3 units along the pointer (see below).
+    EXPECT_TRUE(shown("VC").line({0, 71.3}, {0, 157.3}).in(Hue::Magenta));
+}
+
+// The FMS pointer's list leaves its head's move in force, 14.3 units along the pointer, and the
+// bar of the cross-track error is drawn in that frame: in the rose and in the customer's map alike.
+TEST_F(NdTest, TheCduDeviationBarStandsWhereItsPointerLeavesTheFrame) {
+    flight.magHeading = flight.trueHeading = flight.mapHeading = 0;
+    cockpit.autopilot.fmsCourse = 90;
+    cockpit.autopilot.fmsCrossTrack = 10;
+    for (const bool customer : {false, true}) {
+        SCOPED_TRACE(customer);
+        cockpit.settings.customerLayout = customer;
+        const Frame frame = shown(customer ? "MC" : "VC");
+        EXPECT_TRUE(
+            frame.line(kCentre + Point{-28.7, -20}, kCentre + Point{57.3, -20}).in(Hue::Magenta));
+        EXPECT_TRUE(frame.text("FMS").centredOn(kCentre + Point{84.3, 0}));
+    }
 }
 
 // The card is drawn after the CDU's pointers, in the raw width they leave.

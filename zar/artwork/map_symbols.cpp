@@ -49,7 +49,12 @@ void compileMapSymbols(Painter& paint) {
     paint.compile(List::SmallMapHexagon, [&] { drawHexagon(paint, 0.21); });
     paint.compile(List::FixCircle, [&] { paint.glCircle({}, 0.7); });
     paint.compile(List::SmallMapCircle, [&] { paint.loop(pointsAt(0.2, allRound(20))); });
-    paint.compile(List::DashedMapRing, [&] { paint.lines(pointsAt(1.5, allRound(20))); });
+    paint.compile(List::DashedMapRing, [&] {
+        // Round to 360 again: the dash from north is drawn twice, and stands out the more.
+        for (const double angle : steps(0, 360, 40)) {
+            paint.glLine(compassPoint(1.5, angle), compassPoint(1.5, angle + 20));
+        }
+    });
 }
 
 }  // namespace zar

@@ -98,11 +98,16 @@ void drawPointerLabel(Painter& paint, std::string_view text, double radius) {
 }
 
 void drawFmsPointer(Painter& paint) {
-    const auto stretched = paint.scaled(kPointerStretch, 1);
-    drawSingleTail(paint, -43);
-    drawSingleHead(paint, 60);
-    paint.translate(kHeadShift);
-    paint.glLine({30, 0}, {43, 0});
+    {
+        const auto stretched = paint.scaled(kPointerStretch, 1);
+        drawSingleTail(paint, -43);
+        drawSingleHead(paint, 60);
+        const auto shifted = paint.translated(kHeadShift);
+        paint.glLine({30, 0}, {43, 0});
+    }
+    // The head's move outlasts the stretch, and the list: the label and the deviation bar that
+    // its callers draw next stand 14.3 units along the pointer.
+    paint.translate(kHeadShift * kPointerStretch);
 }
 
 void drawDesiredTrackPointer(Painter& paint) {

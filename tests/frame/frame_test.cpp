@@ -567,5 +567,18 @@ TEST_F(Frames, TheOverviewPageCountsTheWholeNavaidRecords) {
     EXPECT_TRUE(frame().text("NAVDATA 2 ENTRIES"));
 }
 
+// The customer's primary display keeps its map at three quarters below it, frame after frame,
+// and its own readouts where they stand in every other layout: the map's clip leaves the primary
+// display's arrangement alone.
+TEST_F(Frames, TheCustomersMapStaysSmallAndLeavesTheReadoutsInPlace) {
+    ini("Code=custom1");
+    hold(standin::cruise());
+    skip(21);
+    run(1);
+    EXPECT_EQ(cockpit().display.ndScissorScale, 0);
+    EXPECT_TRUE(frame().text(".782"));
+    EXPECT_EQ(frame().text("29.92").count(), 1);
+}
+
 }  // namespace
 }  // namespace zar

@@ -120,6 +120,18 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     EXPECT_NEAR(magneticTrack(cockpit), 355 - state.eastVariation, 0.1);
 }
 
+// The ball's byte is signed, and the engine-out demonstration adds its bias, 106 units to 1.
+TEST_F(DataCycleTest, TheBallIsSignedAndCarriesTheEngineOutBias) {
+    standin::FlightState state = standin::cruise();
+    state.slip = -0.5;
+    sim.load(state);
+    run(1);
+    EXPECT_NEAR(cockpit.flight.slipBall, -63.5, 1);
+    cockpit.flight.engineOutSlipBias = 0.5;
+    run(1);
+    EXPECT_NEAR(cockpit.flight.slipBall, -63.5 + 53, 1);
+}
+
 TEST_F(DataCycleTest, AloftOutsideNormalFlightTheMapKeepsTheTrackItHad) {
     const SimFlightData& flight = cockpit.flight;
     run(1);

@@ -164,6 +164,17 @@ TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
     EXPECT_TRUE(buttons.filled({-5, -20}, {5, -30}).at({0, -30}).in(Hue::Red));
 }
 
+// The first circle of all is drawn like any later one, also when it is part of a list.
+TEST_F(PainterTest, TheVeryFirstCircleIsDrawn) {
+    paint.compile(kOuter, [&] { paint.glCircle({0, 0}, 50); });
+    const Frame frame = draw([&] {
+        paint.call(kOuter);
+        paint.glCircle({200, 0}, 50);
+    });
+    EXPECT_EQ(frame.lines().inside({-50, -50, 100, 100}).count(), 36);
+    EXPECT_EQ(frame.lines().inside({150, -50, 100, 100}).count(), 36);
+}
+
 /// The polygon smoothing is a switch of the driver's, thrown at the set-up and from the menu; the
 /// setting alone does not throw it. The menu blends smoothed polygons, so a half-amber fill shows
 /// it.

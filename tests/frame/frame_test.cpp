@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "standin/nav_files.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/draw/scene.h"
 #include "zar/frame/layout_commands.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/lower_engine_page.h"
 #include "zar/frame/overview_page.h"
+#include "zar/navdata/navigation_data.h"
 
 namespace zar {
 namespace {
@@ -729,6 +731,30 @@ TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
     cockpit().link.netDir = "\\\\host\\r\xE9seau";
     run(0.1);
     EXPECT_TRUE(frame().text("NETDIR=\\\\HOST\\R\xC9SEAU"));
+}
+
+// It counts the navaids that were taken in: a piece of a record at the end of the file is none.
+TEST_F(Frames, TheOverviewPageCountsTheWholeNavaidRecords) {
+    start();
+    cockpit().display.displayMode = kLayoutZarNd;
+    cockpit().display.testModeOn = true;
+    const std::string record = standin::navaidRecord("VOR", "ZAR", {47, 8});
+    scene().navData.navaidList = NavaidDatabase(record + record + record.substr(0, 24));
+    run(0.1);
+    EXPECT_TRUE(frame().text("NAVDATA 2 ENTRIES"));
+}
+
+// The customer's primary display keeps its map at three quarters below it, frame after frame,
+// and its own readouts where they stand in every other layout: the map's clip leaves the primary
+// display's arrangement alone.
+TEST_F(Frames, TheCustomersMapStaysSmallAndLeavesTheReadoutsInPlace) {
+    ini("Code=custom1");
+    hold(standin::cruise());
+    skip(21);
+    run(1);
+    EXPECT_EQ(cockpit().display.ndScissorScale, 0);
+    EXPECT_TRUE(frame().text(".782"));
+    EXPECT_EQ(frame().text("29.92").count(), 1);
 }
 
 }  // namespace

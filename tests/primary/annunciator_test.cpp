@@ -54,6 +54,17 @@ TEST_F(AnnunciatorTest, AChangeIsBoxedForTenSeconds) {
     EXPECT_TRUE(annunciator().text("CMD").in(Hue::Amber));
 }
 
+// On the primary display amber dims with the brightness like the other colours.
+TEST_F(AnnunciatorTest, ItsAmberDimsWithTheRestOfTheDisplay) {
+    cockpit.display.brightness = 0.5;
+    autopilot.simOut3 = 1;
+    autopilot.simOut4 = 3;
+    flight.rawIas = 44;
+    const Frame frame = annunciator();
+    EXPECT_TRUE(frame.text("CMD").in(Colour{0.5, 0.4, 0.1}));
+    EXPECT_TRUE(frame.text("HDG SEL").in(Colour::bytes(41, 126, 25)));
+}
+
 TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
     settings.apElan = true;
     autopilot.fmaApMode = AutopilotStatus::NoAutoland;

@@ -402,6 +402,19 @@ TEST_F(ClassicPanelTest, The767RadioAltimetersPointerDimsWithTheRest) {
     EXPECT_FALSE(frame.all().in(Colour{1, 1, 0}));
 }
 
+// The classic panels' amber stays bright, as it does on every display but the primary one.
+TEST_F(ClassicPanelTest, TheMinimumsBlinkInAnAmberThatDoesNotDim) {
+    cockpit.display.brightness = 0.5;
+    cockpit.display.minimums = 200;
+    cockpit.flight.radioAlt = 150;
+    cockpit.flight.ias = 140;
+    const auto minimums = [&] { return horizon737().text("RADIO"); };
+    if (!clock.inFirstHalfSecond()) clock.advance(0.5);
+    EXPECT_TRUE(minimums().in(Hue::Black));
+    clock.advance(0.5);
+    EXPECT_TRUE(minimums().in(Colour{1, 0.8, 0.2}));
+}
+
 TEST_F(ClassicPanelTest, TheHeadUpSpeedCounterTakesTheTenthsCutOff) {
     // At .97 the tenths read 9, so the digit two knots up stands ready above the window.
     cockpit.flight.ias = 120.97;

@@ -106,7 +106,9 @@ public:
     /// Yellow dimmed with the rest: the map, the engine displays, the synoptics and the standby
     /// and classic instruments.
     void glDimmedYellow();
-    void glAmber(double alpha = 1);  ///< not dimmed
+    void glAmber(double alpha = 1);  ///< not dimmed: the amber of every display but the primary
+    /// Amber dimmed with the rest: the primary display's.
+    void glDimmedAmber(double alpha = 1);
     void glDWhite();
     void glLightGrey();
     void glDarkGrey();

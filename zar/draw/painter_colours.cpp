@@ -38,13 +38,21 @@ void Painter::glWhite() { plainColour(kWhite); }
 void Painter::glYellow() { plainColour({1, 1, 0}); }
 void Painter::glDimmedYellow() { myglColor5f({1, 1, 0}); }
 
-void Painter::glAmber(double alpha) {
-    const auto [red, green, blue] = cockpit_.settings.amberRGB;
+namespace {
+
+/// The amber of the settings, or the standard one; an alpha of 0 is taken as opaque.
+Colour amberOf(const Settings& settings, double alpha) {
+    const auto [red, green, blue] = settings.amberRGB;
     const bool custom = red != 0 || green != 0 || blue != 0;
     Colour amber = custom ? Colour::bytes(red, green, blue) : Colour{1, 0.8, 0.2};
     amber.alpha = alpha == 0 ? 1 : alpha;
-    plainColour(amber);
+    return amber;
 }
+
+}  // namespace
+
+void Painter::glAmber(double alpha) { plainColour(amberOf(cockpit_.settings, alpha)); }
+void Painter::glDimmedAmber(double alpha) { myglColor5f(amberOf(cockpit_.settings, alpha)); }
 
 void Painter::glDWhite() { myglColor5f(Colour::grey(0.9)); }
 void Painter::glLightGrey() { myglColor5f(Colour::grey(0.7)); }

@@ -79,7 +79,7 @@ void drawSpeedEntry(Scene& scene, Point origin) {
     const SimAutopilotData& autopilot = scene.cockpit.autopilot;
     if (!scene.cockpit.aircraft.is737) return;
     if (!autopilot.speedSelMessageTime.within(kSpeedEntrySeconds, scene.clock.now())) return;
-    scene.paint.glAmber();
+    scene.paint.glDimmedAmber();
     scene.paint.glTextCenter(autopilot.speedSelMessage, origin + Point{-90, -110}, 12);
     scene.paint.glWhite();
 }

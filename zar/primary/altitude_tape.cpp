@@ -41,7 +41,7 @@ void drawGroundBand(Painter& paint, const Cockpit& cockpit) {
 
     clipToTape(paint, cockpit, 0, 50);
     const auto placed = paint.translated({0, heightOf(cockpit, -radioAlt) - 5});
-    radioAlt > 500 ? paint.glWhite() : paint.glAmber();
+    radioAlt > 500 ? paint.glWhite() : paint.glDimmedAmber();
     paint.Mygllinewidth(2);
     for (int x = 0; x <= 60; x += 4) paint.glLine({x, -3}, {x - 10, 7});
     paint.glLine({0.5, -3}, {0.5, 250});
@@ -54,7 +54,7 @@ void drawMinimumsPointer(Painter& paint, const Cockpit& cockpit, bool alerting) 
         limited(cockpit.display.minimums2 - cockpit.flight.altitude, kMinimumsReach);
     const auto placed = paint.translated({0, heightOf(cockpit, above)});
 
-    alerting ? paint.glAmber() : paint.glGreen();
+    alerting ? paint.glDimmedAmber() : paint.glGreen();
     paint.Mygllinewidth(3);
     const bool radioOnly = efis.switchedOn(efis_switch::kRadioMinimumsOnly);
     if (!radioOnly) paint.glLine({0, 0}, {50, 0});
@@ -128,11 +128,11 @@ void drawFoot(Scene& scene, Stamp& altDisagreeTime) {
     drawBaroSetting(scene);
 
     if (altimetersDisagree(scene.cockpit, altDisagreeTime, scene.clock.now())) {
-        paint.glAmber();
+        paint.glDimmedAmber();
         paint.glTextCenter("ALT DISAGREE", {21, -131}, 12);
     }
     if (landingAltitudeWrong(scene)) {
-        paint.glAmber();
+        paint.glDimmedAmber();
         paint.glTextCenter("LDG", {61, -121}, 12);
         paint.glTextCenter("ALT", {61, -131}, 12);
     }

@@ -30,7 +30,7 @@ void drawBlock(Scene& scene, std::string_view name, std::string_view distance,
     const double lift = scene.cockpit.settings.newPFDNDRatio ? 10 : 5;
     paint.glWhite();
     paint.glText(name, {-92, 127 + lift}, 12);
-    if (state == DistanceState::Failed) paint.glAmber();
+    if (state == DistanceState::Failed) paint.glDimmedAmber();
     paint.glText(distance, {-92, 114 + lift}, 12);
     paint.glWhite();
     paint.glText(source, {-92, 100}, 16);

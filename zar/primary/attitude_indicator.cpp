@@ -106,7 +106,7 @@ void drawBankScale(Painter& paint, const SimFlightData& flight, const HorizonSty
 
 void drawFailure(Painter& paint, const Cockpit& cockpit, const HorizonStyle& style) {
     if (style.isSquare) paint.call(List::BankScale);
-    paint.glAmber();
+    paint.glDimmedAmber();
     paint.Mygllinewidth(2);
     paint.glBox({-16, 50}, {17, 31});
     paint.glText("ATT", {-12, 35}, 18);

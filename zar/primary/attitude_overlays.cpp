@@ -65,7 +65,7 @@ void drawMarkerBeacon(Painter& paint, MarkerBeacon beacon) {
         paint.glTextCenter(text, {78, 80}, 12);
     };
     if (beacon == MarkerBeacon::Inner) draw("IM", 79, [&] { paint.glWhite(); });
-    if (beacon == MarkerBeacon::Middle) draw("MM", 78, [&] { paint.glAmber(); });
+    if (beacon == MarkerBeacon::Middle) draw("MM", 78, [&] { paint.glDimmedAmber(); });
     if (beacon == MarkerBeacon::Outer) draw("OM", 79, [&] { paint.glBlue(); });
 }
 

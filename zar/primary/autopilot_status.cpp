@@ -72,7 +72,7 @@ void drawSingleChannel(Painter& paint, const SimAutopilotData& autopilot,
                        const StatusPlace& place) {
     const auto onRow = paint.translated({0, place.row});
     const bool withCdu = autopilot.cduState != 0;
-    paint.glAmber();
+    paint.glDimmedAmber();
     if (withCdu && autopilot.fmaPitchMode == PitchMode::Glideslope) {
         paint.glGreen();
         paint.Mygllinewidth(2.5);
@@ -92,7 +92,7 @@ bool drawNoAutoland(Painter& paint, const Cockpit& cockpit, const StatusPlace& p
     }
 
     const std::string_view text = statusText(cockpit, AutopilotStatus::NoAutoland);
-    paint.glAmber();
+    paint.glDimmedAmber();
     if (text.size() < 6) {
         paint.glTextCenter(text, {0, place.row}, place.textSize);
     } else if (aircraft.efis737) {
@@ -131,7 +131,7 @@ bool StatusLine::draw(Scene& scene) {
     const bool noAutoland = cockpit.autopilot.fmaApMode == AutopilotStatus::NoAutoland;
     const bool changed = fmaApChangeTime_.within(kHighlightSeconds, now);
     if (style == AnnunciatorStyle::Glass && !noAutoland && (changed || engagedOnGround(cockpit))) {
-        if (!changed) paint.glAmber();
+        if (!changed) paint.glDimmedAmber();
         drawGlassBox(paint, cockpit);
     } else if (style == AnnunciatorStyle::Efis737 && changed) {
         const auto placed = paint.translated({127, place.shift.y - 49});
@@ -140,7 +140,7 @@ bool StatusLine::draw(Scene& scene) {
 
     const auto shifted = paint.translated(place.shift);
     if (noAutoland) return drawNoAutoland(paint, cockpit, place);
-    if (engagedOnGround(cockpit)) paint.glAmber();
+    if (engagedOnGround(cockpit)) paint.glDimmedAmber();
     paint.glTextCenter(ordinaryText(cockpit), {0, place.row}, place.textSize);
     return false;
 }

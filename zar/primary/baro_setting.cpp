@@ -97,7 +97,7 @@ void drawReadout(Scene& scene, double inHg, bool standard) {
 }
 
 void drawReminder(Painter& paint, bool standard) {
-    paint.glAmber();
+    paint.glDimmedAmber();
     standard ? paint.glBox({0, -149}, {32, -135}) : paint.glBox({-6, -150}, {53, -135});
 }
 

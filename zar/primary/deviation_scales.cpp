@@ -130,7 +130,7 @@ private:
         if (inputs_.singleChannel && cockpit_.autopilot.engaged() && height > 1350 &&
             height < 1510) {
             if (!lit_) return;
-            paint_.glAmber();
+            paint_.glDimmedAmber();
         }
         paint_.call(dots);
     }
@@ -164,7 +164,7 @@ private:
         paint_.glDefaultColor();
         paint_.fillRect({93, -90}, {105, 90});
         const auto placed = paint_.translated({gap_ + 83, 0});
-        paint_.glAmber();
+        paint_.glDimmedAmber();
         paint_.Mygllinewidth(2);
         paint_.glBox({-6, -30}, {6, 30});
         paint_.glTextCenter("G", {0, 15}, 16);
@@ -210,7 +210,7 @@ private:
         const auto placed = lateralFrame();
         paint_.glWhite();
         if (!expanded()) return drawDots(List::LocaliserDots);
-        if (beyondExpandedScale()) paint_.glAmber();
+        if (beyondExpandedScale()) paint_.glDimmedAmber();
         paint_.call(List::ExpandedLocaliserMarks);
     }
 
@@ -233,7 +233,7 @@ private:
         const auto lifted = paint_.translated({0, cockpit_.settings.newPFDNDRatio ? 5 : 0});
         paint_.glDefaultColor();
         paint_.fillRect({-100, -100}, {100, -112});
-        paint_.glAmber();
+        paint_.glDimmedAmber();
         paint_.Mygllinewidth(2);
         paint_.glBox({-20, -84 - gap_}, {20, -96 - gap_});
         paint_.glTextCenter("LOC", {0, -91 - gap_}, 16);
@@ -260,7 +260,7 @@ private:
         const double x = kLateralFactor * latDevShown();
         const double y = pitchHeight(0, flight.pitch) - std::min(flight.radioAlt, 200.0) / 5;
 
-        cockpit_.aircraft.is737 ? paint_.glGreen() : paint_.glAmber();
+        cockpit_.aircraft.is737 ? paint_.glGreen() : paint_.glDimmedAmber();
         paint_.loop({{x - 30, y}, {x + 30, y}, {x + 40, y - 20}, {x - 40, y - 20}});
         if (cockpit_.aircraft.is737) {
             paint_.glLine({x, y}, {x, y - 20});

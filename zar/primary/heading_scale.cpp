@@ -20,7 +20,7 @@ constexpr double kWindshearSeconds = 10;
 constexpr double kPullUpSeconds = 6;
 
 void drawFailure(Painter& paint) {
-    paint.glAmber();
+    paint.glDimmedAmber();
     paint.glTextCenter("HDG", {0, 120}, 18);
     paint.Mygllinewidth(2);
     paint.glBox({-15, 112}, {17, 128});

@@ -193,7 +193,7 @@ void drawYawDamper(Painter& paint, const Cockpit& cockpit) {
     const bool engaged = hasAny(cockpit.autopilot.simOut4, autopilot_flag::kYawDamper);
     if (warns == engaged) return;
 
-    warns ? paint.glAmber() : paint.glGreen();
+    warns ? paint.glDimmedAmber() : paint.glGreen();
     paint.glText("YD", Point{60, -47} + yawDamperShift(cockpit), 14);
 }
 

@@ -41,7 +41,7 @@ void drawDial(Painter& paint, double radioAlt) {
 void drawDecisionHeightMark(Painter& paint, int minimums, bool below) {
     if (minimums <= 0) return;
     const auto turned = paint.rotated(-dialAngle(minimums));
-    below ? paint.glAmber() : paint.glGreen();
+    below ? paint.glDimmedAmber() : paint.glGreen();
     paint.loop({{0, kDialRadius}, {3, 17}, {-3, 17}});
 }
 
@@ -60,7 +60,7 @@ void glRoundAGL(Scene& scene, double feet) {
 
     const auto centred =
         paint.translated(cockpit.settings.newPFDNDRatio ? Point{88, 125} : Point{87, 118});
-    const auto selectColour = [&] { alerting ? paint.glAmber() : paint.glWhite(); };
+    const auto selectColour = [&] { alerting ? paint.glDimmedAmber() : paint.glWhite(); };
     if (onApproach) {
         selectColour();
         drawDial(paint, flight.radioAlt);

@@ -31,7 +31,7 @@ SpeedEntry speedEntry(const SimAutopilotData& autopilot) {
 bool isSet(double knots) { return std::abs(knots) > kNotSetUpTo; }
 
 void drawNoSpeedsFlag(Painter& paint, bool is747) {
-    paint.glAmber();
+    paint.glDimmedAmber();
     if (is747) {
         paint.glText("NO", {54, 104}, 10);
         paint.glText("V-", {54, 95}, 10);

@@ -59,7 +59,7 @@ void drawBarberPole(Painter& paint, double edge, int direction, double end, doub
 
 /// A line beside the tape from the height `open` to `closed`, where it turns in.
 void drawAmberBand(Painter& paint, double open, double closed, double right) {
-    paint.glAmber();
+    paint.glDimmedAmber();
     paint.Mygllinewidth(2);
     paint.strip({{50, closed}, {right, closed}, {right, open}});
 }

@@ -69,7 +69,7 @@ void drawDisagreeFlag(Scene& scene) {
     Painter& paint = scene.paint;
     selectTapeColour(paint, cockpit.settings);
     paint.fillRect({0, -135}, {42, -110});
-    paint.glAmber();
+    paint.glDimmedAmber();
     paint.glText("IAS", {0, -120}, 10);
     paint.glText("DISAGREE", {0, -130}, 10);
 }

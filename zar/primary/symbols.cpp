@@ -5,7 +5,7 @@
 namespace zar {
 
 void drawTapeFlag(Painter& paint, std::string_view letters, double bottom) {
-    paint.glAmber();
+    paint.glDimmedAmber();
     paint.Mygllinewidth(2);
     paint.glBox({16, 34}, {30, bottom});
     double height = 24;
@@ -30,7 +30,7 @@ void drawPitchLimitSymbol(Painter& paint) {
 }
 
 void selectBlinkingAmber(Painter& paint, bool lit) {
-    lit ? paint.glAmber() : paint.glDefaultColor();
+    lit ? paint.glDimmedAmber() : paint.glDefaultColor();
 }
 
 }  // namespace zar

@@ -19,7 +19,7 @@ void drawCustomerPlate(Painter& paint, Point corner, Point opposite);
 /// The feathers of the pitch limit, in the current colour and width.
 void drawPitchLimitSymbol(Painter& paint);
 
-/// Amber, or the background colour in the dark phase of a blink.
+/// The primary display's amber, or the background colour in the dark phase of a blink.
 void selectBlinkingAmber(Painter& paint, bool lit);
 
 }  // namespace zar

@@ -5,7 +5,6 @@
 #include "zar/base/clock.h"
 #include "zar/base/number_text.h"
 #include "zar/primary/pitch_scale.h"
-#include "zar/primary/symbols.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -70,7 +69,8 @@ void drawClassicMinimums(Scene& scene, Point kindStart, double valueX, int feet)
 
     scene.paint.glGreen();
     if (flight.radioAlt <= display.minimums && flight.ias > 80) {
-        selectBlinkingAmber(scene.paint, !scene.clock.inFirstHalfSecond());
+        // The classic panels' amber, which does not dim.
+        scene.clock.inFirstHalfSecond() ? scene.paint.glDefaultColor() : scene.paint.glAmber();
     }
     scene.paint.glText(display.baroMinimumsSelected() ? "MDA" : "RADIO", kindStart, 14);
     scene.paint.glText(numberText(feet), {valueX, kindStart.y}, 18);

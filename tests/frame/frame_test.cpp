@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/draw/scene.h"
+#include "zar/frame/displays.h"
 #include "zar/frame/layout_commands.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/lower_engine_page.h"
@@ -552,6 +554,29 @@ TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
     cockpit().link.netDir = "\\\\host\\r\xE9seau";
     run(0.1);
     EXPECT_TRUE(frame().text("NETDIR=\\\\HOST\\R\xC9SEAU"));
+}
+
+/// The primary display alone, as a layout places it, without a data cycle.
+struct PrimaryDisplay : testing::Test, Stage {
+    PrimaryDisplay() {
+        cockpit.link.connected = true;
+        cockpit.flight.ias = cockpit.flight.rawIas = 250;
+        cockpit.flight.altitude = cockpit.flight.radioAlt = 10000;
+    }
+
+    Displays displays{scene};
+};
+
+TEST_F(PrimaryDisplay, TheCustomersTapesShowFromTheFirstFrameOfItsMap) {
+    // Switched to while running: the frame that first draws the map makes the horizon a wide one,
+    // which from then on is drawn under the tapes and the annunciations.
+    cockpit.settings.customerLayout = true;
+    const auto zar = [&] { return render([&] { displays.crtZAR({}); }); };
+    const Frame first = zar();
+    const Frame next = zar();
+    for (const Point place : {Point{-165, 60}, Point{0, 165}}) {
+        EXPECT_EQ(first.pixel(place), next.pixel(place)) << place;
+    }
 }
 
 }  // namespace

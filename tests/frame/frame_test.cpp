@@ -344,6 +344,19 @@ TEST_F(Frames, CtrlPBlanksTheDisplaysUntilMoreThanHalfASecondHasPassed) {
     EXPECT_FALSE(blanked);
 }
 
+// With the engines down the primary display does not read the engine block again: that would
+// put back the fuel as the simulator gives it, without the type's factor.
+TEST_F(Frames, TheFuelFactorHoldsThroughTheFrameWhileTheEnginesAreDown) {
+    standin::FlightState state = standin::parked();
+    for (standin::Engine& engine : state.engines) engine = {};
+    hold(state);
+    skip(21);
+    cockpit().aircraft.fuelFactor = 2;
+    run(0.5);
+    ASSERT_LT(cockpit().engines.n1Eng1Disp, 10);
+    EXPECT_NEAR(cockpit().engines.fuelQtyLeft, state.fuel.left.pounds / 2, 5);
+}
+
 // The 787-style screen brings its own scale for the engines, so that they keep their size
 // whichever layout was drawn before it.
 TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {
@@ -577,6 +590,17 @@ TEST_F(PrimaryDisplay, TheCustomersTapesShowFromTheFirstFrameOfItsMap) {
     for (const Point place : {Point{-165, 60}, Point{0, 165}}) {
         EXPECT_EQ(first.pixel(place), next.pixel(place)) << place;
     }
+}
+
+TEST_F(PrimaryDisplay, AFailedAttitudeLeavesTheCustomersModeAnnunciationsWhole) {
+    // The customer's horizon is drawn first, so its window would otherwise clip what comes next;
+    // a squat stretch brings the window's top below the top of the annunciations.
+    cockpit.settings.customerLayout = cockpit.settings.customerLayout2 = true;
+    cockpit.settings.horizonY = 0.8;
+    cockpit.systems.irsNotAligned[0] = true;
+    const Frame frame = draw([&] { displays.crtZAR({}); });
+    EXPECT_TRUE(frame.text("ATT"));
+    EXPECT_TRUE(frame.line({-105, 180}, {105, 180}).visible());
 }
 
 }  // namespace

@@ -130,8 +130,11 @@ TEST_F(ArtworkTest, MarksStandWhereTheirScalesSay) {
     EXPECT_TRUE(dial.text("400"));
     EXPECT_FALSE(dial.text("450"));
 
-    cockpit.settings.minIAS = 45;
-    EXPECT_NEAR(rebuilt(List::ClassicSpeedTicks).lines().box().bottom, 40, 0.01);
+    // The speed ticks start at the ten below the lowest speed shown, but never below 0 kt.
+    for (const auto& [minIAS, lowest] : {std::pair{45, 40}, {-25, 0}}) {
+        cockpit.settings.minIAS = minIAS;
+        EXPECT_NEAR(rebuilt(List::ClassicSpeedTicks).lines().box().bottom, lowest, 0.01) << minIAS;
+    }
 }
 
 TEST_F(ArtworkTest, TheVerticalSpeedScaleIsOutlinedThroughTheCornersOfItsThreeQuads) {

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "standin/nav_files.h"
+#include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
 #include "zar/draw/scene.h"
+#include "zar/frame/displays.h"
 #include "zar/frame/layout_commands.h"
 #include "zar/frame/layout_view.h"
 #include "zar/frame/lower_engine_page.h"
@@ -435,6 +437,19 @@ TEST_F(Frames, ABlankingAfterOneThatTheFailureCutShortLastsItsHalfSecond) {
     EXPECT_FALSE(blanked);
 }
 
+// With the engines down the primary display does not read the engine block again: that would
+// put back the fuel as the simulator gives it, without the type's factor.
+TEST_F(Frames, TheFuelFactorHoldsThroughTheFrameWhileTheEnginesAreDown) {
+    standin::FlightState state = standin::parked();
+    for (standin::Engine& engine : state.engines) engine = {};
+    hold(state);
+    skip(21);
+    cockpit().aircraft.fuelFactor = 2;
+    run(0.5);
+    ASSERT_LT(cockpit().engines.n1Eng1Disp, 10);
+    EXPECT_NEAR(cockpit().engines.fuelQtyLeft, state.fuel.left.pounds / 2, 5);
+}
+
 // The 787-style screen brings its own scale for the engines, so that they keep their size
 // whichever layout was drawn before it.
 TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {
@@ -755,6 +770,40 @@ TEST_F(Frames, TheCustomersMapStaysSmallAndLeavesTheReadoutsInPlace) {
     EXPECT_EQ(cockpit().display.ndScissorScale, 0);
     EXPECT_TRUE(frame().text(".782"));
     EXPECT_EQ(frame().text("29.92").count(), 1);
+}
+
+/// The primary display alone, as a layout places it, without a data cycle.
+struct PrimaryDisplay : testing::Test, Stage {
+    PrimaryDisplay() {
+        cockpit.link.connected = true;
+        cockpit.flight.ias = cockpit.flight.rawIas = 250;
+        cockpit.flight.altitude = cockpit.flight.radioAlt = 10000;
+    }
+
+    Displays displays{scene};
+};
+
+TEST_F(PrimaryDisplay, TheCustomersTapesShowFromTheFirstFrameOfItsMap) {
+    // Switched to while running: the frame that first draws the map makes the horizon a wide one,
+    // which from then on is drawn under the tapes and the annunciations.
+    cockpit.settings.customerLayout = true;
+    const auto zar = [&] { return render([&] { displays.crtZAR({}); }); };
+    const Frame first = zar();
+    const Frame next = zar();
+    for (const Point place : {Point{-165, 60}, Point{0, 165}}) {
+        EXPECT_EQ(first.pixel(place), next.pixel(place)) << place;
+    }
+}
+
+TEST_F(PrimaryDisplay, AFailedAttitudeLeavesTheCustomersModeAnnunciationsWhole) {
+    // The customer's horizon is drawn first, so its window would otherwise clip what comes next;
+    // a squat stretch brings the window's top below the top of the annunciations.
+    cockpit.settings.customerLayout = cockpit.settings.customerLayout2 = true;
+    cockpit.settings.horizonY = 0.8;
+    cockpit.systems.irsNotAligned[0] = true;
+    const Frame frame = draw([&] { displays.crtZAR({}); });
+    EXPECT_TRUE(frame.text("ATT"));
+    EXPECT_TRUE(frame.line({-105, 180}, {105, 180}).visible());
 }
 
 }  // namespace

@@ -84,14 +84,17 @@ void drawSpeedEntry(Scene& scene, Point origin) {
     scene.paint.glWhite();
 }
 
+/// A horizon that fills the whole display must lie under the tapes.
+bool hasWideHorizon(const Cockpit& cockpit) {
+    return cockpit.display.display787 || cockpit.settings.customerLayout2;
+}
+
 void drawGlass(Displays& displays, Point origin) {
     Scene& scene = displays.scene;
     Cockpit& cockpit = scene.cockpit;
     PrimaryMemory& memory = displays.memory.primary;
 
-    // A horizon that fills the whole display must lie under the tapes.
-    const bool wideHorizon = cockpit.display.display787 || cockpit.settings.customerLayout2;
-    if (wideHorizon) {
+    if (hasWideHorizon(cockpit)) {
         displays.LoadNavaids();
         crtZARAttitude(scene, memory, origin);
     }
@@ -100,7 +103,9 @@ void drawGlass(Displays& displays, Point origin) {
         drawEmbeddedNd(displays, origin);
     }
     scene.paint.rawLineWidth(2);
-    if (!wideHorizon) crtZARAttitude(scene, memory, origin);
+    // The customer's map, drawn for the first time, has just made the horizon a wide one: that
+    // frame has none, as it would be drawn over the tapes. The next one draws it under them.
+    if (!hasWideHorizon(cockpit)) crtZARAttitude(scene, memory, origin);
 
     scene.paint.scissorreset();
     drawSpeedEntry(scene, origin);

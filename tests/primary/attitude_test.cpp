@@ -102,6 +102,8 @@ TEST_F(AttitudeTest, TheGlideslopeDiamondEmptiesBeyondItsScale) {
     cockpit.nav.zarStateA = cockpit.nav.zarStateB = true;
     EXPECT_FALSE(attitude().lines().in(Hue::Magenta));
     EXPECT_TRUE(attitude().text("LOC").in(Hue::Amber));
+    // The flag's dark ground goes over the scale, which is drawn all the same.
+    EXPECT_TRUE(attitude().lines().in(Hue::White).inside(kScale));
 
     cockpit.nav.zarStateA = false;
     cockpit.nav.nav1Freq = 0x1120;

@@ -152,7 +152,7 @@ private:
     void drawGlideslope(int word) {
         const auto placed = verticalFrame();
         paint_.myglColor5f(kWhite);
-        if (!cockpit_.nav.glideslopeFailed()) drawDots(List::GlideslopeDots);
+        drawDots(List::GlideslopeDots);
         if (!inputs_.receiver.hasGlideslope) return;
 
         const bool onScale = moveVerticalPointer(glideslopeNeedle(word));

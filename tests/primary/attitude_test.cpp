@@ -141,6 +141,15 @@ TEST_F(AttitudeTest, TheLocaliserScaleExpandsOnFinal) {
     EXPECT_TRUE(attitude(80).lines().in(Hue::Amber).inside({-90, -120, 180, 25}));
 }
 
+TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {
+    constexpr Rect kUpperDots{100, 20, 15, 50};
+    cockpit.display.display787 = autopilot.fdOn = true;
+    autopilot.cduState = kCduGivesDeviations;
+    const Frame frame = attitude(3);
+    EXPECT_TRUE(frame.lines().in(Hue::White).inside(kUpperDots));
+    EXPECT_FALSE(frame.lines().in(Hue::Magenta).inside(kUpperDots));
+}
+
 TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
     cockpit.display.minimums = 200;
     const auto at = [&](double feet, int frames) {
@@ -155,6 +164,17 @@ TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
 
     cockpit.aircraft.is737 = true;
     EXPECT_TRUE(attitude().text("200").in(Hue::Green));
+}
+
+TEST_F(AttitudeTest, The747sDecisionHeightStepsAsideForTheMda) {
+    cockpit.aircraft.is747 = true;
+    cockpit.display.minimums = 200;
+    cockpit.display.minimums2 = 0;
+    EXPECT_TRUE(attitude().text("DH 200").at({60, -120}));
+    cockpit.display.minimums2 = 500;
+    const Frame frame = attitude();
+    EXPECT_TRUE(frame.text("MDA").at({70, -120}));
+    EXPECT_TRUE(frame.text("DH 200").at({20, -120}));
 }
 
 TEST_F(AttitudeTest, TheCustomersBarometricMinimumsShowTheirValueOnEveryType) {
@@ -186,6 +206,9 @@ TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
         return attitude().texts().at({65, 110}).first().box().right();
     };
     for (const double feet : {9.6, 99.6, 347.0}) EXPECT_NEAR(end(feet), end(5), 0.01) << feet;
+    // A reading below zero too: its sign takes the place of a blank.
+    settings.minRadioAlt = -20;
+    EXPECT_NEAR(end(-3), end(5), 0.01);
 }
 
 TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {

@@ -141,6 +141,25 @@ TEST_F(AttitudeTest, TheLocaliserScaleExpandsOnFinal) {
     EXPECT_TRUE(attitude(80).lines().in(Hue::Amber).inside({-90, -120, 180, 25}));
 }
 
+TEST_F(AttitudeTest, The747sLocaliserDiamondAndRunwayStandOverTheGroundPatches) {
+    cockpit.aircraft.is747 = true;
+    tuneIls(0);
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    flight.radioAlt = 1500;
+    flight.pitch = 5;  // the runway's far edge, 84 units down, lies on the second patch
+    for (const bool ratio : {false, true}) {
+        settings.newPFDNDRatio = ratio;
+        attitude();
+        const Frame frame = render([&] { crtZARAttitude(scene, memory, {}); });
+        // Only the first patch moves up with the screen's ratio.
+        const double lift = ratio ? 6 : 0;
+        EXPECT_TRUE(frame.filled({-60, -100 + lift}, {60, -80 + lift})) << ratio;
+        EXPECT_TRUE(frame.filled({-60, -98}, {60, -78})) << ratio;
+        EXPECT_EQ(frame.hueAt({4, -92}), Hue::Magenta) << ratio;
+        EXPECT_NE(frame.pixel({20, -84}), frame.pixel({20, -88})) << ratio;  // the runway's edge
+    }
+}
+
 TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {
     constexpr Rect kUpperDots{100, 20, 15, 50};
     cockpit.display.display787 = autopilot.fdOn = true;

@@ -102,6 +102,8 @@ TEST_F(AttitudeTest, TheGlideslopeDiamondEmptiesBeyondItsScale) {
     cockpit.nav.zarStateA = cockpit.nav.zarStateB = true;
     EXPECT_FALSE(attitude().lines().in(Hue::Magenta));
     EXPECT_TRUE(attitude().text("LOC").in(Hue::Amber));
+    // The flag's dark ground goes over the scale, which is drawn all the same.
+    EXPECT_TRUE(attitude().lines().in(Hue::White).inside(kScale));
 
     cockpit.nav.zarStateA = false;
     cockpit.nav.nav1Freq = 0x1120;
@@ -139,6 +141,34 @@ TEST_F(AttitudeTest, TheLocaliserScaleExpandsOnFinal) {
     EXPECT_TRUE(attitude(80).lines().in(Hue::Amber).inside({-90, -120, 180, 25}));
 }
 
+TEST_F(AttitudeTest, The747sLocaliserDiamondAndRunwayStandOverTheGroundPatches) {
+    cockpit.aircraft.is747 = true;
+    tuneIls(0);
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    flight.radioAlt = 1500;
+    flight.pitch = 5;  // the runway's far edge, 84 units down, lies on the second patch
+    for (const bool ratio : {false, true}) {
+        settings.newPFDNDRatio = ratio;
+        attitude();
+        const Frame frame = render([&] { crtZARAttitude(scene, memory, {}); });
+        // Only the first patch moves up with the screen's ratio.
+        const double lift = ratio ? 6 : 0;
+        EXPECT_TRUE(frame.filled({-60, -100 + lift}, {60, -80 + lift})) << ratio;
+        EXPECT_TRUE(frame.filled({-60, -98}, {60, -78})) << ratio;
+        EXPECT_EQ(frame.hueAt({4, -92}), Hue::Magenta) << ratio;
+        EXPECT_NE(frame.pixel({20, -84}), frame.pixel({20, -88})) << ratio;  // the runway's edge
+    }
+}
+
+TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {
+    constexpr Rect kUpperDots{100, 20, 15, 50};
+    cockpit.display.display787 = autopilot.fdOn = true;
+    autopilot.cduState = kCduGivesDeviations;
+    const Frame frame = attitude(3);
+    EXPECT_TRUE(frame.lines().in(Hue::White).inside(kUpperDots));
+    EXPECT_FALSE(frame.lines().in(Hue::Magenta).inside(kUpperDots));
+}
+
 TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
     cockpit.display.minimums = 200;
     const auto at = [&](double feet, int frames) {
@@ -153,6 +183,17 @@ TEST_F(AttitudeTest, TheDecisionHeightAlertsUntilAGoAround) {
 
     cockpit.aircraft.is737 = true;
     EXPECT_TRUE(attitude().text("200").in(Hue::Green));
+}
+
+TEST_F(AttitudeTest, The747sDecisionHeightStepsAsideForTheMda) {
+    cockpit.aircraft.is747 = true;
+    cockpit.display.minimums = 200;
+    cockpit.display.minimums2 = 0;
+    EXPECT_TRUE(attitude().text("DH 200").at({60, -120}));
+    cockpit.display.minimums2 = 500;
+    const Frame frame = attitude();
+    EXPECT_TRUE(frame.text("MDA").at({70, -120}));
+    EXPECT_TRUE(frame.text("DH 200").at({20, -120}));
 }
 
 TEST_F(AttitudeTest, TheCustomersBarometricMinimumsShowTheirValueOnEveryType) {
@@ -184,6 +225,9 @@ TEST_F(AttitudeTest, RadioAltitudeIsRoundedDownAndEndsAt2500) {
         return attitude().texts().at({65, 110}).first().box().right();
     };
     for (const double feet : {9.6, 99.6, 347.0}) EXPECT_NEAR(end(feet), end(5), 0.01) << feet;
+    // A reading below zero too: its sign takes the place of a blank.
+    settings.minRadioAlt = -20;
+    EXPECT_NEAR(end(-3), end(5), 0.01);
 }
 
 TEST_F(AttitudeTest, TheRoundDialBlinksBelowMinimums) {

@@ -152,7 +152,7 @@ private:
     void drawGlideslope(int word) {
         const auto placed = verticalFrame();
         paint_.myglColor5f(kWhite);
-        if (!cockpit_.nav.glideslopeFailed()) drawDots(List::GlideslopeDots);
+        drawDots(List::GlideslopeDots);
         if (!inputs_.receiver.hasGlideslope) return;
 
         const bool onScale = moveVerticalPointer(glideslopeNeedle(word));
@@ -197,12 +197,15 @@ private:
 
     bool beyondExpandedScale() const { return std::abs(pointers_.latDevSmoothed) > kExpandedEnd; }
 
-    /// The 747's scale lies on the horizon, so the ladder is painted out behind it.
+    /// The 747's scale lies on the horizon, so the ladder is painted out behind it. Both patches
+    /// go down before the scale, whose pointer and runway the second would otherwise cover.
     void drawLocaliserGround(bool received, bool ilsTuned) {
         if (!cockpit_.aircraft.is747 || cockpit_.flight.pitch >= 10) return;
-        const auto lifted = paint_.translated({0, cockpit_.settings.newPFDNDRatio ? 6 : 0});
         selectGroundColour(paint_, cockpit_.settings);
-        if (received) paint_.fillRect({-60, -100}, {60, -80});
+        if (received) {
+            const auto lifted = paint_.translated({0, cockpit_.settings.newPFDNDRatio ? 6 : 0});
+            paint_.fillRect({-60, -100}, {60, -80});
+        }
         if (ilsTuned) paint_.fillRect({-60, -98}, {60, -78});
     }
 

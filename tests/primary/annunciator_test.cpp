@@ -54,6 +54,17 @@ TEST_F(AnnunciatorTest, AChangeIsBoxedForTenSeconds) {
     EXPECT_TRUE(annunciator().text("CMD").in(Hue::Amber));
 }
 
+// The 737 EFIS boxes a changed status with the roll column's frame, in line with the modes: the
+// status stands in it, not on its lower edge.
+TEST_F(AnnunciatorTest, On737EfisTheStatusStandsInItsChangeBox) {
+    cockpit.aircraft.efis737 = true;
+    autopilot.simOut3 = 1;
+    const Frame frame = annunciator();
+    const Rect box{127 - 33, 47 - 49 + 2, 66, 16};
+    EXPECT_TRUE(frame.lines().in(Hue::Green).inside(box));
+    EXPECT_TRUE(frame.text("CMD").inside(box));
+}
+
 TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
     settings.apElan = true;
     autopilot.fmaApMode = AutopilotStatus::NoAutoland;

@@ -65,6 +65,17 @@ TEST_F(AnnunciatorTest, ItsAmberDimsWithTheRestOfTheDisplay) {
     EXPECT_TRUE(frame.text("HDG SEL").in(Colour::bytes(41, 126, 25)));
 }
 
+// The 737 EFIS boxes a changed status with the roll column's frame, in line with the modes: the
+// status stands in it, not on its lower edge.
+TEST_F(AnnunciatorTest, On737EfisTheStatusStandsInItsChangeBox) {
+    cockpit.aircraft.efis737 = true;
+    autopilot.simOut3 = 1;
+    const Frame frame = annunciator();
+    const Rect box{127 - 33, 47 - 49 + 2, 66, 16};
+    EXPECT_TRUE(frame.lines().in(Hue::Green).inside(box));
+    EXPECT_TRUE(frame.text("CMD").inside(box));
+}
+
 TEST_F(AnnunciatorTest, ThePanelsModesAreWordedForTheAircraft) {
     settings.apElan = true;
     autopilot.fmaApMode = AutopilotStatus::NoAutoland;
@@ -200,6 +211,40 @@ TEST_F(AnnunciatorTest, AFailedRotationLosesNoLog) {
     EXPECT_EQ(splitLines(files.contents("arinclog-1.txt")).size(), 4U);
     EXPECT_EQ(files.contents("arinclog-2.txt"), "newer");
     EXPECT_EQ(files.contents("arinclog-3.txt"), "older");
+}
+
+// A rotation stops at a copy that fails and takes it up there next time: moving the files above
+// it once more would overwrite the oldest with their neighbours.
+TEST_F(AnnunciatorTest, AFailedRotationGoesOnWhereItStopped) {
+    settings.arincLogSize = 10;
+    settings.arincLogN = 4;
+    files.put("arinclog-1.txt", "newest");
+    files.put("arinclog-2.txt", "newer");
+    files.put("arinclog-3.txt", "older");
+    files.fails = [](MemoryFileSystem::Operation operation, std::string_view path) {
+        return operation == MemoryFileSystem::Operation::Rename && contains(path, "-2");
+    };
+    logLines(1);
+    EXPECT_TRUE(files.has("arinclog.txt"));
+
+    files.fails = nullptr;
+    logLines(1);
+    EXPECT_FALSE(files.has("arinclog.txt"));
+    EXPECT_EQ(splitLines(files.contents("arinclog-1.txt")).size(), 2U);
+    EXPECT_EQ(files.contents("arinclog-2.txt"), "newest");
+    EXPECT_EQ(files.contents("arinclog-3.txt"), "newer");
+    EXPECT_EQ(files.contents("arinclog-4.txt"), "older");
+}
+
+// Each rotation looks for every numbered file, so a huge count would hold up the display.
+TEST_F(AnnunciatorTest, AtMostAThousandNumberedLogsAreKept) {
+    settings.arincLogSize = 10;
+    settings.arincLogN = 1001;
+    files.put("arinclog-1000.txt", "oldest");
+    logLines(1);
+    EXPECT_TRUE(files.has("arinclog-1.txt"));
+    EXPECT_FALSE(files.has("arinclog-1001.txt"));
+    EXPECT_EQ(settings.arincLogN, 1001);
 }
 
 }  // namespace

@@ -102,16 +102,20 @@ void FlightDataLog::record(Cockpit& cockpit, const AnnunciatedModes& modes, File
 }
 
 void FlightDataLog::rotate(int filesKept, FileSystem& files, Log& log) {
-    // Moving them up again at every retry would soon overwrite them all.
-    if (!std::exchange(firstNumberFree_, true)) {
-        for (int number = filesKept; number > 1; --number) {
-            const std::string newer = numberedFile(number - 1);
-            if (FileExists(files, log, newer))
-                SafeFileCopy(files, log, newer, numberedFile(number));
+    // A rotation that stopped at a failed copy goes on from there: moving the files above it up
+    // once more would overwrite each with its newer neighbour and lose the oldest.
+    for (int number = resumeAt_ > 0 ? std::min(resumeAt_, filesKept) : filesKept; number > 1;
+         --number) {
+        const std::string newer = numberedFile(number - 1);
+        if (FileExists(files, log, newer) &&
+            !SafeFileCopy(files, log, newer, numberedFile(number))) {
+            resumeAt_ = number;
+            return;
         }
     }
+    resumeAt_ = 1;
     if (SafeFileCopy(files, log, kLogFile, numberedFile(1)) && files.remove(kLogFile)) {
-        firstNumberFree_ = false;
+        resumeAt_ = 0;
     }
 }
 

@@ -27,8 +27,9 @@ private:
 
     Stamp lastWrite_;
     int linesSinceHeader_ = 0;
-    /// The numbered files have moved up for a rotation that failed.
-    bool firstNumberFree_ = false;
+    /// The number a failed rotation stopped at, 1 when only the current file is left to move;
+    /// 0 when none is pending.
+    int resumeAt_ = 0;
 };
 
 }  // namespace zar

@@ -1,4 +1,5 @@
 #include "tests/primary/primary_stage.h"
+#include "zar/artwork/artwork.h"
 #include "zar/primary/attitude_overlays.h"
 #include "zar/primary/receiver.h"
 
@@ -329,6 +330,22 @@ TEST_F(AttitudeTest, TheSphereMovesItsLocaliserBarAfterDrawingIt) {
     const Marks bars = after(1, [&] { CoolHorizon(scene, memory.sphere); }).polygons();
     EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0.9 * 30, 0}, 0.3));
     EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0, 0.9 * -27}, 0.3));
+}
+
+// The sphere's own lists keep their colours until the artwork is compiled again, as all lists do.
+TEST_F(AttitudeTest, TheSpheresBankPointerTakesANewSkyWhenTheArtworkIsCompiledAgain) {
+    memory.sphere.sphereBank = 0;
+    const auto pointer = [&] {
+        return after(1, [&] { CoolHorizon(scene, memory.sphere); })
+            .polygons()
+            .at({0, 90})
+            .at({-31.5, 86.4});
+    };
+    EXPECT_TRUE(pointer().in(Hue::Blue));
+    settings.stdbySkyRGB = 0xFF0000;
+    EXPECT_TRUE(pointer().in(Hue::Blue));
+    Relist(paint, cockpit);
+    EXPECT_TRUE(pointer().in(Hue::Red));
 }
 
 TEST_F(AttitudeTest, TheCrossSymbolIsRaisedFromTheSecondFrame) {

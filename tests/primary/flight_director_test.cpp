@@ -183,6 +183,31 @@ TEST_F(FlightDirectorTest, TheClassicBarsStayCentredUnderTheAutopilot) {
     EXPECT_FALSE(bars());
 }
 
+// The bars end at width 1, but the symbol's outline comes after them and leaves its own width 2.
+TEST_F(FlightDirectorTest, TheClassicCrossDirectorLeavesTheWidthOfTheSymbolsOutline) {
+    settings.fdCross = autopilot.fdOn = true;
+    const Frame frame = after(1, [&] {
+        crtFD(scene, memory.flightDirector, {});
+        paint.glLine({300, 300}, {310, 300});
+    });
+    ASSERT_TRUE(frame.lines().in(Hue::Magenta));
+    EXPECT_EQ(frame.line({300, 300}, {310, 300}).first().ink.lineWidth, pixelsOfWidth(2));
+}
+
+// A smoothed command that is not a number would stay so; it is taken afresh from the command.
+TEST_F(FlightDirectorTest, TheCuesRecoverFromACommandThatWasNotANumber) {
+    settings.apElan2 = autopilot.fdOn = true;
+    const AnnunciatedModes idle{.fdNoModes = true};
+    const auto follow = [&] { after(1, [&] { crtFD(scene, memory.flightDirector, idle); }); };
+    follow();
+    autopilot.fdValue1 = std::nan("");
+    autopilot.fdBarPitch = 3;
+    autopilot.fdBarRoll = 2;
+    follow();
+    EXPECT_EQ(autopilot.fdValue1, 3);
+    EXPECT_EQ(autopilot.fdValue2, 2);
+}
+
 TEST_F(FlightDirectorTest, TheClassicVBarHorizonKeepsAnAircraftSymbolWithTheDirectorOff) {
     settings.fdCross = autopilot.fdOn = false;
     const auto symbol = [&] {

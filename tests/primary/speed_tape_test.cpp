@@ -86,6 +86,14 @@ TEST_F(SpeedTapeTest, SlowTicksStandOnWholeTensFromTheLowestSpeedOn) {
         EXPECT_FALSE(frame.text("40")) << lowest;
         EXPECT_TRUE(frame.text("60")) << lowest;
     }
+
+    // Nothing is marked below 0 kt, however low the lowest speed is set.
+    flight.ias = 20;
+    settings.minIAS = -20;
+    const Marks low = tape().lines().inside({42, -200, 10, 400});
+    EXPECT_TRUE(low.at({43, -40}).at({50, -40}));
+    EXPECT_FALSE(low.at({43, -60}, 1));
+    EXPECT_FALSE(low.at({43, -80}, 1));
 }
 
 TEST_F(SpeedTapeTest, AnOpenTrendGateShowsTheArrowsFootEvenWithoutAChangeOfSpeed) {

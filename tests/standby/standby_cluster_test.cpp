@@ -77,6 +77,20 @@ TEST_F(StandbyTest, TheClusterMovesWithItsHorizonAndIsVeiledWithoutPower) {
     EXPECT_GT(veils(), lit);
 }
 
+// The deviation bars are clipped to the instrument's own square, which grows with its zoom.
+TEST_F(StandbyTest, TheGyroHorizonsBarsKeepToTheInstrumentAtAnyZoom) {
+    cockpit.nav.nav1Flags = nav_flag::kIls;
+    for (const double zoom : {1.0, 1.7}) {
+        const Mount mount{.centre = {}, .scale = zoom};
+        const Frame frame = draw([&] { crtStbyHorizon(scene, sphere, mount, true); });
+        const Marks bars = frame.polygons().in(Hue::Yellow);
+        ASSERT_TRUE(bars) << zoom;
+        const Rect clip = bars.first().ink.clip;
+        EXPECT_NEAR(clip.left, -100 * zoom, 0.01) << zoom;
+        EXPECT_NEAR(clip.top(), 100 * zoom, 0.01) << zoom;
+    }
+}
+
 TEST_F(StandbyTest, TheHorizonEndsUnclippedInWhiteLitOrDark) {
     // Its ring stands outside its own clip, so it is drawn whole after the clip ends.
     cockpit.input.selectedElement = elStandbyHorizon;

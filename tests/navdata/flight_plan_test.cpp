@@ -171,6 +171,22 @@ TEST_F(FlightPlanTest, KeepsTheLastCopyOfAPlanThatCannotBeHadAndDropsAHalfWritte
     EXPECT_THAT(logText(), HasSubstr("(Copy Error)"));
 }
 
+// A text plan is cut after as many waypoints as a binary plan may hold, and one longer than any
+// real plan is not read at all.
+TEST_F(FlightPlanTest, ATextPlanStopsAtItsLastWaypointAllowedOrIsNotReadAtAll) {
+    std::string lines;
+    for (int number = 0; number <= kMostPlanLegs; ++number) lines += "1:W:47.25:8.0:\n";
+    files.put("a.sbp", lines);
+    load();
+    EXPECT_EQ(plan.planLegs.count(), kMostPlanLegs);
+
+    files.put("b.sbp", "1:ALPHA:47.25:8.0:\n" + std::string(1 << 20, ' '));
+    load();
+    EXPECT_EQ(plan.planSourceKind, PlanSource::SbpFile);
+    EXPECT_THAT(labels(), IsEmpty());
+    EXPECT_THAT(logText(), HasSubstr("b.sbp is too long for a flight plan"));
+}
+
 TEST_F(FlightPlanTest, AModifiedPlanWithNoLocalCopyLeavesTheActiveRouteDrawn) {
     publish("zar.pln", {{.ident = "BEHIND"}, {.ident = "ALPHA", .legMark = 1}});
     publish("tmp.pln", {{.ident = "BEHIND"}, {.ident = "BRAVO"}});

@@ -188,6 +188,45 @@ TEST_F(MapLayersTest, ThePlanViewCentresOnTheCdusWaypoint) {
     EXPECT_EQ(routeProjection(scene).radius, 136);
 }
 
+// The steps count from the active leg, but a waypoint that the CDU names is itself the centre.
+TEST_F(MapLayersTest, ThePlanViewStepsFromTheActiveLegUnlessTheCduNamesItsCentre) {
+    publish("zar.pln", {{.ident = "ALPHA", .position = {47.25, 8}},
+                        {.ident = "BRAVO", .position = {47.5, 8.5}},
+                        {.ident = "CHARLIE", .position = {47.75, 9}}});
+    map();
+    efis.ndModeName = "PC";
+    const auto centreWith = [&](std::string_view ident, int activeLeg) {
+        cockpit.map.simPathPart1 = ident;
+        cockpit.map.planReloadCount = activeLeg;
+        LoadPlan(scene);
+        return routeProjection(scene).reference;
+    };
+    EXPECT_EQ(centreWith("BRAVO", 2), (GeoPoint{47.5, 8.5}));
+
+    // A blank names none, though it is the ident of the modified route's unnamed points: the
+    // view takes the first of them as its step, and counts on from the active leg.
+    publish("tmp.pln", {{.ident = "", .position = {47.1, 8}},
+                        {.ident = "DELTA", .position = {47.2, 8}},
+                        {.ident = "ECHO", .position = {47.3, 8}}});
+    LoadPlan(scene);
+    EXPECT_EQ(centreWith("", 2), (GeoPoint{47.2, 8}));
+    EXPECT_EQ(centreWith("", 0), (GeoPoint{47.1, 8}));
+}
+
+// The modified route of a CDU that has gone is not the plan view of a plan read from a file.
+TEST_F(MapLayersTest, APlanFromAFileIsViewedWithoutTheModifiedRouteOfTheCduBeforeIt) {
+    cockpit.autopilot.cduPresent = 1;
+    publish("zar.pln", {{.ident = "ALPHA", .position = {47.25, 8}}});
+    publish("tmp.pln", {{.ident = "BRAVO", .position = {47.5, 8.5}}});
+    map();
+    cockpit.autopilot.cduPresent = 0;
+    files.put("a.sbp", "1:CHARLIE:47.75:9:\n");
+    LoadPlan(scene);
+    efis.ndModeName = "PC";
+    LoadPlan(scene);
+    EXPECT_EQ(routeProjection(scene).reference, (GeoPoint{47.75, 9}));
+}
+
 TEST_F(MapLayersTest, AStepWithoutAModeNameTakesThePlansScaleAlsoBeforeItsFirstLeg) {
     publishAlphaAndBravo();
     map();

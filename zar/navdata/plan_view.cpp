@@ -11,16 +11,22 @@ namespace {
 /// The steps count from the active leg.
 int steppedLeg(const MapState& map) { return map.routeListState - 1 + map.planReloadCount; }
 
-/// The leg on which the CDU wants this side's view centred; 0 for none.
-int namedLeg(const PlanLegs& legs, const Cockpit& cockpit) {
+std::string_view centreIdent(const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
-    return legs.find(cockpit.display.captainSide ? map.simPathPart1 : map.simPathPart2);
+    return cockpit.display.captainSide ? map.simPathPart1 : map.simPathPart2;
+}
+
+/// The first leg with the ident on which the CDU centres this side's view; 0 for none. A blank
+/// ident finds the first unnamed point.
+int namedLeg(const PlanLegs& legs, const Cockpit& cockpit) {
+    return legs.find(centreIdent(cockpit));
 }
 
 /// Nothing when the view has been stepped beyond the route.
 std::optional<GeoPoint> planModeCentre(const PlanLegs& legs, const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
-    const int named = namedLeg(legs, cockpit);
+    // A waypoint that the CDU names is the centre, wherever the active leg is; a blank names none.
+    const int named = trimmedRight(centreIdent(cockpit)).empty() ? 0 : namedLeg(legs, cockpit);
     const int stepped = named != 0 ? named : steppedLeg(map);
     if (stepped > legs.count()) return std::nullopt;
 

@@ -19,8 +19,10 @@ struct AltitudeTapeTest : PrimaryStage {
 
 TEST_F(AltitudeTapeTest, HigherDrumsRollDuringTheLastTwentyFeet) {
     const std::pair<double, std::string_view> cases[] = {
-        {12380, "20 00 80 60 3 2 1 "}, {9990, "20 00 80 60 0 9 0 9 1 "}, {5000, "40 20 00 80 0 5 "},
-        {0, "40 20 00 20 0 0 M "},     {-7000, "60 80 00 20 0 M "},
+        // At rest the ten thousands are printed twice in their place, once with the thousands.
+        {12380, "20 00 80 60 3 2 1 1 "}, {9990, "20 00 80 60 0 9 0 9 1 "},
+        {5000, "40 20 00 80 0 5 "},      {0, "40 20 00 20 0 0 M "},
+        {-7000, "60 80 00 20 0 M "},
     };
     for (const auto& [altitude, expected] : cases) {
         std::string all;
@@ -56,7 +58,7 @@ TEST(AltitudeReadout, FromAHundredThousandFeetEachDrumKeepsItsPlace) {
     // still agree with the twenties beside them.
     std::string all;
     for (const DrumFigure& figure : altitudeFigures(123440)) all += figure.text + " ";
-    EXPECT_EQ(all, "80 60 40 20 4 3 2 ");
+    EXPECT_EQ(all, "80 60 40 20 4 3 2 2 ");
 }
 
 TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {

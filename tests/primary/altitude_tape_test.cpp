@@ -55,10 +55,17 @@ TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
 
 TEST(AltitudeReadout, FromAHundredThousandFeetEachDrumKeepsItsPlace) {
     // The readout has five places, so like a counter it drops the sixth figure: the hundreds
-    // still agree with the twenties beside them.
-    std::string all;
-    for (const DrumFigure& figure : altitudeFigures(123440)) all += figure.text + " ";
-    EXPECT_EQ(all, "80 60 40 20 4 3 2 2 ");
+    // still agree with the twenties beside them. The ten thousands roll on to 0 at 100,000 ft.
+    const std::pair<double, std::string_view> cases[] = {
+        {123440, "80 60 40 20 4 3 2 2 "},
+        {99990, "20 00 80 60 0 9 0 9 0 9 "},
+        {100000, "40 20 00 80 0 0 0 0 "},
+    };
+    for (const auto& [altitude, expected] : cases) {
+        std::string all;
+        for (const DrumFigure& figure : altitudeFigures(altitude)) all += figure.text + " ";
+        EXPECT_EQ(all, expected) << altitude;
+    }
 }
 
 TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {

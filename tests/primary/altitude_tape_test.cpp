@@ -80,6 +80,8 @@ TEST_F(AltitudeTapeTest, TheSelectionIsBoxedWhileItIsApproached) {
     EXPECT_FALSE(boxed(750));
     EXPECT_TRUE(boxed(300));
     EXPECT_FALSE(boxed(199));
+    clock.set(30);  // a box that was never timed does not show just after midnight either
+    EXPECT_FALSE(boxed(1000));
 
     autopilot.altAlertActive = true;
     EXPECT_TRUE(tape().line({65, -18}, {65, 18}).in(Hue::Amber));

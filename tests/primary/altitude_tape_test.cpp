@@ -47,6 +47,7 @@ TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
         }
         return shown;
     };
+    EXPECT_EQ(places(-10), "0@-5.0 0@-6.0 ");  // just below a field at sea level
     EXPECT_EQ(places(-90), "0@1.8 1@-18.3 0@-6.0 ");
     EXPECT_EQ(places(-110), "1@-5.0 0@-6.0 ");
     EXPECT_EQ(places(-990), "9@1.8 0@-18.3 0@0.8 1@-19.8 ");

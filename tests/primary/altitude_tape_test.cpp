@@ -19,8 +19,10 @@ struct AltitudeTapeTest : PrimaryStage {
 
 TEST_F(AltitudeTapeTest, HigherDrumsRollDuringTheLastTwentyFeet) {
     const std::pair<double, std::string_view> cases[] = {
-        {12380, "20 00 80 60 3 2 1 "}, {9990, "20 00 80 60 0 9 0 9 1 "}, {5000, "40 20 00 80 0 5 "},
-        {0, "40 20 00 20 0 0 M "},     {-7000, "60 80 00 20 0 M "},
+        // At rest the ten thousands are printed twice in their place, once with the thousands.
+        {12380, "20 00 80 60 3 2 1 1 "}, {9990, "20 00 80 60 0 9 0 9 1 "},
+        {5000, "40 20 00 80 0 5 "},      {0, "40 20 00 20 0 0 M "},
+        {-7000, "60 80 00 20 0 M "},
     };
     for (const auto& [altitude, expected] : cases) {
         std::string all;
@@ -45,6 +47,7 @@ TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
         }
         return shown;
     };
+    EXPECT_EQ(places(-10), "0@-5.0 0@-6.0 ");  // just below a field at sea level
     EXPECT_EQ(places(-90), "0@1.8 1@-18.3 0@-6.0 ");
     EXPECT_EQ(places(-110), "1@-5.0 0@-6.0 ");
     EXPECT_EQ(places(-990), "9@1.8 0@-18.3 0@0.8 1@-19.8 ");
@@ -53,10 +56,17 @@ TEST(AltitudeReadout, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
 
 TEST(AltitudeReadout, FromAHundredThousandFeetEachDrumKeepsItsPlace) {
     // The readout has five places, so like a counter it drops the sixth figure: the hundreds
-    // still agree with the twenties beside them.
-    std::string all;
-    for (const DrumFigure& figure : altitudeFigures(123440)) all += figure.text + " ";
-    EXPECT_EQ(all, "80 60 40 20 4 3 2 ");
+    // still agree with the twenties beside them. The ten thousands roll on to 0 at 100,000 ft.
+    const std::pair<double, std::string_view> cases[] = {
+        {123440, "80 60 40 20 4 3 2 2 "},
+        {99990, "20 00 80 60 0 9 0 9 0 9 "},
+        {100000, "40 20 00 80 0 0 0 0 "},
+    };
+    for (const auto& [altitude, expected] : cases) {
+        std::string all;
+        for (const DrumFigure& figure : altitudeFigures(altitude)) all += figure.text + " ";
+        EXPECT_EQ(all, expected) << altitude;
+    }
 }
 
 TEST_F(AltitudeTapeTest, TheScaleDoesNotJumpJustBelowAThousand) {
@@ -71,6 +81,8 @@ TEST_F(AltitudeTapeTest, TheSelectionIsBoxedWhileItIsApproached) {
     EXPECT_FALSE(boxed(750));
     EXPECT_TRUE(boxed(300));
     EXPECT_FALSE(boxed(199));
+    clock.set(30);  // a box that was never timed does not show just after midnight either
+    EXPECT_FALSE(boxed(1000));
 
     autopilot.altAlertActive = true;
     EXPECT_TRUE(tape().line({65, -18}, {65, 18}).in(Hue::Amber));

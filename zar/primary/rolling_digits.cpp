@@ -70,8 +70,8 @@ void addTwenties(DrumFigures& figures, double altitude) {
     }
 }
 
-/// It rolls during the last 20 ft before a carry.
-void addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& drum) {
+/// It rolls during the last 20 ft before a carry. True while it turns.
+bool addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& drum) {
     const double step = wholeSteps(altitude);
     const double feet = std::abs(step);
     const auto add = [&](double shown, double height) {
@@ -83,6 +83,11 @@ void addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& 
         const double entering = drum.rest.y + kRollPerFoot * feetToGo;
         add(upper, entering);
         add(lower, (entering - kUnitsPerStep) * kLeavingPace);
+        return true;
+    };
+    const auto rest = [&] {
+        add(feet, drum.rest.y);
+        return false;
     };
 
     if (altitude <= 0) {
@@ -90,13 +95,13 @@ void addAltitudeDrum(DrumFigures& figures, double altitude, const AltitudeDrum& 
         // next, so the deeper one rises from below as the aircraft descends.
         const double shallower = std::abs(step + kFeetPerStep);
         if (altitude == step || digitOf(shallower, drum.unit) == digitOf(feet, drum.unit)) {
-            return add(feet, drum.rest.y);
+            return rest();
         }
         return roll(shallower, feet, step + kFeetPerStep - altitude);
     }
     const double gap = shortOfCarry(altitude, drum.unit);
-    if (gap <= 0 || gap >= kFeetPerStep / drum.unit) return add(feet, drum.rest.y);
-    roll(feet + drum.unit, feet, drum.unit * gap);
+    if (gap <= 0 || gap >= kFeetPerStep / drum.unit) return rest();
+    return roll(feet + drum.unit, feet, drum.unit * gap);
 }
 
 }  // namespace
@@ -117,8 +122,11 @@ DrumFigures altitudeFigures(double altitude) {
         figures.push_back({"M", {22, -4}, 12});
         return figures;
     }
-    addAltitudeDrum(figures, altitude, kThousands);
+    const bool thousandsTurn = addAltitudeDrum(figures, altitude, kThousands);
     if (altitude > 0) {
+        // At rest the thousands also print the figure of the ten thousands, which that drum then
+        // prints again in the same place: its soft edge comes out stronger.
+        if (!thousandsTurn) addAltitudeDrum(figures, altitude, kTenThousands);
         addAltitudeDrum(figures, altitude, kTenThousands);
     } else {
         figures.push_back({"M", kTenThousands.rest, kTenThousands.size});

@@ -35,6 +35,12 @@ TEST(PlanText, ReadsTheSimulatorsLayoutsAndPassesOverBrokenWaypoints) {
          "<WorldPosition>S47\xC2\xB0 29' 60.00\",W8\xC2\xB0 15' 0.00\",+001000.00</WorldPosition>\n"
          "<ATCWaypoint id=\"CUT\">\n<WorldPosition>N47\xC2\xB0 15' 0.00\",E8\n",
          {"ALPHA"}},
+        // The longitude starts after the latitude, whatever commas the seconds hold; and a
+        // position before any name takes none from the plan read before.
+        {"<?xml version=\"1.0\"?>\n"
+         "<WorldPosition>S47\xC2\xB0 29' 60,00\","
+         "W8\xC2\xB0 15' 0,00\",+001000,00</WorldPosition>\n",
+         {""}},
     };
     for (const auto& [text, names] : cases) {
         const PlanLegs legs = parseSimulatorPlan(text);

@@ -69,6 +69,36 @@ TEST_F(MapLayersTest, LabelsTheRouteWithItsDataOnRequest) {
     EXPECT_TRUE(frame.text("10000").at(kBravo - Point{0, 24}));
 }
 
+// Only the first fix sets a width, 3, and leaves it; the second fix's ring and a symbol after them
+// take what the last stroke or text left.
+TEST_F(MapLayersTest, WhatFollowsTheFirstFixsRingTakesTheWidthInForce) {
+    publish("zar.pln",
+            {{.ident = " FXZUR", .position = {47.5, 8.5}, .legCourse = 90, .legDistance = 10},
+             {.ident = " F2ABC", .position = {47, 8}, .legCourse = 180, .legDistance = 5},
+             {.ident = " DCL", .position = {47.25, 8}}});
+    const auto widthOn = [](const Marks& marks) { return marks.first().ink.lineWidth; };
+    const auto onRing = [](Point centre, double radius) {
+        return [=](const Mark& mark) {
+            return std::ranges::all_of(mark.points, [&](Point point) {
+                return std::abs(std::hypot(point.x - centre.x, point.y - centre.y) - radius) < 0.1;
+            });
+        };
+    };
+    const double thick = pixelsOfWidth(3);
+    constexpr double kTextOutline = 0.9;  // pixels, what a label's outline pass leaves
+    for (const bool textSetsWidth : {false, true}) {
+        cockpit.settings.fontLineSmoothOff = !textSetsWidth;
+        LoadPlan(scene);
+        const Frame frame = map();
+        const Marks green = frame.lines().in(Hue::Green);
+        EXPECT_EQ(widthOn(green.where("first ring", onRing(kBravo, 63))), thick);
+        EXPECT_EQ(widthOn(green.where("second ring", onRing({0, 0}, 31.5))),
+                  textSetsWidth ? kTextOutline : thick);
+        const Marks decelerationPoint = frame.lines().inside(Rect::around(kAlpha, 6, 6));
+        EXPECT_EQ(widthOn(decelerationPoint), textSetsWidth ? kTextOutline : thick);
+    }
+}
+
 TEST_F(MapLayersTest, DrawsAPlainPlanAndAFixAcrossTheDateLine) {
     cockpit.flight.latitude = 10;
     cockpit.flight.longitude = 179.9;

@@ -21,8 +21,9 @@ struct LabelStyle {
 
 struct StrokeStyle {
     RouteColour colour;
-    double width;
+    std::optional<double> width;  ///< none: the width in force
     bool dashed = false;
+    bool keepsWidth = false;  ///< else width 1 after it
 };
 
 LabelStyle styleOf(RouteMark mark, bool is737) {
@@ -54,10 +55,12 @@ StrokeStyle styleOf(RouteStroke stroke) {
         case RouteStroke::Modified: return {White, 2, true};
         case RouteStroke::InactiveRoute: return {Blue, 2, true};
         case RouteStroke::Runway: return {White, 1};
-        case RouteStroke::FirstFix: return {FixGreen, 3};
+        // A fix's ring and radial leave their width to what follows; the second fix's take the
+        // width in force.
+        case RouteStroke::FirstFix: return {FixGreen, 3, false, true};
         case RouteStroke::SecondFix: break;
     }
-    return {FixGreen, 1};
+    return {FixGreen, std::nullopt, false, true};
 }
 
 void select(Painter& paint, RouteColour colour) {
@@ -76,13 +79,16 @@ void drawStroke(Painter& paint, RouteStroke stroke, Shape shape, Points points) 
     const StrokeStyle style = styleOf(stroke);
     select(paint, style.colour);
     // A runway's edges lie so close together that they must not grow with the zoom.
-    stroke == RouteStroke::Runway ? paint.rawLineWidth(style.width)
-                                  : paint.Mygllinewidth(style.width);
+    if (stroke == RouteStroke::Runway) {
+        paint.rawLineWidth(*style.width);
+    } else if (style.width) {
+        paint.Mygllinewidth(*style.width);
+    }
 
     std::optional<Scope> dashes;
     if (style.dashed) dashes.emplace(paint.dashed());
     paint.draw(shape, points);
-    paint.Mygllinewidth(1);
+    if (!style.keepsWidth) paint.Mygllinewidth(1);
 }
 
 void draw(Scene& scene, const RouteLabel& label, const MapProjection& projection) {

@@ -22,10 +22,11 @@ std::vector<std::string> selected(const std::string& file, GeoPoint centre, Nava
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(NavaidDatabase, SelectsAcrossTheDateLineAndThePoleAndSkipsWhatIsBroken) {
+    // Out of latitude order, and with a record beyond the pole, which is no place on earth.
     const std::string file =
+        navaidRecord("FIX", "POLE", {89.8, -100}) + navaidRecord("FIX", "PAST", {90.3, 80}) +
         navaidRecord("FIX", "EAST", {10, -179.9}) + navaidRecord("FIX", "WEST", {10, 179.5}) +
         navaidRecord("FIX", "FAR", {10, 178.5}) + navaidRecord("FIX", "NAN", {10, kNan}) +
-        navaidRecord("FIX", "POLE", {89.8, -100}) +
         navaidRecord("FIX", "CUT", {10, 179.9}).substr(0, 31);
     EXPECT_THAT(selected(file, {10, 179.9}, {.range = 40}), ElementsAre("EAST", "WEST"));
     EXPECT_THAT(selected(file, {89.5, 80}, {.range = 40}), ElementsAre("POLE"));

@@ -166,7 +166,9 @@ TEST_F(MapLayersTest, TheUnitsOfAVorsRankChooseThePartsOfItsSymbolInTurn) {
               {205, "LCL"},
               {207, "LCLH"},
               {201.7F, "L"},
-              {std::numeric_limits<float>::quiet_NaN(), "LH"}})) {
+              {3e9F, "LH"},
+              {std::numeric_limits<float>::quiet_NaN(), "LH"},
+              {std::numeric_limits<float>::infinity(), "LH"}})) {
         EXPECT_EQ(partsDrawn(rank), parts) << rank;
     }
 }

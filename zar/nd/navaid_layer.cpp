@@ -1,6 +1,7 @@
 #include "zar/nd/navaid_layer.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -45,8 +46,9 @@ bool isTunedVor(const NavaidRecord& navaid, const SimNavData& nav) {
 }
 
 /// The units digit of a VOR's rank picks the parts of its symbol. The digit is that of the whole
-/// part, the digit before the point, as the file format has it: rank 201.7 is word 1, not 2.
-int symbolWord(float rank) { return std::abs(truncateToInt(rank)) % 10; }
+/// part, the digit before the point, as the file format has it: rank 201.7 is word 1, not 2. A rank
+/// that is no number, or infinite, has no digit and draws the whole symbol.
+int symbolWord(float rank) { return std::abs(truncateToInt(std::fmod(rank, 10.0F))); }
 
 void drawNavaid(Scene& scene, const NavaidLayer& layer, const NavaidRecord& navaid, Point at) {
     const bool tuned = isTunedVor(navaid, scene.cockpit.nav);

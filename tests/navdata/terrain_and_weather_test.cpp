@@ -132,6 +132,16 @@ TEST_F(WeatherTest, ReadsTiltAndFormatFromTheCodeAndKeepsThePictureOverABadOne) 
     EXPECT_EQ(radar.picture.raster.size(), 614400U);
 }
 
+/// Like a picture that is read, one that is refused leaves the driver blending; with no picture
+/// to read, nothing changes.
+TEST_F(WeatherTest, AnyPictureThatIsReadTurnsBlendingOn) {
+    cockpit.program.blending = false;
+    LoadWeatherPicture(radar, context);
+    EXPECT_FALSE(cockpit.program.blending);
+    deliver("net\\qvwx.dat", 110, 968);
+    EXPECT_TRUE(cockpit.program.blending);
+}
+
 TEST_F(WeatherTest, TakesTheNewestPictureMeantForThisSide) {
     cockpit.display.captainSide = false;
     deliver("net\\qvwxfo.dat", 1);

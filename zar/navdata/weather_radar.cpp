@@ -71,6 +71,8 @@ void LoadWeatherPicture(WeatherRadar& radar, const ConfigContext& context) {
         return;
     }
 
+    // Uploading a picture leaves the driver blending, whether or not this one is refused.
+    context.cockpit.program.blending = true;
     auto picture = decodeWeatherPicture(context.files.read(kPictureFile).value_or(""));
     if (!picture) return context.log.WriteLog(join(kPictureFile, " is not a usable radar picture"));
     radar.picture = std::move(*picture);

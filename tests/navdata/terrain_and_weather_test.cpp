@@ -108,9 +108,11 @@ struct WeatherTest : NavDataTest {
         cockpit.link.fsPath = "sim\\";
     }
 
+    /// And draws it.
     void deliver(std::string_view path, double code, std::size_t rasterSize = 196608) {
         files.put(path, standin::weatherFile({{47, 8}, 0, code, std::string(rasterSize, 'x')}));
         LoadWeatherPicture(radar, context);
+        if (radar.wxrPictureLoaded) readPictureCode(radar);
     }
 
     WeatherRadar& radar = navData.weather;

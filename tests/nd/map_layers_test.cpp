@@ -256,6 +256,23 @@ TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopL
     EXPECT_EQ(frame.hueAt({-45, 20}), Hue::Green);
 }
 
+/// The tilt and turbulence are the drawn picture's: while a storm stands in its place, a new
+/// picture's wait until it is drawn.
+TEST_F(MapLayersTest, TheRadarShowsTheTiltOfThePictureItDraws) {
+    const WeatherRadar& radar = navData.weather;
+    cockpit.map.stormSimOn = true;
+    files.put("qvwx.dat", standin::weatherFile({{47, 8}, 0, 250, std::string(196608, 'x')}));
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+    map();
+    EXPECT_EQ(radar.wxrTilt, 0);
+    EXPECT_FALSE(radar.wxrTurbulence);
+
+    cockpit.map.stormSimOn = false;
+    map();
+    EXPECT_EQ(radar.wxrTilt, 30);
+    EXPECT_TRUE(radar.wxrTurbulence);
+}
+
 TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
     cockpit.flight.magHeading = 90;
     const GeoPoint storm = ProjectPoint({47, 8}, 90, 32);

@@ -36,6 +36,8 @@ void fetchNewestPicture(const ConfigContext& context) {
     }
 }
 
+}  // namespace
+
 /// Codes around 120 carry a tilt, those around 220 a tilt and turbulence. 91 to 100 say nothing.
 void readPictureCode(WeatherRadar& radar) {
     const WeatherPicture& picture = radar.picture;
@@ -46,8 +48,6 @@ void readPictureCode(WeatherRadar& radar) {
         radar.wxrTilt = picture.wxrCode - (radar.wxrTurbulence ? 220 : 120);
     }
 }
-
-}  // namespace
 
 std::optional<WeatherPicture> decodeWeatherPicture(std::string_view bytes) {
     if (bytes.size() < kTrailerSize) return std::nullopt;
@@ -78,7 +78,6 @@ void LoadWeatherPicture(WeatherRadar& radar, const ConfigContext& context) {
     radar.picture = std::move(*picture);
     radar.wxrPictureLoaded = true;
     radar.textureCurrent = false;
-    readPictureCode(radar);
 }
 
 }  // namespace zar

@@ -366,6 +366,12 @@ TEST_F(MapLayersTest, TerrainCellsEndAtTheLastSamplesOfTheirTile) {
     settings.terrSize = 2;
     settings.terrMode = 3;
     EXPECT_NEAR(map().polygons().box().bottom, 12.6, 0.05);
+
+    // A point needs no neighbour to stand: those of the last column and of row 238 are drawn.
+    settings.terrMode = 4;
+    EXPECT_NEAR(map().dots().box().bottom, 12.6, 0.05);
+    settings.terrSize = 3;
+    EXPECT_TRUE(map().dots().at({0, 12.6}, 0.05));
 }
 
 }  // namespace

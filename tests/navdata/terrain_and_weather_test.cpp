@@ -56,6 +56,14 @@ TEST_F(TerrainTest, ServesBothSidesOfTheDateLineAndGivesSignedProfiles) {
     EXPECT_DOUBLE_EQ(terrain.terrainProfile[100], 0);
 }
 
+TEST_F(TerrainTest, ServesATileThatCoversTheAircraftHoweverFarAwayItsCentreLies) {
+    files.put("terrain\\world.de1", standin::terrainFile(plateau({-60, 60, -180, 180})));
+    cockpit.flight.latitude = 0;
+    cockpit.flight.longitude = 170;  // 10200 NM from the centre
+    load();
+    EXPECT_EQ(terrain.terrainTileFile, "terrain\\world.de1");
+}
+
 TEST_F(TerrainTest, LeavesOutUnsoundTilesAndUsesTheOthers) {
     const std::function<void(TerrainTrailer&)> faults[] = {
         [](auto& trailer) { trailer.tileRows = 241; },

@@ -324,6 +324,36 @@ TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     EXPECT_FALSE(dotsAt(4000));
 }
 
+/// In green by height, a tile whose scale spans nothing is at the foot of it: a scaled tile with
+/// its range equal to its lowest elevation, a tile in metres with a highest elevation of 0.
+TEST_F(MapLayersTest, GreenTerrainOfATileWithoutAScaleIsAtItsFoot) {
+    const auto tile = [](GeoBox box, int elevMax, std::string samples) {
+        return standin::terrainFile({{.grid = box,
+                                      .cover = box,
+                                      .tileCols = 240,
+                                      .tileRows = 240,
+                                      .tileElevMax = elevMax,
+                                      .tileElevMin = elevMax,
+                                      .tileSpacing = 1},
+                                     std::move(samples)});
+    };
+    files.put("a.de1", tile({46, 48, 7, 9}, 100, std::string(240 * 240, '\x80')));
+    std::string metres;
+    for (int sample = 0; sample < 240 * 240; ++sample) metres.append("\x10\0", 2);  // 16 m
+    files.put("b.de2", tile({46, 48, 9, 11}, 0, metres));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 1;
+    for (const double longitude : {8, 10}) {
+        cockpit.flight.longitude = longitude;
+        clock.advance(31);
+        map();
+        const Marks dots = map().dots();
+        EXPECT_GT(dots.count(), 0) << longitude;
+        EXPECT_EQ(dots.in(Colour{0, 0.2, 0}).count(), dots.count()) << longitude;
+    }
+}
+
 TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
     TerrainTile tile{{.grid = {46, 48, 8, 18},
                       .cover = {46, 48, 8, 18},

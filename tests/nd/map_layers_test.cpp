@@ -258,6 +258,30 @@ TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopL
 
 /// The tilt and turbulence are the drawn picture's: while a storm stands in its place, a new
 /// picture's wait until it is drawn.
+/// The setting acts on the picture that is shown, in the next frame; nothing is loaded again.
+TEST_F(MapLayersTest, TheRadarPictureIsSmoothedAsTheSettingNowSays) {
+    efis.ndRange = 160;
+    cockpit.settings.showSweep = false;
+    WeatherPicture picture{.wxrRef = {47, 8}, .wxrCode = 250};
+    for (int pixel = 0; pixel < 256 * 256; ++pixel) {
+        picture.raster.append(pixel % 256 < 128 ? "\xFF\0\0" : "\0\xFF\0", 3);
+    }
+    files.put("qvwx.dat", standin::weatherFile(picture));
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+    const auto mixedAcrossTheMiddle = [&] {
+        const Frame frame = render([&] { drawLayers(); });
+        int mixed = 0;
+        for (double x = -3; x <= 3; ++x) {
+            const Colour colour = frame.pixel({x, 90});
+            mixed += colour.red > 0.1 && colour.green > 0.1;
+        }
+        return mixed;
+    };
+    EXPECT_EQ(mixedAcrossTheMiddle(), 0);
+    cockpit.settings.bitmapSmooth = true;
+    EXPECT_GT(mixedAcrossTheMiddle(), 0);
+}
+
 TEST_F(MapLayersTest, TheRadarShowsTheTiltOfThePictureItDraws) {
     const WeatherRadar& radar = navData.weather;
     cockpit.map.stormSimOn = true;

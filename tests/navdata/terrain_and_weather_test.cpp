@@ -56,6 +56,21 @@ TEST_F(TerrainTest, ServesBothSidesOfTheDateLineAndGivesSignedProfiles) {
     EXPECT_DOUBLE_EQ(terrain.terrainProfile[100], 0);
 }
 
+/// Reading on would take the rest of the old file for the new tile's grid.
+TEST_F(TerrainTest, ANewChoiceDuringALoadStartsTheNewTileAtOnce) {
+    files.put("terrain\\a.de1", standin::terrainFile(plateau({42, 52, 3, 13}, 1200)));
+    files.put("terrain\\b.de1", standin::terrainFile(plateau({42, 52, 13, 23})));
+    IndexTerrainFiles(terrain, context);
+    ASSERT_TRUE(terrain.terrainBusy) << "a is read in eleven slices";
+
+    cockpit.flight.longitude = 18;
+    clock.advance(30.001);
+    IndexTerrainFiles(terrain, context);
+    EXPECT_EQ(terrain.terrainTileFile, "terrain\\b.de1");
+    EXPECT_EQ(terrain.tile.trailer.tileCols, 240);
+    EXPECT_TRUE(terrain.tile.complete()) << "in one slice";
+}
+
 TEST_F(TerrainTest, ServesATileThatCoversTheAircraftHoweverFarAwayItsCentreLies) {
     files.put("terrain\\world.de1", standin::terrainFile(plateau({-60, 60, -180, 180})));
     cockpit.flight.latitude = 0;

@@ -378,6 +378,29 @@ TEST_F(MapLayersTest, GreenTerrainOfATileWithoutAScaleIsAtItsFoot) {
     }
 }
 
+/// Equal samples share the colour of the first of them along a row, but a row does not take its
+/// first colour from the far end of the row before.
+TEST_F(MapLayersTest, EachRowOfTerrainTakesItsFirstColourFromItsOwnSamples) {
+    TerrainTile tile{{.grid = {46.9, 47.1, 7.98, 8.02},
+                      .cover = {46.9, 47.1, 7.98, 8.02},
+                      .tileCols = 4,
+                      .tileRows = 24,
+                      .tileElevMax = 2550,
+                      .tileElevMin = 0,
+                      .tileSpacing = 1},
+                     std::string(4 * 24, '\x28')};  // 400 m
+    tile.samples[1 * 4 + 2] = '\x50';               // 800 m in row 1
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 1;
+    cockpit.settings.terrColour = 0;
+    cockpit.flight.latitude = 47.1 - 1 / 120.0;  // at row 1, column 1
+    cockpit.flight.longitude = 7.98 + 1 / 120.0;
+    efis.ndRange = 5;
+    map();
+    EXPECT_TRUE(map().lines().in(Colour{0, 1 - 0.7 * 0.6, 0}).at({0, 0}, 0.3)) << "600 m";
+}
+
 TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
     TerrainTile tile{{.grid = {46, 48, 8, 18},
                       .cover = {46, 48, 8, 18},

@@ -88,7 +88,8 @@ private:
         return tile_.trailer.elevation(tile_.sample(row, column));
     }
 
-    /// Equal samples in a row share the colour of the first, which may be out of view.
+    /// Equal samples in a row share the colour of the first, which may be out of view. A row
+    /// starts with a colour of its own: the end of the row before lies at the tile's other edge.
     int startOfPlateau(int row, int column) const {
         const int step = sampling_.step;
         const int sample = tile_.sample(row, column);

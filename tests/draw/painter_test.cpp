@@ -195,6 +195,31 @@ TEST_F(PainterTest, PolygonsAreSmoothedAndBlendedOnlyOnceTheirSwitchIsThrown) {
     EXPECT_NEAR(halfAmber(), 0.5, 0.01);
 }
 
+/// Blending and the glyphs' soft edges are two switches, which only a radar picture's load throws
+/// apart: translucent colours blend, and the text keeps the hard edges of the low quality.
+TEST_F(PainterTest, TranslucentColoursBlendWhileTheTextKeepsItsHardEdges) {
+    ProgramState& program = cockpit.program;
+    program.lineSmoothing = program.textBlending = false;
+    program.blending = true;
+    const Frame frame = render([&] {
+        paint.glAmber(0.5);
+        paint.fillRect({0, 0}, {100, 100});
+        paint.glWhite();
+        paint.glText("O", {200, 0}, 100);
+    });
+    EXPECT_NEAR(frame.pixel({50, 50}).red, 0.5, 0.01);
+
+    const Rect box = frame.text("O").first().box();
+    int soft = 0;
+    for (double x = box.left; x < box.left + box.width; ++x) {
+        for (double y = box.bottom; y < box.bottom + box.height; ++y) {
+            const double red = frame.pixel({x, y}).red;
+            soft += red > 0.01 && red < 0.99;
+        }
+    }
+    EXPECT_EQ(soft, 0);
+}
+
 TEST_F(PainterTest, DashesRunOnThroughTheCornersOfAStrip) {
     std::vector<Point> fine;
     for (int x = 0; x <= 160; x += 4) fine.emplace_back(x, 0.5);

@@ -305,6 +305,7 @@ TEST_F(TextTest, GlyphsAreFilledAndKeepTheirHolesUnderEveryTransform) {
     for (const bool blended : {true, false}) {
         cockpit.settings.qualityHi = blended;
         cockpit.program.lineSmoothing = cockpit.program.blending = blended;
+        cockpit.program.textBlending = blended;
         for (const auto& [name, place, moves] : kCases) {
             SCOPED_TRACE(testing::Message() << name << (blended ? " blended" : ""));
             const Frame frame = render([&] {
@@ -335,6 +336,7 @@ TEST_F(TextTest, SmallTextKeepsItsThinStrokesWhereverItFallsOnThePixels) {
     for (const bool blended : {true, false}) {
         cockpit.settings.qualityHi = blended;
         cockpit.program.lineSmoothing = cockpit.program.blending = blended;
+        cockpit.program.textBlending = blended;
         for (const double size : {8, 10}) {
             for (const auto& [character, across, strokesUpIt] : kCases) {
                 for (const double offset : {0.0, 0.25, 0.5, 0.75}) {

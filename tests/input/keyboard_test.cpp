@@ -238,7 +238,8 @@ TEST_F(KeyboardTest, BezelKeys) {
     press(Backspace);
     EXPECT_TRUE(settings.framed && !settings.framedVar) << "wanted, but nothing to draw";
     EXPECT_TRUE(settings.fontLineSmoothOff);
-    EXPECT_FALSE(cockpit.program.lineSmoothing || cockpit.program.blending)
+    const ProgramState& program = cockpit.program;
+    EXPECT_FALSE(program.lineSmoothing || program.blending || program.textBlending)
         << "as the quality says";
     files.write("bezel.img", std::string(64 * 64 * 3, 'x'));
     press(Backspace);

@@ -56,6 +56,29 @@ TEST_F(TerrainTest, ServesBothSidesOfTheDateLineAndGivesSignedProfiles) {
     EXPECT_DOUBLE_EQ(terrain.terrainProfile[100], 0);
 }
 
+/// Reading on would take the rest of the old file for the new tile's grid.
+TEST_F(TerrainTest, ANewChoiceDuringALoadStartsTheNewTileAtOnce) {
+    files.put("terrain\\a.de1", standin::terrainFile(plateau({42, 52, 3, 13}, 1200)));
+    files.put("terrain\\b.de1", standin::terrainFile(plateau({42, 52, 13, 23})));
+    IndexTerrainFiles(terrain, context);
+    ASSERT_TRUE(terrain.terrainBusy) << "a is read in eleven slices";
+
+    cockpit.flight.longitude = 18;
+    clock.advance(30.001);
+    IndexTerrainFiles(terrain, context);
+    EXPECT_EQ(terrain.terrainTileFile, "terrain\\b.de1");
+    EXPECT_EQ(terrain.tile.trailer.tileCols, 240);
+    EXPECT_TRUE(terrain.tile.complete()) << "in one slice";
+}
+
+TEST_F(TerrainTest, ServesATileThatCoversTheAircraftHoweverFarAwayItsCentreLies) {
+    files.put("terrain\\world.de1", standin::terrainFile(plateau({-60, 60, -180, 180})));
+    cockpit.flight.latitude = 0;
+    cockpit.flight.longitude = 170;  // 10200 NM from the centre
+    load();
+    EXPECT_EQ(terrain.terrainTileFile, "terrain\\world.de1");
+}
+
 TEST_F(TerrainTest, LeavesOutUnsoundTilesAndUsesTheOthers) {
     const std::function<void(TerrainTrailer&)> faults[] = {
         [](auto& trailer) { trailer.tileRows = 241; },
@@ -108,9 +131,11 @@ struct WeatherTest : NavDataTest {
         cockpit.link.fsPath = "sim\\";
     }
 
+    /// And draws it.
     void deliver(std::string_view path, double code, std::size_t rasterSize = 196608) {
         files.put(path, standin::weatherFile({{47, 8}, 0, code, std::string(rasterSize, 'x')}));
         LoadWeatherPicture(radar, context);
+        if (radar.wxrPictureLoaded) readPictureCode(radar);
     }
 
     WeatherRadar& radar = navData.weather;
@@ -130,6 +155,16 @@ TEST_F(WeatherTest, ReadsTiltAndFormatFromTheCodeAndKeepsThePictureOverABadOne) 
     deliver("net\\qvwx.dat", kNan);
     EXPECT_EQ(radar.picture.wxrCode, 10005);
     EXPECT_EQ(radar.picture.raster.size(), 614400U);
+}
+
+/// Like a picture that is read, one that is refused leaves the driver blending; with no picture
+/// to read, nothing changes.
+TEST_F(WeatherTest, AnyPictureThatIsReadTurnsBlendingOn) {
+    cockpit.program.blending = false;
+    LoadWeatherPicture(radar, context);
+    EXPECT_FALSE(cockpit.program.blending);
+    deliver("net\\qvwx.dat", 110, 968);
+    EXPECT_TRUE(cockpit.program.blending);
 }
 
 TEST_F(WeatherTest, TakesTheNewestPictureMeantForThisSide) {

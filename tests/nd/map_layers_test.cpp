@@ -327,6 +327,47 @@ TEST_F(MapLayersTest, PlacesRadarPicturesByTheirFormatWithTheFirstPixelAtTheTopL
     EXPECT_EQ(frame.hueAt({-45, 20}), Hue::Green);
 }
 
+/// The tilt and turbulence are the drawn picture's: while a storm stands in its place, a new
+/// picture's wait until it is drawn.
+/// The setting acts on the picture that is shown, in the next frame; nothing is loaded again.
+TEST_F(MapLayersTest, TheRadarPictureIsSmoothedAsTheSettingNowSays) {
+    efis.ndRange = 160;
+    cockpit.settings.showSweep = false;
+    WeatherPicture picture{.wxrRef = {47, 8}, .wxrCode = 250};
+    for (int pixel = 0; pixel < 256 * 256; ++pixel) {
+        picture.raster.append(pixel % 256 < 128 ? "\xFF\0\0" : "\0\xFF\0", 3);
+    }
+    files.put("qvwx.dat", standin::weatherFile(picture));
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+    const auto mixedAcrossTheMiddle = [&] {
+        const Frame frame = render([&] { drawLayers(); });
+        int mixed = 0;
+        for (double x = -3; x <= 3; ++x) {
+            const Colour colour = frame.pixel({x, 90});
+            mixed += colour.red > 0.1 && colour.green > 0.1;
+        }
+        return mixed;
+    };
+    EXPECT_EQ(mixedAcrossTheMiddle(), 0);
+    cockpit.settings.bitmapSmooth = true;
+    EXPECT_GT(mixedAcrossTheMiddle(), 0);
+}
+
+TEST_F(MapLayersTest, TheRadarShowsTheTiltOfThePictureItDraws) {
+    const WeatherRadar& radar = navData.weather;
+    cockpit.map.stormSimOn = true;
+    files.put("qvwx.dat", standin::weatherFile({{47, 8}, 0, 250, std::string(196608, 'x')}));
+    LoadWeatherPicture(navData.weather, {cockpit, files, log});
+    map();
+    EXPECT_EQ(radar.wxrTilt, 0);
+    EXPECT_FALSE(radar.wxrTurbulence);
+
+    cockpit.map.stormSimOn = false;
+    map();
+    EXPECT_EQ(radar.wxrTilt, 30);
+    EXPECT_TRUE(radar.wxrTurbulence);
+}
+
 TEST_F(MapLayersTest, TheStormStandsWhereItWasPut) {
     cockpit.flight.magHeading = 90;
     const GeoPoint storm = ProjectPoint({47, 8}, 90, 32);
@@ -378,6 +419,59 @@ TEST_F(MapLayersTest, ColoursTerrainByClearanceAndMakesOnlyTheCellsInView) {
     EXPECT_FALSE(dotsAt(4000));
 }
 
+/// In green by height, a tile whose scale spans nothing is at the foot of it: a scaled tile with
+/// its range equal to its lowest elevation, a tile in metres with a highest elevation of 0.
+TEST_F(MapLayersTest, GreenTerrainOfATileWithoutAScaleIsAtItsFoot) {
+    const auto tile = [](GeoBox box, int elevMax, std::string samples) {
+        return standin::terrainFile({{.grid = box,
+                                      .cover = box,
+                                      .tileCols = 240,
+                                      .tileRows = 240,
+                                      .tileElevMax = elevMax,
+                                      .tileElevMin = elevMax,
+                                      .tileSpacing = 1},
+                                     std::move(samples)});
+    };
+    files.put("a.de1", tile({46, 48, 7, 9}, 100, std::string(240 * 240, '\x80')));
+    std::string metres;
+    for (int sample = 0; sample < 240 * 240; ++sample) metres.append("\x10\0", 2);  // 16 m
+    files.put("b.de2", tile({46, 48, 9, 11}, 0, metres));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 1;
+    for (const double longitude : {8, 10}) {
+        cockpit.flight.longitude = longitude;
+        clock.advance(31);
+        map();
+        const Marks dots = map().dots();
+        EXPECT_GT(dots.count(), 0) << longitude;
+        EXPECT_EQ(dots.in(Colour{0, 0.2, 0}).count(), dots.count()) << longitude;
+    }
+}
+
+/// Equal samples share the colour of the first of them along a row, but a row does not take its
+/// first colour from the far end of the row before.
+TEST_F(MapLayersTest, EachRowOfTerrainTakesItsFirstColourFromItsOwnSamples) {
+    TerrainTile tile{{.grid = {46.9, 47.1, 7.98, 8.02},
+                      .cover = {46.9, 47.1, 7.98, 8.02},
+                      .tileCols = 4,
+                      .tileRows = 24,
+                      .tileElevMax = 2550,
+                      .tileElevMin = 0,
+                      .tileSpacing = 1},
+                     std::string(4 * 24, '\x28')};  // 400 m
+    tile.samples[1 * 4 + 2] = '\x50';               // 800 m in row 1
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 1;
+    cockpit.settings.terrColour = 0;
+    cockpit.flight.latitude = 47.1 - 1 / 120.0;  // at row 1, column 1
+    cockpit.flight.longitude = 7.98 + 1 / 120.0;
+    efis.ndRange = 5;
+    map();
+    EXPECT_TRUE(map().lines().in(Colour{0, 1 - 0.7 * 0.6, 0}).at({0, 0}, 0.3)) << "600 m";
+}
+
 TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
     TerrainTile tile{{.grid = {46, 48, 8, 18},
                       .cover = {46, 48, 8, 18},
@@ -420,6 +514,12 @@ TEST_F(MapLayersTest, TerrainCellsEndAtTheLastSamplesOfTheirTile) {
     settings.terrSize = 2;
     settings.terrMode = 3;
     EXPECT_NEAR(map().polygons().box().bottom, 12.6, 0.05);
+
+    // A point needs no neighbour to stand: those of the last column and of row 238 are drawn.
+    settings.terrMode = 4;
+    EXPECT_NEAR(map().dots().box().bottom, 12.6, 0.05);
+    settings.terrSize = 3;
+    EXPECT_TRUE(map().dots().at({0, 12.6}, 0.05));
 }
 
 }  // namespace

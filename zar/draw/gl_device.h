@@ -14,6 +14,7 @@ struct FrameStyle {
     Colour background;
     bool smoothLines = false;
     bool blending = false;
+    bool textBlending = false;
     bool smoothPolygons = false;
     bool smoothPictures = false;
 };

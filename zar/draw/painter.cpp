@@ -52,6 +52,7 @@ void Painter::beginFrame() {
     renderer_->beginFrame({.background = clearColour(cockpit_),
                            .smoothLines = cockpit_.program.lineSmoothing,
                            .blending = cockpit_.program.blending,
+                           .textBlending = cockpit_.program.textBlending,
                            .smoothPolygons = cockpit_.program.polygonSmoothing,
                            .smoothPictures = settings.bitmapSmooth});
 }

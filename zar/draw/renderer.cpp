@@ -174,7 +174,7 @@ void Renderer::filledText(std::string_view text, const TextPlace& place, bool sm
     // The glyphs' pictures bring their own soft edges; smoothing their quads would add nothing.
     BatchStyle style = styleFor(Shape::Quads);
     style.glyphs = true;
-    style.blended = style.blended || smooth;
+    style.blended = blendingForced_ || frame_.textBlending || smooth;
     style.smoothPolygons = false;
     if (!style.blended) style.inkedCoverage = inkedCoverage(pixelsPerEm(start));
     const Rgba rgba = toRgba(ink_.colour);

@@ -19,7 +19,8 @@ void BQual_Click(Cockpit& cockpit) {
     Settings& settings = cockpit.settings;
     settings.qualityHi = !settings.qualityHi;
     settings.fontLineSmoothOff = !settings.qualityHi;
-    cockpit.program.lineSmoothing = cockpit.program.blending = settings.qualityHi;
+    ProgramState& program = cockpit.program;
+    program.lineSmoothing = program.blending = program.textBlending = settings.qualityHi;
     cockpit.requests.relist = true;
     cockpit.map.invalidateLists();
 }

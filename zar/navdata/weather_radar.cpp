@@ -36,6 +36,8 @@ void fetchNewestPicture(const ConfigContext& context) {
     }
 }
 
+}  // namespace
+
 /// Codes around 120 carry a tilt, those around 220 a tilt and turbulence. 91 to 100 say nothing.
 void readPictureCode(WeatherRadar& radar) {
     const WeatherPicture& picture = radar.picture;
@@ -46,8 +48,6 @@ void readPictureCode(WeatherRadar& radar) {
         radar.wxrTilt = picture.wxrCode - (radar.wxrTurbulence ? 220 : 120);
     }
 }
-
-}  // namespace
 
 std::optional<WeatherPicture> decodeWeatherPicture(std::string_view bytes) {
     if (bytes.size() < kTrailerSize) return std::nullopt;
@@ -71,12 +71,13 @@ void LoadWeatherPicture(WeatherRadar& radar, const ConfigContext& context) {
         return;
     }
 
+    // Uploading a picture leaves the driver blending, whether or not this one is refused.
+    context.cockpit.program.blending = true;
     auto picture = decodeWeatherPicture(context.files.read(kPictureFile).value_or(""));
     if (!picture) return context.log.WriteLog(join(kPictureFile, " is not a usable radar picture"));
     radar.picture = std::move(*picture);
     radar.wxrPictureLoaded = true;
     radar.textureCurrent = false;
-    readPictureCode(radar);
 }
 
 }  // namespace zar

@@ -44,4 +44,7 @@ struct WeatherRadar {
 /// While the radar is on, fetches the newest picture from the shared or the simulator's folder.
 void LoadWeatherPicture(WeatherRadar& radar, const ConfigContext& context);
 
+/// Sets the tilt and turbulence from the loaded picture's code; each draw of the picture does.
+void readPictureCode(WeatherRadar& radar);
+
 }  // namespace zar

@@ -35,7 +35,8 @@ struct Run {
     int last = -1;
 };
 
-/// The samples at which cells start. Each cell has its neighbours inside what is loaded.
+/// The samples at which cells start. Each cell has its neighbours inside what is loaded; a point
+/// needs none, and its colour takes the sample at the edge for one beyond it.
 struct Sampling {
     int step;
     Run rows;
@@ -49,9 +50,13 @@ Sampling samplingOf(const TerrainTile& tile, int terrSize, CellStyle style) {
     const bool needsRowBelow = style != CellStyle::Lines;
     const int lastRow = tile.trailer.tileRows - border - (needsRowBelow ? 2 : 1);
     const int lastColumn = tile.trailer.tileCols - border;
+    const int beyond = style == CellStyle::Dots ? 0 : 1;
+    const int lastLoaded = style == CellStyle::Dots && tile.complete()
+                               ? tile.rowsLoaded() - 1
+                               : tile.rowsLoaded() - 1 - (needsRowBelow ? step : 0);
     return {step,
-            {inset - 1, std::min(lastRow, tile.rowsLoaded() - 1 - (needsRowBelow ? step : 0))},
-            {inset, std::min(lastColumn, tile.trailer.tileCols - 1 - step)}};
+            {inset - 1, std::min(lastRow, lastLoaded)},
+            {inset, std::min(lastColumn, tile.trailer.tileCols - beyond - step)}};
 }
 
 /// Gathers the cells of a tile into one mesh.
@@ -83,7 +88,8 @@ private:
         return tile_.trailer.elevation(tile_.sample(row, column));
     }
 
-    /// Equal samples in a row share the colour of the first, which may be out of view.
+    /// Equal samples in a row share the colour of the first, which may be out of view. A row
+    /// starts with a colour of its own: the end of the row before lies at the tile's other edge.
     int startOfPlateau(int row, int column) const {
         const int step = sampling_.step;
         const int sample = tile_.sample(row, column);
@@ -94,11 +100,12 @@ private:
     }
 
     Rgba colourAt(int row, int column) const {
-        const auto edge = [&](int r) {
-            return (elevation(r, column) + elevation(r, column + sampling_.step)) / 2;
-        };
+        const TerrainTrailer& trailer = tile_.trailer;
+        const int east = std::min(column + sampling_.step, trailer.tileCols - 1);
+        const auto edge = [&](int r) { return (elevation(r, column) + elevation(r, east)) / 2; };
+        const int south = std::min(row + sampling_.step, trailer.tileRows - 1);
         const double average =
-            style_ == CellStyle::Lines ? edge(row) : (edge(row) + edge(row + sampling_.step)) / 2;
+            style_ == CellStyle::Lines ? edge(row) : (edge(row) + edge(south)) / 2;
         return toRgba(colours_.of(tile_.sample(row, column), average));
     }
 

@@ -142,6 +142,7 @@ void DrawWeatherRadar(Scene& scene) {
     if (cockpit.map.stormSimOn) return drawStorm(scene, radar);
     if (!radar.wxrPictureLoaded || !cockpit.display.efis.wxrOn) return;
 
+    readPictureCode(radar);
     const double now = scene.clock.now();
     drawPicture(scene, radar);
     if (cockpit.settings.showSweep) drawSweep(scene.paint, radar, now);

@@ -58,6 +58,7 @@ Action switchPolygonSmoothing(Cockpit& cockpit) {
         ProgramState& program = cockpit.program;
         program.polygonSmoothing = cockpit.settings.polygonSmooth;
         program.blending = program.blending || program.polygonSmoothing;
+        program.textBlending = program.textBlending || program.polygonSmoothing;
         cockpit.requests.relist = true;
     };
 }

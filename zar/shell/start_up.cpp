@@ -137,8 +137,9 @@ void Program::SetupOpengl() {
     // Polygons are smoothed from the start only in the high quality; the quality button leaves
     // them as they are, and only the menu switches them later.
     const Settings& settings = cockpit_.settings;
-    cockpit_.program.lineSmoothing = cockpit_.program.blending = settings.qualityHi;
-    cockpit_.program.polygonSmoothing = settings.qualityHi && settings.polygonSmooth;
+    ProgramState& program = cockpit_.program;
+    program.lineSmoothing = program.blending = program.textBlending = settings.qualityHi;
+    program.polygonSmoothing = settings.qualityHi && settings.polygonSmooth;
 
     showBlankFrame();
     showBlankFrame();

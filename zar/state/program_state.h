@@ -25,11 +25,15 @@ struct ProgramState {
     int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.
 
     // The driver's switches. They are thrown only at the set-up, by the quality command, by the
-    // bezel key when there is no picture to show, and (polygons, blending) from the menu; a
-    // reading of the settings leaves them. Here as the set-up leaves them by default.
+    // bezel key when there is no picture to show, (polygons, blending) from the menu, and
+    // (blending) by a radar picture's load; a reading of the settings leaves them. Here as the
+    // set-up leaves them by default.
     bool lineSmoothing = true;
     bool blending = true;
     bool polygonSmoothing = false;
+    /// The glyphs show their soft edges. Thrown with `blending`, but for a radar picture's load,
+    /// which blends translucent colours and leaves the text as it was.
+    bool textBlending = true;
 
     // Start-up benchmark
     int scratchLong = 0;           ///< The whole second it started in, then its result.

@@ -66,7 +66,7 @@ void toggleBezel(const KeyPress& press) {
     settings.framedVar = false;
     // The lines are drawn again as the quality says.
     ProgramState& program = press.cockpit.program;
-    program.lineSmoothing = program.blending = settings.qualityHi;
+    program.lineSmoothing = program.blending = program.textBlending = settings.qualityHi;
     if (!settings.qualityHi) settings.fontLineSmoothOff = true;
 }
 

@@ -690,6 +690,35 @@ TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {
 }
 
 /// The 767 panel's horizon lends its form to the standby horizon only on the frames that draw it.
+// On the 767 panel the map is the side's display too: what the selector puts in the place of the
+// navigation display, it puts in the panel's map. Only the primary display, which is the panel
+// itself, leaves the map a map there.
+TEST_F(Frames, The767PanelsMapShowsWhatTheSelectorPutsInTheDisplaysPlace) {
+    ini("ForceEFIS=767EFIS");
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.displayMode = kLayoutOverview;
+    const auto shown = [&](int selector, std::string_view text) {
+        display.selectedSubItem = selector;
+        run(0.2);
+        return frame().textContaining(text).count();
+    };
+    const struct {
+        int selector;
+        std::string_view text;
+        int more;
+    } cases[] = {{display_selector::kBlank, "NIRVO", -2},
+                 {display_selector::kUpperEicas, "TAT", 2},
+                 {display_selector::kLowerEicas, "VIB", 2},
+                 {display_selector::kPrimary, "NIRVO", -1}};
+    for (const auto& [selector, text, more] : cases) {
+        const int before = shown(0, text);
+        EXPECT_EQ(shown(selector, text), before + more) << selector;
+    }
+}
+
 TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
     ini("ForceEFIS=767EFIS");
     ini("CoPilot=On");

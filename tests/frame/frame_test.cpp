@@ -719,6 +719,28 @@ TEST_F(Frames, The767PanelsMapShowsWhatTheSelectorPutsInTheDisplaysPlace) {
     }
 }
 
+// The engine pane in the place of a navigation display chooses its page afresh: back on the engine
+// page, it shows no synoptic page that an earlier choice named, with no EICAS to clear the name.
+TEST_F(Frames, TheEnginePaneInTheDisplaysPlaceGoesBackToTheEnginePage) {
+    ini("ExpandedF6=On");
+    ini("EngineGauges=Vertical");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.displayMode = kLayoutOverview;
+    display.selectedSubItem = display.selectedSubItem2 = display_selector::kUpperEicas;
+    for (const ElementId id : {elUpperEICAS, elLowerEICAS}) {
+        cockpit().layout.element(id).Hide = true;
+    }
+    const auto hydraulics = [&](int page) {
+        display.enginePageIndex = page;
+        run(0.2);
+        return frame().text("L REV").count();
+    };
+    EXPECT_EQ(hydraulics(3), 2);
+    EXPECT_EQ(hydraulics(0), 0);
+}
+
 TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
     ini("ForceEFIS=767EFIS");
     ini("CoPilot=On");

@@ -690,6 +690,57 @@ TEST(NdStretch, StretchesTheSelectionBoxThatFramesTheDisplayAndNothingAfterIt) {
 }
 
 /// The 767 panel's horizon lends its form to the standby horizon only on the frames that draw it.
+// On the 767 panel the map is the side's display too: what the selector puts in the place of the
+// navigation display, it puts in the panel's map. Only the primary display, which is the panel
+// itself, leaves the map a map there.
+TEST_F(Frames, The767PanelsMapShowsWhatTheSelectorPutsInTheDisplaysPlace) {
+    ini("ForceEFIS=767EFIS");
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.displayMode = kLayoutOverview;
+    const auto shown = [&](int selector, std::string_view text) {
+        display.selectedSubItem = selector;
+        run(0.2);
+        return frame().textContaining(text).count();
+    };
+    const struct {
+        int selector;
+        std::string_view text;
+        int more;
+    } cases[] = {{display_selector::kBlank, "NIRVO", -2},
+                 {display_selector::kUpperEicas, "TAT", 2},
+                 {display_selector::kLowerEicas, "VIB", 2},
+                 {display_selector::kPrimary, "NIRVO", -1}};
+    for (const auto& [selector, text, more] : cases) {
+        const int before = shown(0, text);
+        EXPECT_EQ(shown(selector, text), before + more) << selector;
+    }
+}
+
+// The engine pane in the place of a navigation display chooses its page afresh: back on the engine
+// page, it shows no synoptic page that an earlier choice named, with no EICAS to clear the name.
+TEST_F(Frames, TheEnginePaneInTheDisplaysPlaceGoesBackToTheEnginePage) {
+    ini("ExpandedF6=On");
+    ini("EngineGauges=Vertical");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.displayMode = kLayoutOverview;
+    display.selectedSubItem = display.selectedSubItem2 = display_selector::kUpperEicas;
+    for (const ElementId id : {elUpperEICAS, elLowerEICAS}) {
+        cockpit().layout.element(id).Hide = true;
+    }
+    const auto hydraulics = [&](int page) {
+        display.enginePageIndex = page;
+        run(0.2);
+        return frame().text("L REV").count();
+    };
+    EXPECT_EQ(hydraulics(3), 2);
+    EXPECT_EQ(hydraulics(0), 0);
+}
+
 TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
     ini("ForceEFIS=767EFIS");
     ini("CoPilot=On");

@@ -38,7 +38,8 @@ public:
     /// The same, with the display's vertical stretch left in force until the scope ends, for the
     /// selection box that frames the display.
     Placement crtNDMainStretched(Point origin, bool onLowerDisplay = false);
-    /// The same inside the 767 panel, whose clip frame it uses.
+    /// The same inside the 767 panel, whose clip frame it uses. Its map stays a map where the
+    /// selector would put the panel itself there.
     void ndInClassicPanel(Point origin);
 
     /// The engine display with round dials.

@@ -129,7 +129,12 @@ Placement Displays::crtNDMainStretched(Point origin, bool onLowerDisplay) {
 
 void Displays::ndInClassicPanel(Point origin) {
     const auto saved = scene.paint.saved();
-    if (preparePlace(*this)) drawNd(*this, origin);
+    if (!preparePlace(*this)) return;
+    // Put in the display's place, the panel would hold itself in its own map again and again.
+    if (scene.cockpit.display.displaySelector() == display_selector::kPrimary) {
+        return drawNd(*this, origin);
+    }
+    drawPlace(*this, origin, false);
 }
 
 }  // namespace zar

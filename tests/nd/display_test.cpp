@@ -180,6 +180,24 @@ TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
     EXPECT_TRUE(bearingPointer(""));
 }
 
+// The red "TRAFFIC" of the self-test waits until the test has run for more than 3 s, and there is
+// none while no test runs.
+TEST_F(NdTest, TheSelfTestShowsRedTrafficOnlyOnceItHasRunForMoreThanThreeSeconds) {
+    EXPECT_FALSE(shown("MA").text("TRAFFIC"));
+
+    cockpit.alerts.tcasTestTime.set(clock.now());
+    clock.advance(3);
+    const Frame early = shown("MA");
+    EXPECT_TRUE(early.text("TEST"));
+    EXPECT_FALSE(early.text("TRAFFIC"));
+
+    clock.advance(0.1);
+    EXPECT_TRUE(shown("MA").text("TRAFFIC").at(kCentre + Point{97, 56}).in(Hue::Red));
+
+    cockpit.alerts.tcasTestTime.clear();
+    EXPECT_FALSE(shown("MA").text("TRAFFIC"));
+}
+
 TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
     const auto pointerAt = [&](double y) {
         return shown("AA", 80).lines().at({141, y}).in(Hue::Magenta);

@@ -16,6 +16,7 @@
 #include "zar/nd/radio_symbols.h"
 #include "zar/nd/vertical_situation.h"
 #include "zar/nd/wind_block.h"
+#include "zar/state/customer.h"
 
 namespace zar {
 namespace {
@@ -519,6 +520,24 @@ TEST_F(NdWithFiles, ARemoteRadarModeShowsItsTiltAndLeavesThePictureItsOwnCode) {
     EXPECT_TRUE(own.text("WXR").at(kCentre + Point{-150, -70}));
     EXPECT_TRUE(own.text("+1").at(kCentre + Point{-150, -79}));
     EXPECT_EQ(navData.weather.picture.wxrCode, 95);
+}
+
+// "TERR" shares its line with the radar's mode, and gives way only to something written there.
+TEST_F(NdWithFiles, TheTerrainLabelGivesWayOnlyToAWeatherTextOnItsLine) {
+    struct Case {
+        std::string_view customer;
+        int remoteMode;
+        double terrainX;
+    };
+    dropPlainWithOnePeak(*this);
+    efis.terrainShown = efis.wxrOn = true;  // no picture: "NO WXR" unless the customer hides it
+    const Case cases[]{{"", 0, -110}, {kCustomerNoIrsNoWxr, 0, -150}, {"", 1, -110}, {"", 6, -150}};
+    for (const auto& [customer, remoteMode, terrainX] : cases) {
+        cockpit.aircraft.customer = customer;
+        cockpit.map.wxrRemoteMode = remoteMode;
+        EXPECT_TRUE(loaded("MA").text("TERR").at(kCentre + Point{terrainX, -69}))
+            << customer << remoteMode;
+    }
 }
 
 TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {

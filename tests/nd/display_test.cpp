@@ -522,6 +522,31 @@ TEST_F(NdWithFiles, ARemoteRadarModeShowsItsTiltAndLeavesThePictureItsOwnCode) {
     EXPECT_EQ(navData.weather.picture.wxrCode, 95);
 }
 
+// A tilt sent with a remote mode stands until a picture carries one of its own; a sector picture
+// carries none.
+TEST_F(NdWithFiles, ARemoteTiltStandsUntilAPictureCarriesATiltOfItsOwn) {
+    struct Case {
+        double wxrCode;
+        const char* tiltAfterwards;
+    };
+    efis.wxrOn = true;
+    for (const auto& [wxrCode, tiltAfterwards] : {Case{10005, "-3"}, Case{125, "+5"}}) {
+        navData.weather = {};
+        WeatherPicture picture{.wxrRef = {47, 8}, .wxrCode = wxrCode};
+        picture.raster = std::string(3 * picture.width() * picture.height(), 0);
+        files.put("qvwx.dat", standin::weatherFile(picture));
+        LoadWeatherPicture(navData.weather, {cockpit, files, log});
+        cockpit.map.wxrRemoteMode = 1;
+        cockpit.map.wxrRemoteTilt = -3;
+        EXPECT_TRUE(loaded("MA").text("-3").at(kCentre + Point{-150, -79})) << wxrCode;
+
+        cockpit.map.wxrRemoteMode = 0;
+        const Frame own = loaded("MA");
+        EXPECT_TRUE(own.text(tiltAfterwards).at(kCentre + Point{-150, -79})) << wxrCode;
+        EXPECT_EQ(navData.weather.picture.wxrCode, wxrCode);
+    }
+}
+
 // "TERR" shares its line with the radar's mode, and gives way only to something written there.
 TEST_F(NdWithFiles, TheTerrainLabelGivesWayOnlyToAWeatherTextOnItsLine) {
     struct Case {

@@ -36,7 +36,8 @@ void fetchNewestPicture(const ConfigContext& context) {
     }
 }
 
-/// Codes around 120 carry a tilt, those around 220 a tilt and turbulence. 91 to 100 say nothing.
+}  // namespace
+
 void readPictureCode(WeatherRadar& radar) {
     const WeatherPicture& picture = radar.picture;
     if (picture.sector() || picture.wxrCode < 91) {
@@ -46,8 +47,6 @@ void readPictureCode(WeatherRadar& radar) {
         radar.wxrTilt = picture.wxrCode - (radar.wxrTurbulence ? 220 : 120);
     }
 }
-
-}  // namespace
 
 std::optional<WeatherPicture> decodeWeatherPicture(std::string_view bytes) {
     if (bytes.size() < kTrailerSize) return std::nullopt;

@@ -46,8 +46,11 @@ bool drawRadarLabel(Scene& scene) {
     if (reference == GeoPoint{1, -109}) reference = {34, -118};
 
     if (const int remote = cockpit.map.wxrRemoteMode; remote != 0) {
+        // The tilt stands until a picture says otherwise. The picture keeps its own code, which
+        // places it.
+        radar.wxrTilt = cockpit.map.wxrRemoteTilt;
         const auto* name = remote > 0 ? elementAt(kRemoteModes, remote - 1) : nullptr;
-        return drawRadarMode(scene, name ? *name : "", cockpit.map.wxrRemoteTilt);
+        return drawRadarMode(scene, name ? *name : "", radar.wxrTilt);
     }
     if (GreatCircle(reference, aircraftPosition(cockpit)) < kFarthestPicture) {
         return drawRadarMode(scene, radar.wxrTurbulence ? "WXR+TURB" : "WXR",

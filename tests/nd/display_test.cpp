@@ -638,6 +638,21 @@ TEST_F(NdWithFiles, AWaypointUnderTheAircraftIsUnderItsSymbolBeforeTheMapIsLaidO
     }
 }
 
+// The other side, centred, leaves its own radius behind; this side places its aircraft at its own.
+TEST_F(NdWithFiles, TheAircraftIsPlacedAtTheRadiusOfItsOwnModeWhateverTheOtherSideLeft) {
+    cockpit.autopilot.lnavActive = true;  // no selected-heading line through the symbol
+    efis.ndRange = 5;
+    publishRouteTo({.ident = "ALPHA", .position = {47.05, 8}, .legMark = 1});
+    loaded("MA");
+    flight.latitude = 47.05;  // 3 NM on, short of a new layout
+    cockpit.map.mapRadius = kCentredMapRadius;
+
+    const Marks star = shown("MA").lines().in(Hue::Magenta).inside({-20, -20, 40, 40});
+    ASSERT_TRUE(star);
+    EXPECT_NEAR(star.box().centre().y, 0, 0.3);
+    EXPECT_NE(cockpit.map.mapRefLat, flight.latitude);
+}
+
 // The line starts at the aircraft, not where the map was last laid out, and its label is a course.
 TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheCompass) {
     tuneNav1({47.25, 8.01}, 87);

@@ -16,6 +16,7 @@
 #include "zar/nd/radio_symbols.h"
 #include "zar/nd/vertical_situation.h"
 #include "zar/nd/wind_block.h"
+#include "zar/state/customer.h"
 
 namespace zar {
 namespace {
@@ -178,6 +179,24 @@ TEST_F(NdTest, NamedArcModesChooseTheirPointerButLeaveTheSettingAlone) {
     cockpit.settings.rmiModeMap = true;
     shown("VA");
     EXPECT_TRUE(bearingPointer(""));
+}
+
+// The red "TRAFFIC" of the self-test waits until the test has run for more than 3 s, and there is
+// none while no test runs.
+TEST_F(NdTest, TheSelfTestShowsRedTrafficOnlyOnceItHasRunForMoreThanThreeSeconds) {
+    EXPECT_FALSE(shown("MA").text("TRAFFIC"));
+
+    cockpit.alerts.tcasTestTime.set(clock.now());
+    clock.advance(3);
+    const Frame early = shown("MA");
+    EXPECT_TRUE(early.text("TEST"));
+    EXPECT_FALSE(early.text("TRAFFIC"));
+
+    clock.advance(0.1);
+    EXPECT_TRUE(shown("MA").text("TRAFFIC").at(kCentre + Point{97, 56}).in(Hue::Red));
+
+    cockpit.alerts.tcasTestTime.clear();
+    EXPECT_FALSE(shown("MA").text("TRAFFIC"));
 }
 
 TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
@@ -503,6 +522,49 @@ TEST_F(NdWithFiles, ARemoteRadarModeShowsItsTiltAndLeavesThePictureItsOwnCode) {
     EXPECT_EQ(navData.weather.picture.wxrCode, 95);
 }
 
+// A tilt sent with a remote mode stands until a picture carries one of its own; a sector picture
+// carries none.
+TEST_F(NdWithFiles, ARemoteTiltStandsUntilAPictureCarriesATiltOfItsOwn) {
+    struct Case {
+        double wxrCode;
+        const char* tiltAfterwards;
+    };
+    efis.wxrOn = true;
+    for (const auto& [wxrCode, tiltAfterwards] : {Case{10005, "-3"}, Case{125, "+5"}}) {
+        navData.weather = {};
+        WeatherPicture picture{.wxrRef = {47, 8}, .wxrCode = wxrCode};
+        picture.raster = std::string(3 * picture.width() * picture.height(), 0);
+        files.put("qvwx.dat", standin::weatherFile(picture));
+        LoadWeatherPicture(navData.weather, {cockpit, files, log});
+        cockpit.map.wxrRemoteMode = 1;
+        cockpit.map.wxrRemoteTilt = -3;
+        EXPECT_TRUE(loaded("MA").text("-3").at(kCentre + Point{-150, -79})) << wxrCode;
+
+        cockpit.map.wxrRemoteMode = 0;
+        const Frame own = loaded("MA");
+        EXPECT_TRUE(own.text(tiltAfterwards).at(kCentre + Point{-150, -79})) << wxrCode;
+        EXPECT_EQ(navData.weather.picture.wxrCode, wxrCode);
+    }
+}
+
+// "TERR" shares its line with the radar's mode, and gives way only to something written there.
+TEST_F(NdWithFiles, TheTerrainLabelGivesWayOnlyToAWeatherTextOnItsLine) {
+    struct Case {
+        std::string_view customer;
+        int remoteMode;
+        double terrainX;
+    };
+    dropPlainWithOnePeak(*this);
+    efis.terrainShown = efis.wxrOn = true;  // no picture: "NO WXR" unless the customer hides it
+    const Case cases[]{{"", 0, -110}, {kCustomerNoIrsNoWxr, 0, -150}, {"", 1, -110}, {"", 6, -150}};
+    for (const auto& [customer, remoteMode, terrainX] : cases) {
+        cockpit.aircraft.customer = customer;
+        cockpit.map.wxrRemoteMode = remoteMode;
+        EXPECT_TRUE(loaded("MA").text("TERR").at(kCentre + Point{terrainX, -69}))
+            << customer << remoteMode;
+    }
+}
+
 TEST_F(NdWithFiles, GroundLiesUnderTheRouteHoweverTheMapIsTurned) {
     publishRouteTo({.ident = "PEAK", .position = kPeak, .legMark = 1});
     dropPlainWithOnePeak(*this);
@@ -574,6 +636,21 @@ TEST_F(NdWithFiles, AWaypointUnderTheAircraftIsUnderItsSymbolBeforeTheMapIsLaidO
         EXPECT_NEAR(star.box().centre().x, 0, 0.3) << flownTo.lon;
         EXPECT_NEAR(star.box().centre().y, 0, 0.3) << flownTo.lon;
     }
+}
+
+// The other side, centred, leaves its own radius behind; this side places its aircraft at its own.
+TEST_F(NdWithFiles, TheAircraftIsPlacedAtTheRadiusOfItsOwnModeWhateverTheOtherSideLeft) {
+    cockpit.autopilot.lnavActive = true;  // no selected-heading line through the symbol
+    efis.ndRange = 5;
+    publishRouteTo({.ident = "ALPHA", .position = {47.05, 8}, .legMark = 1});
+    loaded("MA");
+    flight.latitude = 47.05;  // 3 NM on, short of a new layout
+    cockpit.map.mapRadius = kCentredMapRadius;
+
+    const Marks star = shown("MA").lines().in(Hue::Magenta).inside({-20, -20, 40, 40});
+    ASSERT_TRUE(star);
+    EXPECT_NEAR(star.box().centre().y, 0, 0.3);
+    EXPECT_NE(cockpit.map.mapRefLat, flight.latitude);
 }
 
 // The line starts at the aircraft, not where the map was last laid out, and its label is a course.

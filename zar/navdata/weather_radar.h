@@ -41,10 +41,12 @@ struct WeatherRadar {
     std::optional<GeoPoint> stormCompiledFor;
 };
 
+/// Takes the tilt and turbulence from the picture's code: codes around 120 carry a tilt, those
+/// around 220 a tilt and turbulence. 91 to 100 leave both as they were; a sector picture and the
+/// codes below 91 leave the tilt.
+void readPictureCode(WeatherRadar& radar);
+
 /// While the radar is on, fetches the newest picture from the shared or the simulator's folder.
 void LoadWeatherPicture(WeatherRadar& radar, const ConfigContext& context);
-
-/// Sets the tilt and turbulence from the loaded picture's code; each draw of the picture does.
-void readPictureCode(WeatherRadar& radar);
 
 }  // namespace zar

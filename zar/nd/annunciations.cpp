@@ -27,12 +27,15 @@ void drawMapOptions(Scene& scene) {
     if (efis.switchedOn(kVorStations | kNdbStations)) drawLabel(scene, "STA", {0, -60});
 }
 
-void drawRadarMode(Scene& scene, std::string_view mode, double tilt) {
+/// Whether the mode line said anything.
+bool drawRadarMode(Scene& scene, std::string_view mode, double tilt) {
     drawLabel(scene, mode, {0, -70});
     drawLabel(scene, join(tilt >= 0 ? "+" : "", plainText(tilt)), {0, -79});
+    return !mode.empty();
 }
 
-void drawRadarLabel(Scene& scene) {
+/// Whether anything was written on the line of the mode.
+bool drawRadarLabel(Scene& scene) {
     static constexpr std::array kRemoteModes{"WX", "WX+T", "WXR(VAR)", "MAP", "TEST"};
     constexpr double kFarthestPicture = 640;  // NM
     const Cockpit& cockpit = scene.cockpit;
@@ -43,23 +46,28 @@ void drawRadarLabel(Scene& scene) {
     if (reference == GeoPoint{1, -109}) reference = {34, -118};
 
     if (const int remote = cockpit.map.wxrRemoteMode; remote != 0) {
+        // The tilt stands until a picture says otherwise. The picture keeps its own code, which
+        // places it.
+        radar.wxrTilt = cockpit.map.wxrRemoteTilt;
         const auto* name = remote > 0 ? elementAt(kRemoteModes, remote - 1) : nullptr;
-        drawRadarMode(scene, name ? *name : "", cockpit.map.wxrRemoteTilt);
-    } else if (GreatCircle(reference, aircraftPosition(cockpit)) < kFarthestPicture) {
-        drawRadarMode(scene, radar.wxrTurbulence ? "WXR+TURB" : "WXR",
-                      radar.picture.fromRadar() ? radar.wxrTilt : 1);
-    } else if (cockpit.aircraft.customer != kCustomerNoIrsNoWxr) {
-        scene.paint.plainColour(Colour::grey(0.8));
-        scene.paint.glText("NO WXR",
-                           cockpit.aircraft.efis737 ? Point{-124, -131} : Point{-150, -71}, 10);
+        return drawRadarMode(scene, name ? *name : "", radar.wxrTilt);
     }
+    if (GreatCircle(reference, aircraftPosition(cockpit)) < kFarthestPicture) {
+        return drawRadarMode(scene, radar.wxrTurbulence ? "WXR+TURB" : "WXR",
+                             radar.picture.fromRadar() ? radar.wxrTilt : 1);
+    }
+    if (cockpit.aircraft.customer == kCustomerNoIrsNoWxr) return false;
+    scene.paint.plainColour(Colour::grey(0.8));
+    scene.paint.glText("NO WXR", cockpit.aircraft.efis737 ? Point{-124, -131} : Point{-150, -71},
+                       10);
+    return true;
 }
 
-/// Its line is the radar's too, so it gives way to the right.
-void drawTerrainLabel(Scene& scene) {
+/// Its line is the radar's too, so it gives way to the right while the radar says something there.
+void drawTerrainLabel(Scene& scene, bool lineTaken) {
     const Cockpit& cockpit = scene.cockpit;
     if (!scene.navData.terrain.available() || cockpit.settings.terrainOff) return;
-    drawLabel(scene, "TERR", {cockpit.display.efis.wxrOn ? 40 : 0, -69});
+    drawLabel(scene, "TERR", {lineTaken ? 40 : 0, -69});
 }
 
 struct TcasLabel {
@@ -151,8 +159,8 @@ void drawPerformance(Scene& scene) {
 void drawMapLabels(Scene& scene, const TrafficMemory& traffic) {
     const Cockpit& cockpit = scene.cockpit;
     drawMapOptions(scene);
-    if (cockpit.display.efis.wxrOn) drawRadarLabel(scene);
-    drawTerrainLabel(scene);
+    const bool radarLine = cockpit.display.efis.wxrOn && drawRadarLabel(scene);
+    drawTerrainLabel(scene, radarLine);
 
     const bool trafficKnown = !traffic.table.targets().empty() && cockpit.map.routeListState == 0;
     if (trafficKnown || cockpit.display.efis.tcasMode != TcasMode::Off ||

@@ -141,7 +141,7 @@ void DrawWeatherRadar(Scene& scene) {
     if (cockpit.display.radarTestRunning()) return;
     if (cockpit.map.stormSimOn) return drawStorm(scene, radar);
     if (!radar.wxrPictureLoaded || !cockpit.display.efis.wxrOn) return;
-
+    // Read again at each draw: a remote tilt may have been shown since.
     readPictureCode(radar);
     const double now = scene.clock.now();
     drawPicture(scene, radar);

@@ -5,6 +5,7 @@
 #include "tests/nd/sample_terrain.h"
 #include "tests/support/stage.h"
 #include "zar/artwork/artwork.h"
+#include "zar/base/text.h"
 #include "zar/config/config_context.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/compass_rose.h"
@@ -71,6 +72,64 @@ TEST_F(NdTest, HeaderShowsSpeedsDirectionAndWind) {
     cockpit.link.connected = false;
     EXPECT_TRUE(shown("MA").text("2.5"));
     EXPECT_TRUE(shown("MA").text("NO POS").in(Hue::Amber));
+}
+
+// The readouts have three digits; the speeds themselves stay for everything drawn after the map.
+TEST_F(NdTest, SpeedsAboveTheirThreeDigitsShow999AndStayAsTheyAre) {
+    flight.groundSpeed = 1234;
+    flight.tas = 1100;
+    for (const bool classic : {false, true}) {
+        cockpit.aircraft.efis737 = classic;
+        EXPECT_EQ(shown("MA").text("999").count(), 2) << classic;
+        EXPECT_EQ(flight.groundSpeed, 1234);
+        EXPECT_EQ(flight.tas, 1100);
+    }
+}
+
+// Counted on the program's own clock, which runs on past midnight and never comes round again.
+TEST_F(NdTest, NoFmcShowsForTheFirstMinuteOnly) {
+    cockpit.settings.aircraftType = "cdu";
+    clock.set(kSecondsPerDay - 30);
+    EXPECT_TRUE(shown("MA").text("NO FMC").in(Hue::Red));
+    for (const auto& [seconds, flagged] :
+         {std::pair{40.0, true}, {59.9, true}, {60.0, false}, {kSecondsPerDay, false}}) {
+        clock.set(kSecondsPerDay - 30 + seconds);
+        EXPECT_EQ(shown("MA").text("NO FMC").count(), flagged ? 1 : 0) << seconds;
+    }
+}
+
+// In its bracket, just above the compass's heading pointer, in every form and beside shifted
+// tapes too.
+TEST_F(NdTest, HeadingStandsInItsBracketAboveTheCompass) {
+    flight.trueHeading = 90;
+    struct Case {
+        bool classic;
+        bool arc45;
+        const char* mode;
+        bool tapesShifted;
+        Point readout;
+    };
+    for (const Case& c : {
+             Case{false, false, "MA", false, {-11, 270}},
+             Case{false, true, "MA", false, {-11, 270}},
+             Case{false, false, "MA", true, {-11, 250}},
+             Case{false, false, "MC", true, {-11, 250}},
+             Case{true, true, "MA", false, {-9.9, 235}},
+             Case{true, false, "MA", false, {-9.9, 226.9}},
+             Case{true, false, "MC", false, {-9.9, 221.5}},
+         }) {
+        cockpit.aircraft.efis737 = c.classic;
+        cockpit.settings.arc45 = c.arc45;
+        cockpit.handover.zarTapeShift = c.tapesShifted ? 4 : 0;
+        const Frame frame = shown(c.mode);
+        const double scale = c.classic ? cockpit.handover.ehsiScale : 1;
+        const std::string title = join(c.mode, c.classic ? " classic" : "", c.arc45 ? " arc45" : "",
+                                       c.tapesShifted ? " shifted" : "");
+        EXPECT_TRUE(frame.text("090").at(c.readout)) << title;
+        EXPECT_TRUE(
+            frame.line(c.readout + Point{-4, -2} * scale, c.readout + Point{26, -2} * scale))
+            << title;
+    }
 }
 
 TEST_F(NdTest, UnalignedReferenceLeavesOnlyTheBareCompass) {

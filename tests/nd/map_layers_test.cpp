@@ -8,6 +8,7 @@
 #include "zar/base/angles.h"
 #include "zar/config/config_context.h"
 #include "zar/data/systems_feed.h"
+#include "zar/nd/terrain_colours.h"
 
 namespace zar {
 namespace {
@@ -493,6 +494,63 @@ TEST_F(MapLayersTest, TerrainFarFromItsTileCentreLiesUnderTheAircraft) {
     for (int frame = 0; frame < 4; ++frame) map();  // read in three slices
 
     EXPECT_TRUE(map().dots().in(Colour{0.7, 0, 0}).at({0, 0}, 0.3));
+}
+
+TEST_F(MapLayersTest, TerrainAcrossTheDateLineLiesUnderTheAircraft) {
+    TerrainTile tile{{.grid = {9, 11, 179, -179},
+                      .cover = {9, 11, 179, -179},
+                      .tileCols = 240,
+                      .tileRows = 240,
+                      .tileElevMax = 2000,
+                      .tileElevMin = 100,
+                      .tileSpacing = 1},
+                     std::string(240 * 240, '\x80')};
+    tile.samples[120 * 240 + 132] = '\xFF';  // at 10 N 179.9 W, east of the tile's centre
+    files.put("a.de1", standin::terrainFile(tile));
+    cockpit.settings.terrSize = 3;
+    cockpit.settings.terrMode = 4;
+    cockpit.settings.terrColour = 2;
+    cockpit.flight.latitude = 10;
+    cockpit.flight.longitude = -179.9;
+    cockpit.flight.simOut2 = 4000;
+    efis.ndRange = 5;
+    map();
+
+    EXPECT_TRUE(map().dots().in(Colour{0.7, 0, 0}).at({0, 0}, 0.3));
+}
+
+// The bands go by the ground's true height above the aircraft, whatever the tile's format, its
+// lowest elevation, or a range of 0 (a flat tile).
+TEST(TerrainColours, ClearanceIsTheGroundsTrueHeightAboveTheAircraft) {
+    constexpr double kFeetPerMetre = 3.281;
+    const Colour darkYellow{0.45, 0.45, 0};
+    const Colour yellow{0.7, 0.7, 0};
+    const Colour green{0, 0.7, 0};
+    const Colour darkGreen{0, 0.36, 0};
+    struct Case {
+        SampleFormat format;
+        int tileElevMax;
+        int tileElevMin;
+        int sample;
+        double feetBelowAircraft;
+        Colour colour;
+    };
+    for (const Case& c : {
+             Case{SampleFormat::ScaledByte, 0, 300, 0, 100, darkYellow},
+             Case{SampleFormat::ScaledByte, 0, 300, 0, 700, green},
+             Case{SampleFormat::ScaledByte, 0, 300, 0, 1500, darkGreen},
+             Case{SampleFormat::ScaledByte, 1000, 500, 255, -1500, yellow},
+             Case{SampleFormat::Metres, 2000, 500, 1500, 500, green},
+         }) {
+        const TerrainTrailer trailer{
+            .format = c.format, .tileElevMax = c.tileElevMax, .tileElevMin = c.tileElevMin};
+        SimFlightData flight;
+        const double ground = trailer.elevation(c.sample);
+        flight.simOut2 = ground * kFeetPerMetre + c.feetBelowAircraft;
+        EXPECT_EQ(TerrainColours(TerrainScheme::ByClearance, trailer, flight).of(c.sample, ground),
+                  c.colour)
+            << c.tileElevMax << " " << c.tileElevMin << " " << c.feetBelowAircraft;
+    }
 }
 
 TEST_F(MapLayersTest, TerrainCellsEndAtTheLastSamplesOfTheirTile) {

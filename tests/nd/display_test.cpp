@@ -9,6 +9,7 @@
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/compass_rose.h"
 #include "zar/nd/expanded_map.h"
+#include "zar/nd/flight_symbols.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
@@ -134,6 +135,20 @@ TEST(VorDeviation, IsTakenTheShortWayRoundToAndFromTheStation) {
     EXPECT_DOUBLE_EQ(vorDeviation(90, 272), 2);
     EXPECT_DOUBLE_EQ(vorDeviation(170, 0), 10);
     EXPECT_DOUBLE_EQ(vorDeviation(0, 100), -10);
+}
+
+// A bearing reads as its figures give it, 000 to 360; only figures beyond the compass are folded.
+TEST_F(NdTest, BearingLabelsFoldOnlyFiguresBeyondTheCompass) {
+    const struct {
+        double bearing, magVar;
+        const char* text;
+    } cases[] = {{0, -0.3, "000"}, {359.8, 0.5, "360"}, {359.6, 0, "360"},
+                 {0, -2, "358"},   {359, 3, "002"},     {359.5, 1, "001"}};
+    for (const auto& [bearing, magVar, text] : cases) {
+        flight.magVar = magVar;
+        const Frame frame = draw([&] { drawBearingLine(scene, {0, 100}, bearing); });
+        EXPECT_TRUE(frame.text(text).at({0, 50})) << bearing << " " << magVar;
+    }
 }
 
 TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {

@@ -6,6 +6,7 @@
 #include "tests/support/stage.h"
 #include "zar/artwork/artwork.h"
 #include "zar/config/config_context.h"
+#include "zar/draw/map_symbols.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/compass_rose.h"
 #include "zar/nd/expanded_map.h"
@@ -609,24 +610,54 @@ TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheC
     EXPECT_TRUE(map.text("359").at((kCentre + end) * 0.5));
 }
 
-TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {
+// The station's label comes first and leaves its width to the course; without a label the course
+// takes that of the bearing line, or that of the courses of both receivers when none follows them.
+TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthThatItsLabelLeaves) {
     constexpr Point kStation{0, -94.5};  // 15 NM south
     nav.nav1Flags = nav.nav2Flags = nav_flag::kStation;
     nav.nav2Course = 90;
-    nav.nav2NavaidId = "XYZ";
     standin::FlightState tuned;
     tuned.radios.nav2.station = standin::Station{.ident = "XYZ", .position = {46.75, 8}};
     standin::publishFlight(tuned, sim.area);
     link.fsReadData();
     cockpit.link.standAloneMode = true;
-    efis.vorAdfSel1 = NeedleSource::Adf;
     efis.vorAdfSel2 = NeedleSource::Vor;
-    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
 
-    const Frame map = loaded("MA");
-    const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
-    ASSERT_TRUE(course);
-    EXPECT_EQ(course.first().ink.lineWidth, map.line({0, 0}, kStation).first().ink.lineWidth);
+    const double bearingLines = pixelsOfWidth(1);
+    const double labelLeaves = draw([&] {
+                                   glMapText(scene, "  XYZ", {}, MapSymbol::Vor, 10);
+                                   paint.glLine({-300, -300}, {300, -300});
+                               })
+                                   .line({-300, -300}, {300, -300})
+                                   .first()
+                                   .ink.lineWidth;
+    ASSERT_NE(labelLeaves, bearingLines);
+    const struct {
+        NeedleSource first;
+        int switches;
+        const char* ident;
+        double width;
+    } cases[] = {
+        {NeedleSource::Adf, efis_switch::kBearingLines, "XYZ", labelLeaves},
+        {NeedleSource::Vor, 0, "XYZ", labelLeaves},
+        {NeedleSource::Adf, efis_switch::kBearingLines, "", bearingLines},
+        {NeedleSource::Vor, efis_switch::kBearingLines, "", bearingLines},
+        {NeedleSource::Vor, 0, "", pixelsOfWidth(2)},
+    };
+    for (const auto& [first, switches, ident, width] : cases) {
+        efis.vorAdfSel1 = first;
+        efis.efisSwitchBits = efis_switch::kVorStations | switches;
+        nav.nav2NavaidId = ident;
+        const Frame map = loaded("MA");
+        const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
+        ASSERT_TRUE(course);
+        // The courses through the stations of both receivers come first, when they are drawn.
+        const double drawn = std::prev(course.end())->ink.lineWidth;
+        EXPECT_EQ(drawn, width) << static_cast<int>(first) << " " << switches << " " << ident;
+        if (switches != 0) {
+            EXPECT_EQ(map.line({0, 0}, kStation).first().ink.lineWidth, bearingLines);
+        }
+    }
 }
 
 TEST(AlignmentText, CountsMinutesThenSeconds) {

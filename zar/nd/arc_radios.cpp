@@ -27,6 +27,8 @@ void drawRadialLine(Scene& scene, GeoPoint station) {
                     RhumbCourse(station, aircraftPosition(cockpit)));
 }
 
+/// The course comes in the width in force: what the station's label leaves; without a label, that
+/// of the bearing lines, or that of the courses of both receivers when no bearing line follows.
 void drawSecondStation(Scene& scene) {
     const Cockpit& cockpit = scene.cockpit;
     const NavReceiver receiver = cockpit.nav.nav2();
@@ -37,7 +39,7 @@ void drawSecondStation(Scene& scene) {
         scene.paint.glGreen();
         glMapText(scene, join("  ", receiver.ident), mapPoint(listProjection(cockpit), station),
                   MapSymbol::Vor, 10);
-        drawSelectedCourse(scene, receiver.course, station, 1);
+        drawSelectedCourse(scene, receiver.course, station, std::nullopt);
     }
     drawRadialLine(scene, station);
 }

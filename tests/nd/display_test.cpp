@@ -322,6 +322,21 @@ TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
     EXPECT_FALSE(frame.text("300"));
 }
 
+// Only the one bearing that marks a needle without a signal hides it, and 0.
+TEST_F(NdTest, ArcHidesAnAdfPointerOnlyAtTheMarkOfNoSignal) {
+    efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Adf;
+    const struct {
+        double needle;
+        bool shown;
+    } cases[] = {{141.64465, false}, {141.64461, false}, {0, false},
+                 {141.644, true},    {141.64471, true},  {141.6455, true}};
+    for (const auto& [needle, pointed] : cases) {
+        nav.adfNeedle = nav.ilsVar = needle;
+        const Frame frame = shown("MA");
+        EXPECT_EQ(frame.lines().in(Hue::Cyan).count() > 0, pointed) << needle;
+    }
+}
+
 TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
     for (const char* name : {"ALPHA", "BRAVO", "CHARLIE"}) {
         scene.navData.plan.planLegs.append(waypoint(name, {47, 8}));

@@ -1,5 +1,7 @@
 #include "zar/nd/arc_radios.h"
 
+#include <cmath>
+
 #include "zar/base/smoothing.h"
 #include "zar/base/text.h"
 #include "zar/draw/map_symbols.h"
@@ -15,6 +17,8 @@ namespace zar {
 namespace {
 
 constexpr double kFullScale = 60;  // drawing units
+
+double tenThousandths(double degrees) { return std::floor(degrees * 10000); }
 
 /// In the green of the course lines even where none is drawn before it: the colour in force may
 /// be the background's, from the mask behind the aircraft.
@@ -94,7 +98,8 @@ void drawAdfPointers(Scene& scene, const Orientation& orientation) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     const auto draw = [&](NeedleSource source, double needle, List pointer) {
-        const bool silent = needle == 0 || std::abs(needle - kAdfNoSignal) < 0.001;
+        // Known by its first four places alone: 141.6446 up to 141.6447.
+        const bool silent = needle == 0 || tenThousandths(needle) == tenThousandths(kAdfNoSignal);
         if (source != NeedleSource::Adf || silent) return;
         paint.glLightBlue();
         drawPointer(paint, pointer, adfAngle(cockpit, needle, orientation));

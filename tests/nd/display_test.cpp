@@ -322,6 +322,23 @@ TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
     EXPECT_FALSE(frame.text("300"));
 }
 
+// The sweep is timed on the clock of the day, which starts again at midnight: the mask jumps once.
+TEST_F(NdTest, RadarTestSweepJumpsOnceAtMidnight) {
+    constexpr Point kInRed{141, 51};  // 150 units out, 20 degrees above the centre line
+    const auto hueTwoSecondsOn = [&](double start) {
+        cockpit.display.requestPending = false;
+        shown("MA");
+        cockpit.display.requestPending = true;
+        clock.set(start);
+        shown("MA");
+        clock.advance(2);
+        return render([&] { drawNd(); }).hueAt(kInRed);
+    };
+    EXPECT_EQ(hueTwoSecondsOn(kSecondsPerDay / 2), Hue::Red);
+    // 86398 s apart on the day's clock: the mask stands where it would 22 s into a test.
+    EXPECT_EQ(hueTwoSecondsOn(kSecondsPerDay - 1), Hue::Black);
+}
+
 // Only the one bearing that marks a needle without a signal hides it, and 0.
 TEST_F(NdTest, ArcHidesAnAdfPointerOnlyAtTheMarkOfNoSignal) {
     efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Adf;

@@ -315,7 +315,10 @@ TEST_F(NdTest, RouteEndsAtTheArc) {
 TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
     cockpit.autopilot.cduExtrasFlags = 0x100;
     cockpit.autopilot.cduPath = 10050;
-    EXPECT_TRUE(shown("MA").text("500").at({157, 75}));
+    const Frame first = shown("MA");
+    EXPECT_TRUE(first.text("500").at({157, 75}));
+    // Drawn directly, the scale shows from the first frame on.
+    EXPECT_TRUE(first.line({150, 80}, {150, 0}).in(Hue::White));
     cockpit.autopilot.cduPath = 20030;
     const Frame frame = shown("MA", 60);
     EXPECT_TRUE(frame.lines().at({151, 10}).in(Hue::Magenta));
@@ -472,6 +475,13 @@ TEST_F(NdTest, ABlankCentreIdentNamesNoneOfTheUnnamedPointsOfThePlan) {
     cockpit.map.routeListState = 1;
     shown("PC");
     EXPECT_EQ(cockpit.map.routeListState, 1);
+
+    // Without the program no centre is named, and the view stays on the leg that a key stepped to.
+    cockpit.autopilot.cduPresent = 0;
+    cockpit.map.simPathPart1 = "";
+    cockpit.map.routeListState = 3;
+    shown("PC");
+    EXPECT_EQ(cockpit.map.routeListState, 3);
 }
 
 /// With the layers that are read from files.

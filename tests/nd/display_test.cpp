@@ -7,9 +7,11 @@
 #include "zar/artwork/artwork.h"
 #include "zar/base/text.h"
 #include "zar/config/config_context.h"
+#include "zar/draw/map_symbols.h"
 #include "zar/navdata/navigation_data.h"
 #include "zar/nd/compass_rose.h"
 #include "zar/nd/expanded_map.h"
+#include "zar/nd/flight_symbols.h"
 #include "zar/nd/map_layers.h"
 #include "zar/nd/navigation_display.h"
 #include "zar/nd/nd_memory.h"
@@ -196,6 +198,20 @@ TEST(VorDeviation, IsTakenTheShortWayRoundToAndFromTheStation) {
     EXPECT_DOUBLE_EQ(vorDeviation(0, 100), -10);
 }
 
+// A bearing reads as its figures give it, 000 to 360; only figures beyond the compass are folded.
+TEST_F(NdTest, BearingLabelsFoldOnlyFiguresBeyondTheCompass) {
+    const struct {
+        double bearing, magVar;
+        const char* text;
+    } cases[] = {{0, -0.3, "000"}, {359.8, 0.5, "360"}, {359.6, 0, "360"},
+                 {0, -2, "358"},   {359, 3, "002"},     {359.5, 1, "001"}};
+    for (const auto& [bearing, magVar, text] : cases) {
+        flight.magVar = magVar;
+        const Frame frame = draw([&] { drawBearingLine(scene, {0, 100}, bearing); });
+        EXPECT_TRUE(frame.text(text).at({0, 50})) << bearing << " " << magVar;
+    }
+}
+
 TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     nav.nav1Flags = nav_flag::kStation;
     nav.nav1RadialSmoothed = 4;  // outbound on course 000, right of it
@@ -377,11 +393,46 @@ TEST_F(NdTest, RouteEndsAtTheArc) {
 TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
     cockpit.autopilot.cduExtrasFlags = 0x100;
     cockpit.autopilot.cduPath = 10050;
-    EXPECT_TRUE(shown("MA").text("500").at({157, 75}));
+    const Frame first = shown("MA");
+    EXPECT_TRUE(first.text("500").at({157, 75}));
+    // Drawn directly, the scale shows from the first frame on.
+    EXPECT_TRUE(first.line({150, 80}, {150, 0}).in(Hue::White));
     cockpit.autopilot.cduPath = 20030;
     const Frame frame = shown("MA", 60);
     EXPECT_TRUE(frame.lines().at({151, 10}).in(Hue::Magenta));
     EXPECT_FALSE(frame.text("300"));
+}
+
+// The sweep is timed on the clock of the day, which starts again at midnight: the mask jumps once.
+TEST_F(NdTest, RadarTestSweepJumpsOnceAtMidnight) {
+    constexpr Point kInRed{141, 51};  // 150 units out, 20 degrees above the centre line
+    const auto hueTwoSecondsOn = [&](double start) {
+        cockpit.display.requestPending = false;
+        shown("MA");
+        cockpit.display.requestPending = true;
+        clock.set(start);
+        shown("MA");
+        clock.advance(2);
+        return render([&] { drawNd(); }).hueAt(kInRed);
+    };
+    EXPECT_EQ(hueTwoSecondsOn(kSecondsPerDay / 2), Hue::Red);
+    // 86398 s apart on the day's clock: the mask stands where it would 22 s into a test.
+    EXPECT_EQ(hueTwoSecondsOn(kSecondsPerDay - 1), Hue::Black);
+}
+
+// Only the one bearing that marks a needle without a signal hides it, and 0.
+TEST_F(NdTest, ArcHidesAnAdfPointerOnlyAtTheMarkOfNoSignal) {
+    efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Adf;
+    const struct {
+        double needle;
+        bool shown;
+    } cases[] = {{141.64465, false}, {141.64461, false}, {0, false},
+                 {141.644, true},    {141.64471, true},  {141.6455, true}};
+    for (const auto& [needle, pointed] : cases) {
+        nav.adfNeedle = nav.ilsVar = needle;
+        const Frame frame = shown("MA");
+        EXPECT_EQ(frame.lines().in(Hue::Cyan).count() > 0, pointed) << needle;
+    }
 }
 
 TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
@@ -502,6 +553,13 @@ TEST_F(NdTest, ABlankCentreIdentNamesNoneOfTheUnnamedPointsOfThePlan) {
     cockpit.map.routeListState = 1;
     shown("PC");
     EXPECT_EQ(cockpit.map.routeListState, 1);
+
+    // Without the program no centre is named, and the view stays on the leg that a key stepped to.
+    cockpit.autopilot.cduPresent = 0;
+    cockpit.map.simPathPart1 = "";
+    cockpit.map.routeListState = 3;
+    shown("PC");
+    EXPECT_EQ(cockpit.map.routeListState, 3);
 }
 
 /// With the layers that are read from files.
@@ -730,24 +788,54 @@ TEST_F(NdWithFiles, CentredMapRunsTheCourseLineFromTheAircraftLabelledWithinTheC
     EXPECT_TRUE(map.text("359").at((kCentre + end) * 0.5));
 }
 
-TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthOfTheBearingLines) {
+// The station's label comes first and leaves its width to the course; without a label the course
+// takes that of the bearing line, or that of the courses of both receivers when none follows them.
+TEST_F(NdWithFiles, SecondStationOfAStandAloneCockpitTakesTheWidthThatItsLabelLeaves) {
     constexpr Point kStation{0, -94.5};  // 15 NM south
     nav.nav1Flags = nav.nav2Flags = nav_flag::kStation;
     nav.nav2Course = 90;
-    nav.nav2NavaidId = "XYZ";
     standin::FlightState tuned;
     tuned.radios.nav2.station = standin::Station{.ident = "XYZ", .position = {46.75, 8}};
     standin::publishFlight(tuned, sim.area);
     link.fsReadData();
     cockpit.link.standAloneMode = true;
-    efis.vorAdfSel1 = NeedleSource::Adf;
     efis.vorAdfSel2 = NeedleSource::Vor;
-    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kBearingLines;
 
-    const Frame map = loaded("MA");
-    const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
-    ASSERT_TRUE(course);
-    EXPECT_EQ(course.first().ink.lineWidth, map.line({0, 0}, kStation).first().ink.lineWidth);
+    const double bearingLines = pixelsOfWidth(1);
+    const double labelLeaves = draw([&] {
+                                   glMapText(scene, "  XYZ", {}, MapSymbol::Vor, 10);
+                                   paint.glLine({-300, -300}, {300, -300});
+                               })
+                                   .line({-300, -300}, {300, -300})
+                                   .first()
+                                   .ink.lineWidth;
+    ASSERT_NE(labelLeaves, bearingLines);
+    const struct {
+        NeedleSource first;
+        int switches;
+        const char* ident;
+        double width;
+    } cases[] = {
+        {NeedleSource::Adf, efis_switch::kBearingLines, "XYZ", labelLeaves},
+        {NeedleSource::Vor, 0, "XYZ", labelLeaves},
+        {NeedleSource::Adf, efis_switch::kBearingLines, "", bearingLines},
+        {NeedleSource::Vor, efis_switch::kBearingLines, "", bearingLines},
+        {NeedleSource::Vor, 0, "", pixelsOfWidth(2)},
+    };
+    for (const auto& [first, switches, ident, width] : cases) {
+        efis.vorAdfSel1 = first;
+        efis.efisSwitchBits = efis_switch::kVorStations | switches;
+        nav.nav2NavaidId = ident;
+        const Frame map = loaded("MA");
+        const Marks course = map.lines().dashed().at(kStation).in(Hue::Green);
+        ASSERT_TRUE(course);
+        // The courses through the stations of both receivers come first, when they are drawn.
+        const double drawn = std::prev(course.end())->ink.lineWidth;
+        EXPECT_EQ(drawn, width) << static_cast<int>(first) << " " << switches << " " << ident;
+        if (switches != 0) {
+            EXPECT_EQ(map.line({0, 0}, kStation).first().ink.lineWidth, bearingLines);
+        }
+    }
 }
 
 TEST(AlignmentText, CountsMinutesThenSeconds) {

@@ -1,5 +1,7 @@
 #include "zar/nd/arc_radios.h"
 
+#include <cmath>
+
 #include "zar/base/smoothing.h"
 #include "zar/base/text.h"
 #include "zar/draw/map_symbols.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr double kFullScale = 60;  // drawing units
 
+double tenThousandths(double degrees) { return std::floor(degrees * 10000); }
+
 /// In the green of the course lines even where none is drawn before it: the colour in force may
 /// be the background's, from the mask behind the aircraft.
 void drawRadialLine(Scene& scene, GeoPoint station) {
@@ -27,6 +31,8 @@ void drawRadialLine(Scene& scene, GeoPoint station) {
                     RhumbCourse(station, aircraftPosition(cockpit)));
 }
 
+/// The course comes in the width in force: what the station's label leaves; without a label, that
+/// of the bearing lines, or that of the courses of both receivers when no bearing line follows.
 void drawSecondStation(Scene& scene) {
     const Cockpit& cockpit = scene.cockpit;
     const NavReceiver receiver = cockpit.nav.nav2();
@@ -37,7 +43,7 @@ void drawSecondStation(Scene& scene) {
         scene.paint.glGreen();
         glMapText(scene, join("  ", receiver.ident), mapPoint(listProjection(cockpit), station),
                   MapSymbol::Vor, 10);
-        drawSelectedCourse(scene, receiver.course, station, 1);
+        drawSelectedCourse(scene, receiver.course, station, std::nullopt);
     }
     drawRadialLine(scene, station);
 }
@@ -92,7 +98,8 @@ void drawAdfPointers(Scene& scene, const Orientation& orientation) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     const auto draw = [&](NeedleSource source, double needle, List pointer) {
-        const bool silent = needle == 0 || std::abs(needle - kAdfNoSignal) < 0.001;
+        // Known by its first four places alone: 141.6446 up to 141.6447.
+        const bool silent = needle == 0 || tenThousandths(needle) == tenThousandths(kAdfNoSignal);
         if (source != NeedleSource::Adf || silent) return;
         paint.glLightBlue();
         drawPointer(paint, pointer, adfAngle(cockpit, needle, orientation));

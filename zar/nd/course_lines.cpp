@@ -30,7 +30,8 @@ void drawCourseLine(Scene& scene, const NavReceiver& receiver, GeoPoint station)
 
 }  // namespace
 
-void drawSelectedCourse(Scene& scene, int selected, GeoPoint station, double lineWidth) {
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station,
+                        std::optional<double> lineWidth) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     if (!isFinite(station)) return;
@@ -44,7 +45,7 @@ void drawSelectedCourse(Scene& scene, int selected, GeoPoint station, double lin
     const double course = selected;
     const double reciprocal = FixAngle(course + 180);
 
-    paint.Mygllinewidth(lineWidth);
+    if (lineWidth) paint.Mygllinewidth(*lineWidth);
     paint.glGreen();
     {
         const auto dashes = paint.dashed();

@@ -105,8 +105,12 @@ Placement placedOnMap(Scene& scene, const Orientation& orientation) {
 void drawBearingLine(Scene& scene, Point end, double bearing) {
     const Cockpit& cockpit = scene.cockpit;
     const Point start = aircraftOnMap(cockpit);
+    // The variation can carry the figures past the compass, to "-002" or "362": only those are
+    // taken round it, so that 359.7 and 360.2 both read "360", and -0.2 reads "000".
+    const double magnetic = bearing + cockpit.flight.magVar;
+    const bool offTheCompass = magnetic <= -0.5 || magnetic >= 360.5;
     scene.paint.glLine(start, end);
-    scene.paint.glText(formatNumber(FixAngle(bearing + cockpit.flight.magVar), "000"),
+    scene.paint.glText(formatNumber(offTheCompass ? FixAngle(magnetic) : magnetic, "000"),
                        (start + end) * 0.5, 10, -cockpit.map.mapRotation);
 }
 

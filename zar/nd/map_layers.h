@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "zar/draw/scene.h"
 #include "zar/navdata/map_projection.h"
 
@@ -30,8 +32,10 @@ void DoNavs(Scene& scene);
 /// The selected courses through the stations on NAV1 and NAV2. The caller has read NAV1's position.
 void MakeList70(Scene& scene);
 
-/// One such course, magnetic: a dashed line through the station, labelled both ways.
-void drawSelectedCourse(Scene& scene, int selected, GeoPoint station, double lineWidth);
+/// One such course, magnetic: a dashed line through the station, labelled both ways. Without a
+/// `lineWidth` it is drawn in the width in force.
+void drawSelectedCourse(Scene& scene, int selected, GeoPoint station,
+                        std::optional<double> lineWidth);
 
 // With the origin at the reference of `routeProjection`
 

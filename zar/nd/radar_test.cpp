@@ -1,5 +1,7 @@
 #include "zar/nd/radar_test.h"
 
+#include <cmath>
+
 #include "zar/artwork/builders.h"
 #include "zar/base/clock.h"
 #include "zar/state/cockpit.h"
@@ -45,9 +47,13 @@ void drawRadarTest(Scene& scene, Stamp& wxrTestStart) {
     const double now = scene.clock.now();
     if (!wxrTestStart.isSet()) wxrTestStart.set(now);
 
+    // Timed on the clock of the day, which starts again at midnight: there the mask jumps once.
+    const auto timeOfDay = [](double seconds) { return std::fmod(seconds, kSecondsPerDay); };
+    const double started = now - wxrTestStart.age(now);
+
     Painter& paint = scene.paint;
     drawColourBands(paint);
-    drawSweepMask(paint, wxrTestStart.age(now));
+    drawSweepMask(paint, std::abs(timeOfDay(now) - timeOfDay(started)));
     drawTurbulenceBand(paint, 265, 280);
     drawTurbulenceBand(paint, 80, 100);
     paint.glDefaultColor();

@@ -159,6 +159,21 @@ TEST_F(EngineDials, FuelCautionsReachTheSystemsProgramInBothStyles) {
     }
 }
 
+TEST_F(EngineDials, RoundGaugesRaiseTheFuelCautionOnlyForACautionTheyShow) {
+    setSysVar("errfuel", 0);
+    settings.oldFuelGauge = true;
+    cockpit.link.systemsPresent = true;
+    engines.fuelQtyTotalExtra = 2000;  // with both centre pumps off
+    // Without a centre tank its gauge shows "NO TANK", and so no caution of that tank.
+    for (const double capacity : {4300.0, 0.0}) {
+        engines.centreTankCapacity = capacity;
+        dials();
+        const bool shown = dials().text("CONFIG").in(Hue::Amber).count() > 0;
+        EXPECT_EQ(shown, capacity > 0);
+        EXPECT_EQ(sentSysVar("errfuel"), shown ? 1 : 0) << capacity;
+    }
+}
+
 TEST_F(EngineDials, FuelBlockSurvivesAMissingCentreTankAndLargeLoads) {
     engines.centreTankCapacity = 0;
     engines.fuelQtyLeft = engines.fuelQtyRight = 104000;

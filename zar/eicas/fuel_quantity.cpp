@@ -25,7 +25,8 @@ struct FuelCautions {
     std::string_view right;
     bool config = false;
 
-    bool any() const { return config || !left.empty() || !right.empty(); }
+    bool any() const { return config || mainTanks(); }
+    bool mainTanks() const { return !left.empty() || !right.empty(); }
 };
 
 struct TankReading {
@@ -142,7 +143,8 @@ void drawRoundGauge(Scene& scene, bool& fuelAlertFlag, FuelTank tank) {
 
     const FuelCautions cautions = fuelCautions(scene);
     const auto [pounds, percent, caution] = readingOf(cockpit.engines, tank, cautions);
-    fuelAlertFlag = cautions.any();
+    // The main tanks' gauges come first, and only the centre gauge shows its tank's caution.
+    fuelAlertFlag = tank == FuelTank::Centre ? cautions.any() : cautions.mainTanks();
 
     selectAmberOrWhite(paint, !caution.empty() && !threeEngines);
     drawGaugeDigits(paint, inWeightUnit(cockpit, pounds));

@@ -313,6 +313,22 @@ TEST_F(DataCycleTest, AThrustModeWordFromTenThousandUpKeepsTheLastMode) {
     EXPECT_DOUBLE_EQ(engines.n1RefEng2, 50);
 }
 
+/// The simulator's N1 reference stands only while it names no thrust mode; the CDU's thrust
+/// selection has no say in it.
+TEST_F(DataCycleTest, TheSimulatorsN1ReferenceIsTakenWhileNoThrustModeIsSelected) {
+    const struct {
+        int modeWord;
+        int cduSelection;
+        double reference;
+    } cases[] = {{0, 0, 92.1}, {0, 1, 92.1}, {1, 0, 98.2}, {1, 2, 98.2}, {0, 2, 92.1}};
+    setWord(0x04EC, 921);
+    for (const auto& [modeWord, cduSelection, reference] : cases) {
+        cockpit.cdu.cduTakeoffDerate = cduSelection;
+        send(0x04EE, modeWord);
+        EXPECT_DOUBLE_EQ(cockpit.engines.n1RefTarget, reference) << modeWord << " " << cduSelection;
+    }
+}
+
 TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     const SimAutopilotData& autopilot = cockpit.autopilot;
     setWord(0x5402, 300);

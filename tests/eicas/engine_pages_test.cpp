@@ -118,6 +118,32 @@ TEST_F(EnginePages, StatusPageLetsThePedalsStandInForAMissingRudderPosition) {
     }
 }
 
+/// The drawers after the page find the surfaces unscaled, and the gear and parking brake words as
+/// the data cycle and the information block left them.
+TEST_F(EnginePages, StatusPageLeavesTheControlWordsForTheDrawersAfterIt) {
+    page = kStatusEnginePage;
+    systems.simOut11 = 16383;
+    systems.simOut12 = 8192;
+    systems.simOut13 = -8192;
+    systems.simOut8 = 6600;
+    systems.simOut9 = 32768;
+    for (int frame = 0; frame < 2; ++frame) dials();
+    EXPECT_EQ(systems.spoilers(), 16383);
+    EXPECT_EQ(systems.elevator(), 8192);
+    EXPECT_EQ(systems.aileron(), -8192);
+    EXPECT_EQ(systems.simOut8, 6600);
+    EXPECT_EQ(systems.simOut9, 32768);
+}
+
+/// The captions and scales come with the page: on its first frame, and in the brightness of each.
+TEST_F(EnginePages, StatusPageDrawsItsScalesOnEveryFrame) {
+    page = kStatusEnginePage;
+    cockpit.display.brightness = 0.5;
+    EXPECT_TRUE(dials().text("HYDRAULIC").in(Colour{0, 0.5, 0.5}));
+    cockpit.display.brightness = 1;
+    EXPECT_TRUE(dials().text("HYDRAULIC").in(Colour{0, 1, 1}));
+}
+
 TEST_F(EnginePages, YellowDimsWithTheRestOfThePage) {
     cockpit.display.brightness = 0.5;
     const Colour dimmedYellow{0.5, 0.5, 0};

@@ -167,8 +167,9 @@ void EngineFeed::readThrustReference(const Cycle& cycle) {
         engines.n1RefEng2 = (mode - kSecondReference) / 10.0;
     }
 
-    // The N1 dial writes the target too, so the simulator's is taken only when it changes.
-    const bool followed = given && cockpit.cdu.cduTakeoffDerate == 0;
+    // Under a thrust mode the type's reference stands. The N1 dial writes the target too, so the
+    // simulator's is taken only when it changes.
+    const bool followed = given && cockpit.autopilot.thrustRefMode == 0;
     if (n1Reference_.arrived(followed ? tenths : 0)) engines.n1RefTarget = tenths / 10.0;
     if (!followed) {
         const double n1Ref = cockpit.aircraft.n1Ref;

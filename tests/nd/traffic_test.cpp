@@ -166,5 +166,57 @@ TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
     EXPECT_FALSE(nextFrame().texts());
 }
 
+/// The simulator's table and the extension's places, as the layer reads them frame by frame.
+struct TrafficLayerTest : ExtensionTrafficTest {
+    /// Aircraft 1, 2, 3 ... at the given miles north, each a further 500 ft above.
+    void setTable(std::initializer_list<double> milesNorth) {
+        std::vector<standin::OtherAircraft> table;
+        for (const double miles : milesNorth) {
+            const int id = static_cast<int>(table.size()) + 1;
+            table.push_back({id, "", {kHere.lat + miles / 60, kHere.lon}, 500.0 * id, 0, 200});
+        }
+        standin::publishTraffic(table, sim.area);
+    }
+
+    /// As `placeWithTrafficShown`, with the simulator's table as the source.
+    void placeWithTableShown() {
+        placeWithTrafficShown();
+        cockpit.link.xpValue1 = 0;
+        link.fsProgSetEx();  // so that the table's count is read
+    }
+
+    /// Each frame reads the link once and lets the layer work for each display that shows it.
+    Frame runFrames(int frames, int displays = 1) {
+        for (int frame = 1;; ++frame) {
+            link.fsExtendXP();
+            link.fsReadData();
+            traffic.newFrame();
+            for (int display = 0; display < displays; ++display) crtTCAS(scene, traffic);
+            Frame shown = draw([&] { drawTraffic(scene, traffic); });
+            if (frame == frames) return shown;
+        }
+    }
+};
+
+TEST_F(TrafficLayerTest, AfterAPauseEachDisplayFreesATargetAtItsTurnWhileTheTableIsRead) {
+    for (const int displays : {1, 2}) {
+        traffic = {};
+        placeWithTableShown();
+        setTable({2, 4, 6});
+        ASSERT_EQ(runFrames(12, displays).texts().count(), 3);
+
+        // Past the time-out, with the answer of the empty slot after the last one to come: no
+        // target is refreshed, the turn of each display frees one, the others wait for theirs.
+        clock.advance(cockpit.settings.tcasTimeout + 1);
+        EXPECT_EQ(runFrames(1, displays).texts().count(), 3 - displays) << displays;
+        EXPECT_EQ(runFrames(12, displays).texts().count(), 3) << displays;
+    }
+
+    // With the link gone no turn comes, so what no longer comes in is not shown as live.
+    cockpit.link.connected = false;
+    clock.advance(cockpit.settings.tcasTimeout + 1);
+    EXPECT_FALSE(runFrames(1).texts());
+}
+
 }  // namespace
 }  // namespace zar

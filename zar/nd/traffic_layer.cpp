@@ -67,7 +67,7 @@ Motion ownMotion(const Cockpit& cockpit) {
             flight.groundSpeed, flight.vs};
 }
 
-void judge(Cockpit& cockpit, TcasTarget& target, TrafficAdvisories& advisories, double now) {
+void judge(Cockpit& cockpit, TcasTarget& target, TrafficMemory& traffic, double now) {
     Settings& settings = cockpit.settings;
     if (target.lastUpdate.expired(settings.tcasTimeout, now)) target.targetId = 0;
     target.sighting.reset();
@@ -84,23 +84,23 @@ void judge(Cockpit& cockpit, TcasTarget& target, TrafficAdvisories& advisories, 
     defaultTo(settings.tcasWarnNM, 5);
     defaultTo(settings.tcasAlertNM, 3);
     const Assessment assessment = assess(own, target.motion);
-    advisories.raise(cockpit, assessment, now);
+    traffic.advisories.raise(cockpit, assessment, now);
     target.sighting = {assessment.threat,
                        relativeAltitude(target.motion.altitudeFt, own.altitudeFt)};
 }
 
-void followTrafficTable(Scene& scene, TrafficMemory& traffic) {
+/// Whether the table is being read. Only the first display of a frame asks the link for more.
+bool followTrafficTable(Scene& scene, TrafficMemory& traffic, bool firstDisplay) {
     Cockpit& cockpit = scene.cockpit;
-    if (!cockpit.link.connected || cockpit.display.efis.tcasMode == TcasMode::Off) return;
+    if (!cockpit.link.connected || cockpit.display.efis.tcasMode == TcasMode::Off) return false;
     const int lastSlot = scene.link.getTCASHeader().value_or(0);
-    if (lastSlot == 0) return;
+    if (lastSlot == 0) return false;
 
     const double now = scene.clock.now();
-    traffic.table.scan(scene.link, lastSlot, now);
+    if (firstDisplay) traffic.table.scan(scene.link, lastSlot, now);
     cockpit.settings.tcasWarnNM = std::min(cockpit.settings.tcasWarnNM, 5);
-    if (TcasTarget* target = traffic.table.nextTarget()) {
-        judge(cockpit, *target, traffic.advisories, now);
-    }
+    if (TcasTarget* target = traffic.table.nextTarget()) judge(cockpit, *target, traffic, now);
+    return true;
 }
 
 void selectThreatColour(Painter& paint, Threat threat) {
@@ -165,13 +165,18 @@ constexpr std::array<TrafficSymbol, 4> kTestTraffic{{
 
 void crtTCAS(Scene& scene, TrafficMemory& traffic) {
     Cockpit& cockpit = scene.cockpit;
-    if (std::exchange(traffic.scanned, true)) return;
-    if (cockpit.link.xpValue1 != 0) return makexpTCAS(scene, traffic);
+    // A second question in the frame would take the place of the first, whose answer is lost.
+    const bool firstDisplay = !std::exchange(traffic.scanned, true);
+    if (cockpit.link.xpValue1 != 0) {
+        if (firstDisplay) makexpTCAS(scene, traffic);
+        return;
+    }
     traffic.xpTrafficTime.clear();
 
     TcasMode& mode = cockpit.display.efis.tcasMode;
     if (cockpit.settings.tcasOnOffOnly && mode != TcasMode::Standby) mode = TcasMode::Off;
-    followTrafficTable(scene, traffic);
+    const bool read = followTrafficTable(scene, traffic, firstDisplay);
+    traffic.tableRead = read || (!firstDisplay && traffic.tableRead);
 
     traffic.advisories.expire(cockpit, scene.clock.now());
     for (const int code : traffic.advisories.takeAuralCodes(cockpit)) {
@@ -181,7 +186,8 @@ void crtTCAS(Scene& scene, TrafficMemory& traffic) {
 
 void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
     if (!trafficWanted(scene.cockpit)) return;
-    // Places that no longer come in, from either source, are not shown as live for long.
+    // Places that no longer come in, from either source, are not shown as live for long. While
+    // the table is read, its targets go at their turns instead.
     const auto current = [&](const Stamp& update) {
         return !update.olderThan(std::max(scene.cockpit.settings.tcasTimeout, 1),
                                  scene.clock.now());
@@ -192,7 +198,9 @@ void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
         return;
     }
     for (const TcasTarget& target : traffic.table.targets()) {
-        if (target.sighting && current(target.lastUpdate)) drawTarget(scene, target);
+        if (target.sighting && (traffic.tableRead || current(target.lastUpdate))) {
+            drawTarget(scene, target);
+        }
     }
 }
 

@@ -218,5 +218,36 @@ TEST_F(TrafficLayerTest, AfterAPauseEachDisplayFreesATargetAtItsTurnWhileTheTabl
     EXPECT_FALSE(runFrames(1).texts());
 }
 
+TEST_F(TrafficLayerTest, OnlyATargetDrawnOnTheMapGivesTheWarningDistancesTheirDefaults) {
+    placeWithTableShown();
+    cockpit.display.efis.ndRange = 5;
+    setTable({8});
+    EXPECT_FALSE(runFrames(12).texts());
+    EXPECT_EQ(cockpit.settings.tcasWarnNM, 0);
+    EXPECT_EQ(cockpit.settings.tcasAlertNM, 0);
+
+    cockpit.display.efis.ndRange = 10;
+    EXPECT_TRUE(runFrames(2).text("+5"));
+    EXPECT_EQ(cockpit.settings.tcasWarnNM, 5);
+    EXPECT_EQ(cockpit.settings.tcasAlertNM, 3);
+}
+
+TEST_F(TrafficLayerTest, OnceTableTrafficWasDrawnTheExtensionsTakesItsBandAndTheSettingIsKept) {
+    for (const int setting : {900, 0}) {
+        traffic = {};
+        placeWithTableShown();
+        cockpit.settings.tcasAlertAltDiff = setting;
+        setTable({3});
+        ASSERT_TRUE(runFrames(6).text("+5")) << setting;
+
+        // 500 ft above lies outside the table's band of 300 ft: no alert, however near.
+        cockpit.link.xpValue1 = 1;
+        sim.area.set<std::uint16_t>(0x5BC2, 1);
+        setAircraft(0, 2, 500);
+        EXPECT_TRUE(runFrames(3).text("+5").in(Hue::White)) << setting;
+        EXPECT_EQ(cockpit.settings.tcasAlertAltDiff, setting);
+    }
+}
+
 }  // namespace
 }  // namespace zar

@@ -32,11 +32,12 @@ int labelSide(int relAlt, int bandFeet) {
 
 std::string altitudeLabel(int relAlt) { return join(relAlt >= 0 ? "+" : "", plainText(relAlt)); }
 
-ExtensionTarget judge(const Cockpit& cockpit, const reading::ExtensionTraffic& aircraft) {
+ExtensionTarget judge(const Cockpit& cockpit, const reading::ExtensionTraffic& aircraft,
+                      int bandFeet) {
     const Settings& settings = cockpit.settings;
     const GeoPoint position{aircraft.latitudeE5 / 1e5, aircraft.longitudeE5 / 1e5};
     const int relAlt = relativeAltitude(aircraft.altitude, cockpit.flight.trueAltitude());
-    const int side = labelSide(relAlt, settings.tcasAlertAltDiff);
+    const int side = labelSide(relAlt, bandFeet);
     if (side != 0) return {position, relAlt, side, 0};
 
     const double miles = GreatCircle(aircraftPosition(cockpit), position);
@@ -54,10 +55,11 @@ void makexpTCAS(Scene& scene, TrafficMemory& traffic) {
     traffic.xpTrafficTime.set(scene.clock.now());
     for (const reading::ExtensionTraffic& aircraft : *places) {
         if (aircraft.latitudeE5 == 0) continue;
-        defaultTo(settings.tcasAlertAltDiff, 800);
+        if (!traffic.tableBandInForce) defaultTo(settings.tcasAlertAltDiff, 800);
         defaultTo(settings.tcasWarnNM, 8);
         defaultTo(settings.tcasAlertNM, 3);
-        traffic.xpTraffic.push_back(judge(scene.cockpit, aircraft));
+        const int band = traffic.tableBandInForce ? kLevelBand : settings.tcasAlertAltDiff;
+        traffic.xpTraffic.push_back(judge(scene.cockpit, aircraft, band));
     }
 }
 
@@ -81,8 +83,13 @@ void judge(Cockpit& cockpit, TcasTarget& target, TrafficMemory& traffic, double 
     if (!(miles <= settings.tcasRange)) return;
     if (settings.tcasAltRange != 0 && feet > settings.tcasAltRange) return;
 
-    defaultTo(settings.tcasWarnNM, 5);
-    defaultTo(settings.tcasAlertNM, 3);
+    // Every target within the traffic's range is judged, so that the crew is told of it; the
+    // defaults and the band of heights come only with one that the map has room for.
+    if (miles < cockpit.display.efis.ndRange) {
+        defaultTo(settings.tcasWarnNM, 5);
+        defaultTo(settings.tcasAlertNM, 3);
+        traffic.tableBandInForce = true;
+    }
     const Assessment assessment = assess(own, target.motion);
     traffic.advisories.raise(cockpit, assessment, now);
     target.sighting = {assessment.threat,

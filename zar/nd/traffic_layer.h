@@ -34,6 +34,9 @@ struct TrafficMemory {
     /// Whether the simulator's table was read in this frame. Only then do the targets take their
     /// turns, at which one that no longer comes in is freed.
     bool tableRead = false;
+    /// Once the table's traffic has been drawn, its band of heights serves X-Plane's aircraft too
+    /// for the rest of the run. The setting itself is left as it was.
+    bool tableBandInForce = false;
 
     void newFrame() {
         scanned = false;

@@ -87,6 +87,19 @@ TEST_F(TrafficTableTest, IsSortedByExchangingEachEntryWithEveryLaterOneThatIsNea
     EXPECT_EQ(ids(), (std::vector{3, 2, 1}));
 }
 
+TEST_F(TrafficTableTest, ATargetInTheLastSlotKeepsItThoughItsAnswerComesAfterTheWrap) {
+    std::vector<standin::OtherAircraft> traffic(kLastSlot + 1);
+    traffic.back() = {7, "", {kHere.lat, kHere.lon}, 0, 0, 200};
+    standin::publishTraffic(traffic, sim.area);
+    scanPass();
+    scanPass();
+
+    // Not the slot before the one now asked for (0), which would have the near targets'
+    // refresh read the record in front of the table.
+    ASSERT_EQ(ids(), std::vector{7});
+    EXPECT_EQ(table.targets().front().slot, kLastSlot);
+}
+
 struct ExtensionTrafficTest : testing::Test, Stage {
     void setAircraft(std::size_t place, double milesNorth, int feetAbove) {
         const std::size_t at = 0x7010 + 16 * place;
@@ -216,6 +229,21 @@ TEST_F(TrafficLayerTest, AfterAPauseEachDisplayFreesATargetAtItsTurnWhileTheTabl
     cockpit.link.connected = false;
     clock.advance(cockpit.settings.tcasTimeout + 1);
     EXPECT_FALSE(runFrames(1).texts());
+}
+
+TEST_F(TrafficLayerTest, EveryTargetTakesANewRangeAtOnceNotOnlyAtItsTurn) {
+    placeWithTableShown();
+    cockpit.map = {.mapRefLat = kHere.lat, .mapRefLon = kHere.lon, .mapRadius = 200};
+    setTable({2, 4, 6});
+    const Frame before = runFrames(12);
+    cockpit.display.efis.ndRange = 20;
+    const Frame after = runFrames(1);
+
+    for (const auto& [label, miles] : {std::pair{"+5", 2}, {"+10", 4}, {"+15", 6}}) {
+        const double moved =
+            after.text(label).first().start().y - before.text(label).first().start().y;
+        EXPECT_NEAR(moved, miles * (200 / 20.0 - 200 / 40.0), 0.1) << label;
+    }
 }
 
 TEST_F(TrafficLayerTest, OnlyATargetDrawnOnTheMapGivesTheWarningDistancesTheirDefaults) {

@@ -28,7 +28,7 @@ struct TrafficMemory {
     std::vector<ExtensionTarget> xpTraffic;
     Stamp xpTrafficTime;
 
-    /// The link answers one question a frame, so clear this as each frame begins. Every display
+    /// Whether the link has been asked this frame: it answers one question a frame. Every display
     /// still judges a target of its own.
     bool scanned = false;
     /// Whether the simulator's table was read in this frame. Only then do the targets take their
@@ -38,6 +38,7 @@ struct TrafficMemory {
     /// for the rest of the run. The setting itself is left as it was.
     bool tableBandInForce = false;
 
+    /// As each frame begins.
     void newFrame() {
         scanned = false;
         tableRead = false;

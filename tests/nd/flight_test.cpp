@@ -204,6 +204,19 @@ TEST_F(NdInFlight, HeadOnTrafficRaisesAResolutionAdvisoryThatClears) {
     EXPECT_FALSE(frame().text("TRAFFIC"));
 }
 
+TEST_F(NdInFlight, AnAdvisoryEndsAlsoWhileNoMapFollowsTheTraffic) {
+    begin(standin::cruise());
+    const SimFlightData& own = cockpit().flight;
+    const GeoPoint place = ahead(own.trueTrack(), 3);
+    setTraffic({{1, "", {place.lat, place.lon}, own.trueAltitude(), own.trueTrack() + 180, 400}});
+    ASSERT_EQ(listen(1), std::vector{33});
+
+    // The rose leaves the traffic alone, but the attitude display's zones still go.
+    select("VA");
+    run(6);
+    EXPECT_EQ(cockpit().alerts.vsiState, 0);
+}
+
 TEST_F(NdInFlight, TrafficIsJudgedOnTheTrueTrackAlsoBeyondTheMapsRange) {
     standin::FlightState state = standin::cruise();
     state.eastVariation = 15;

@@ -87,6 +87,19 @@ TEST_F(TrafficTableTest, IsSortedByExchangingEachEntryWithEveryLaterOneThatIsNea
     EXPECT_EQ(ids(), (std::vector{3, 2, 1}));
 }
 
+TEST_F(TrafficTableTest, ATargetInTheLastSlotKeepsItThoughItsAnswerComesAfterTheWrap) {
+    std::vector<standin::OtherAircraft> traffic(kLastSlot + 1);
+    traffic.back() = {7, "", {kHere.lat, kHere.lon}, 0, 0, 200};
+    standin::publishTraffic(traffic, sim.area);
+    scanPass();
+    scanPass();
+
+    // Not the slot before the one now asked for (0), which would have the near targets'
+    // refresh read the record in front of the table.
+    ASSERT_EQ(ids(), std::vector{7});
+    EXPECT_EQ(table.targets().front().slot, kLastSlot);
+}
+
 struct ExtensionTrafficTest : testing::Test, Stage {
     void setAircraft(std::size_t place, double milesNorth, int feetAbove) {
         const std::size_t at = 0x7010 + 16 * place;
@@ -164,6 +177,104 @@ TEST_F(ExtensionTrafficTest, OfALostLinkStaysOnlyAsLongAsTheTableTrafficWould) {
     EXPECT_TRUE(nextFrame().text("-5").in(Colour{1, 0.5, 0}));
     clock.advance(1);
     EXPECT_FALSE(nextFrame().texts());
+}
+
+/// The simulator's table and the extension's places, as the layer reads them frame by frame.
+struct TrafficLayerTest : ExtensionTrafficTest {
+    /// Aircraft 1, 2, 3 ... at the given miles north, each a further 500 ft above.
+    void setTable(std::initializer_list<double> milesNorth) {
+        std::vector<standin::OtherAircraft> table;
+        for (const double miles : milesNorth) {
+            const int id = static_cast<int>(table.size()) + 1;
+            table.push_back({id, "", {kHere.lat + miles / 60, kHere.lon}, 500.0 * id, 0, 200});
+        }
+        standin::publishTraffic(table, sim.area);
+    }
+
+    /// As `placeWithTrafficShown`, with the simulator's table as the source.
+    void placeWithTableShown() {
+        placeWithTrafficShown();
+        cockpit.link.xpValue1 = 0;
+        link.fsProgSetEx();  // so that the table's count is read
+    }
+
+    /// Each frame reads the link once and lets the layer work for each display that shows it.
+    Frame runFrames(int frames, int displays = 1) {
+        for (int frame = 1;; ++frame) {
+            link.fsExtendXP();
+            link.fsReadData();
+            traffic.newFrame();
+            for (int display = 0; display < displays; ++display) crtTCAS(scene, traffic);
+            Frame shown = draw([&] { drawTraffic(scene, traffic); });
+            if (frame == frames) return shown;
+        }
+    }
+};
+
+TEST_F(TrafficLayerTest, AfterAPauseEachDisplayFreesATargetAtItsTurnWhileTheTableIsRead) {
+    for (const int displays : {1, 2}) {
+        traffic = {};
+        placeWithTableShown();
+        setTable({2, 4, 6});
+        ASSERT_EQ(runFrames(12, displays).texts().count(), 3);
+
+        // Past the time-out, with the answer of the empty slot after the last one to come: no
+        // target is refreshed, the turn of each display frees one, the others wait for theirs.
+        clock.advance(cockpit.settings.tcasTimeout + 1);
+        EXPECT_EQ(runFrames(1, displays).texts().count(), 3 - displays) << displays;
+        EXPECT_EQ(runFrames(12, displays).texts().count(), 3) << displays;
+    }
+
+    // With the link gone no turn comes, so what no longer comes in is not shown as live.
+    cockpit.link.connected = false;
+    clock.advance(cockpit.settings.tcasTimeout + 1);
+    EXPECT_FALSE(runFrames(1).texts());
+}
+
+TEST_F(TrafficLayerTest, EveryTargetTakesANewRangeAtOnceNotOnlyAtItsTurn) {
+    placeWithTableShown();
+    cockpit.map = {.mapRefLat = kHere.lat, .mapRefLon = kHere.lon, .mapRadius = 200};
+    setTable({2, 4, 6});
+    const Frame before = runFrames(12);
+    cockpit.display.efis.ndRange = 20;
+    const Frame after = runFrames(1);
+
+    for (const auto& [label, miles] : {std::pair{"+5", 2}, {"+10", 4}, {"+15", 6}}) {
+        const double moved =
+            after.text(label).first().start().y - before.text(label).first().start().y;
+        EXPECT_NEAR(moved, miles * (200 / 20.0 - 200 / 40.0), 0.1) << label;
+    }
+}
+
+TEST_F(TrafficLayerTest, OnlyATargetDrawnOnTheMapGivesTheWarningDistancesTheirDefaults) {
+    placeWithTableShown();
+    cockpit.display.efis.ndRange = 5;
+    setTable({8});
+    EXPECT_FALSE(runFrames(12).texts());
+    EXPECT_EQ(cockpit.settings.tcasWarnNM, 0);
+    EXPECT_EQ(cockpit.settings.tcasAlertNM, 0);
+
+    cockpit.display.efis.ndRange = 10;
+    EXPECT_TRUE(runFrames(2).text("+5"));
+    EXPECT_EQ(cockpit.settings.tcasWarnNM, 5);
+    EXPECT_EQ(cockpit.settings.tcasAlertNM, 3);
+}
+
+TEST_F(TrafficLayerTest, OnceTableTrafficWasDrawnTheExtensionsTakesItsBandAndTheSettingIsKept) {
+    for (const int setting : {900, 0}) {
+        traffic = {};
+        placeWithTableShown();
+        cockpit.settings.tcasAlertAltDiff = setting;
+        setTable({3});
+        ASSERT_TRUE(runFrames(6).text("+5")) << setting;
+
+        // 500 ft above lies outside the table's band of 300 ft: no alert, however near.
+        cockpit.link.xpValue1 = 1;
+        sim.area.set<std::uint16_t>(0x5BC2, 1);
+        setAircraft(0, 2, 500);
+        EXPECT_TRUE(runFrames(3).text("+5").in(Hue::White)) << setting;
+        EXPECT_EQ(cockpit.settings.tcasAlertAltDiff, setting);
+    }
 }
 
 }  // namespace

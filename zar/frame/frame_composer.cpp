@@ -106,7 +106,7 @@ void FrameComposer::prepare() {
 void FrameComposer::myForm_Paint() {
     Scene& scene = displays_.scene;
 
-    displays_.memory.nd.traffic.scanned = false;
+    displays_.memory.nd.traffic.newFrame();
     displays_.memory.panels.mcpPageDrawn = false;
     displays_.memory.standby.horizon767.newFrame();
     scene.paint.beginFrame();

@@ -32,11 +32,12 @@ int labelSide(int relAlt, int bandFeet) {
 
 std::string altitudeLabel(int relAlt) { return join(relAlt >= 0 ? "+" : "", plainText(relAlt)); }
 
-ExtensionTarget judge(const Cockpit& cockpit, const reading::ExtensionTraffic& aircraft) {
+ExtensionTarget judge(const Cockpit& cockpit, const reading::ExtensionTraffic& aircraft,
+                      int bandFeet) {
     const Settings& settings = cockpit.settings;
     const GeoPoint position{aircraft.latitudeE5 / 1e5, aircraft.longitudeE5 / 1e5};
     const int relAlt = relativeAltitude(aircraft.altitude, cockpit.flight.trueAltitude());
-    const int side = labelSide(relAlt, settings.tcasAlertAltDiff);
+    const int side = labelSide(relAlt, bandFeet);
     if (side != 0) return {position, relAlt, side, 0};
 
     const double miles = GreatCircle(aircraftPosition(cockpit), position);
@@ -54,10 +55,11 @@ void makexpTCAS(Scene& scene, TrafficMemory& traffic) {
     traffic.xpTrafficTime.set(scene.clock.now());
     for (const reading::ExtensionTraffic& aircraft : *places) {
         if (aircraft.latitudeE5 == 0) continue;
-        defaultTo(settings.tcasAlertAltDiff, 800);
+        if (!traffic.tableBandInForce) defaultTo(settings.tcasAlertAltDiff, 800);
         defaultTo(settings.tcasWarnNM, 8);
         defaultTo(settings.tcasAlertNM, 3);
-        traffic.xpTraffic.push_back(judge(scene.cockpit, aircraft));
+        const int band = traffic.tableBandInForce ? kLevelBand : settings.tcasAlertAltDiff;
+        traffic.xpTraffic.push_back(judge(scene.cockpit, aircraft, band));
     }
 }
 
@@ -67,7 +69,7 @@ Motion ownMotion(const Cockpit& cockpit) {
             flight.groundSpeed, flight.vs};
 }
 
-void judge(Cockpit& cockpit, TcasTarget& target, TrafficAdvisories& advisories, double now) {
+void judge(Cockpit& cockpit, TcasTarget& target, TrafficMemory& traffic, double now) {
     Settings& settings = cockpit.settings;
     if (target.lastUpdate.expired(settings.tcasTimeout, now)) target.targetId = 0;
     target.sighting.reset();
@@ -81,26 +83,31 @@ void judge(Cockpit& cockpit, TcasTarget& target, TrafficAdvisories& advisories, 
     if (!(miles <= settings.tcasRange)) return;
     if (settings.tcasAltRange != 0 && feet > settings.tcasAltRange) return;
 
-    defaultTo(settings.tcasWarnNM, 5);
-    defaultTo(settings.tcasAlertNM, 3);
+    // Every target within the traffic's range is judged, so that the crew is told of it; the
+    // defaults and the band of heights come only with one that the map has room for.
+    if (miles < cockpit.display.efis.ndRange) {
+        defaultTo(settings.tcasWarnNM, 5);
+        defaultTo(settings.tcasAlertNM, 3);
+        traffic.tableBandInForce = true;
+    }
     const Assessment assessment = assess(own, target.motion);
-    advisories.raise(cockpit, assessment, now);
+    traffic.advisories.raise(cockpit, assessment, now);
     target.sighting = {assessment.threat,
                        relativeAltitude(target.motion.altitudeFt, own.altitudeFt)};
 }
 
-void followTrafficTable(Scene& scene, TrafficMemory& traffic) {
+/// Whether the table is being read. Only the first display of a frame asks the link for more.
+bool followTrafficTable(Scene& scene, TrafficMemory& traffic, bool firstDisplay) {
     Cockpit& cockpit = scene.cockpit;
-    if (!cockpit.link.connected || cockpit.display.efis.tcasMode == TcasMode::Off) return;
+    if (!cockpit.link.connected || cockpit.display.efis.tcasMode == TcasMode::Off) return false;
     const int lastSlot = scene.link.getTCASHeader().value_or(0);
-    if (lastSlot == 0) return;
+    if (lastSlot == 0) return false;
 
     const double now = scene.clock.now();
-    traffic.table.scan(scene.link, lastSlot, now);
+    if (firstDisplay) traffic.table.scan(scene.link, lastSlot, now);
     cockpit.settings.tcasWarnNM = std::min(cockpit.settings.tcasWarnNM, 5);
-    if (TcasTarget* target = traffic.table.nextTarget()) {
-        judge(cockpit, *target, traffic.advisories, now);
-    }
+    if (TcasTarget* target = traffic.table.nextTarget()) judge(cockpit, *target, traffic, now);
+    return true;
 }
 
 void selectThreatColour(Painter& paint, Threat threat) {
@@ -165,13 +172,18 @@ constexpr std::array<TrafficSymbol, 4> kTestTraffic{{
 
 void crtTCAS(Scene& scene, TrafficMemory& traffic) {
     Cockpit& cockpit = scene.cockpit;
-    if (std::exchange(traffic.scanned, true)) return;
-    if (cockpit.link.xpValue1 != 0) return makexpTCAS(scene, traffic);
+    // A second question in the frame would take the place of the first, whose answer is lost.
+    const bool firstDisplay = !std::exchange(traffic.scanned, true);
+    if (cockpit.link.xpValue1 != 0) {
+        if (firstDisplay) makexpTCAS(scene, traffic);
+        return;
+    }
     traffic.xpTrafficTime.clear();
 
     TcasMode& mode = cockpit.display.efis.tcasMode;
     if (cockpit.settings.tcasOnOffOnly && mode != TcasMode::Standby) mode = TcasMode::Off;
-    followTrafficTable(scene, traffic);
+    const bool read = followTrafficTable(scene, traffic, firstDisplay);
+    traffic.tableRead = read || (!firstDisplay && traffic.tableRead);
 
     traffic.advisories.expire(cockpit, scene.clock.now());
     for (const int code : traffic.advisories.takeAuralCodes(cockpit)) {
@@ -181,7 +193,8 @@ void crtTCAS(Scene& scene, TrafficMemory& traffic) {
 
 void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
     if (!trafficWanted(scene.cockpit)) return;
-    // Places that no longer come in, from either source, are not shown as live for long.
+    // Places that no longer come in, from either source, are not shown as live for long. While
+    // the table is read, its targets go at their turns instead.
     const auto current = [&](const Stamp& update) {
         return !update.olderThan(std::max(scene.cockpit.settings.tcasTimeout, 1),
                                  scene.clock.now());
@@ -192,7 +205,9 @@ void drawTraffic(Scene& scene, const TrafficMemory& traffic) {
         return;
     }
     for (const TcasTarget& target : traffic.table.targets()) {
-        if (target.sighting && current(target.lastUpdate)) drawTarget(scene, target);
+        if (target.sighting && (traffic.tableRead || current(target.lastUpdate))) {
+            drawTarget(scene, target);
+        }
     }
 }
 

@@ -28,11 +28,24 @@ struct TrafficMemory {
     std::vector<ExtensionTarget> xpTraffic;
     Stamp xpTrafficTime;
 
-    /// The link answers one question a frame, so clear this as each frame begins.
+    /// Whether the link has been asked this frame: it answers one question a frame. Every display
+    /// still judges a target of its own.
     bool scanned = false;
+    /// Whether the simulator's table was read in this frame. Only then do the targets take their
+    /// turns, at which one that no longer comes in is freed.
+    bool tableRead = false;
+    /// Once the table's traffic has been drawn, its band of heights serves X-Plane's aircraft too
+    /// for the rest of the run. The setting itself is left as it was.
+    bool tableBandInForce = false;
+
+    /// As each frame begins.
+    void newFrame() {
+        scanned = false;
+        tableRead = false;
+    }
 };
 
-/// Reads some more of the traffic, judges one target and sounds the advisories; once a frame.
+/// Reads some more of the traffic (once a frame), judges one target and sounds the advisories.
 void crtTCAS(Scene& scene, TrafficMemory& traffic);
 
 /// The targets, with the origin at the map's reference position.

@@ -157,6 +157,22 @@ TEST_F(EnginePages, FourTapesShowEprAboveN1) {
     EXPECT_EQ(tapes().text("100.5").count(), 4);
 }
 
+// A stopped engine 1 winds down to N1 below 0.1, which each column turns into 0 for all that is
+// drawn after it: the compact page's references, taken at engine 1's ratio, are then 0.
+TEST_F(EnginePages, TapesZeroTheSmallValuesOfEveryEngineForWhatIsDrawnAfterThem) {
+    engines.engineConfig = 4;
+    settings.eprDisplay = true;
+    engines.n1RefTarget = 98.2;
+    for (int n = 2; n <= 4; ++n) engines.setShown(n, {.n1 = 85, .n2 = 90, .epr = 1.3});
+    engines.setShown(1, {.n1 = 0.05, .n2 = 0.02, .epr = 0.01});
+    page = kDigitalEnginePage;
+    const Frame frame = tapes();
+    for (const int x : {-150, -100, -30, 20}) EXPECT_TRUE(frame.text("0.00").at({x - 10, 99}));
+    EXPECT_FALSE(frame.text("1.55"));
+    EXPECT_EQ(engines.shown(1).n1, 0);
+    EXPECT_EQ(engines.shown(1).n2, 0);
+}
+
 TEST_F(EnginePages, EachN2TapeMarksOnlyALimitAboveZero) {
     // Engine 1's column: the primary page's second tape, then the secondary page's N2 tape.
     for (const auto& [shown, bottom] :

@@ -1,4 +1,5 @@
 #include "tests/eicas/eicas_fixture.h"
+#include "zar/data/epr.h"
 #include "zar/eicas/page_selection.h"
 
 namespace zar {
@@ -183,6 +184,42 @@ TEST_F(EnginePages, FourTapesShowEprAboveN1) {
     EXPECT_EQ(tapes().text("100.5").count(), 4);
 }
 
+// The thrust that the lever's position gave before: its whole N1, taken downwards before the sign
+// is dropped. In EPR the knee of 19 % already stands on the first step, 1 / 0.96.
+TEST_F(EnginePages, TheCommandLineMarksTheThrustLearnedAtTheLever) {
+    settings.engineGaugesRound = false;
+    engines.setShown(1, {.n1 = 22, .n2 = 60, .throttle = 50});
+    struct Case {
+        bool epr;
+        float learned;
+        double share;
+    };
+    for (const auto& [epr, learned, share] :
+         {Case{false, 85.7F, 85.0 / 120}, Case{false, -85.7F, 86.0 / 120},
+          Case{true, 19.5F, GaugeSmooth(1 / 0.96, 1 / 0.7)}}) {
+        settings.eprDisplay = epr;
+        engines.throttleN1Table[50] = learned;
+        const double y = 10 + share * 70;
+        EXPECT_EQ(tapes().line({-88, y}, {-72, y}).in(Hue::White).count(), 1) << learned;
+    }
+}
+
+// A stopped engine 1 winds down to N1 below 0.1, which each column turns into 0 for all that is
+// drawn after it: the compact page's references, taken at engine 1's ratio, are then 0.
+TEST_F(EnginePages, TapesZeroTheSmallValuesOfEveryEngineForWhatIsDrawnAfterThem) {
+    engines.engineConfig = 4;
+    settings.eprDisplay = true;
+    engines.n1RefTarget = 98.2;
+    for (int n = 2; n <= 4; ++n) engines.setShown(n, {.n1 = 85, .n2 = 90, .epr = 1.3});
+    engines.setShown(1, {.n1 = 0.05, .n2 = 0.02, .epr = 0.01});
+    page = kDigitalEnginePage;
+    const Frame frame = tapes();
+    for (const int x : {-150, -100, -30, 20}) EXPECT_TRUE(frame.text("0.00").at({x - 10, 99}));
+    EXPECT_FALSE(frame.text("1.55"));
+    EXPECT_EQ(engines.shown(1).n1, 0);
+    EXPECT_EQ(engines.shown(1).n2, 0);
+}
+
 TEST_F(EnginePages, EachN2TapeMarksOnlyALimitAboveZero) {
     // Engine 1's column: the primary page's second tape, then the secondary page's N2 tape.
     for (const auto& [shown, bottom] :
@@ -236,7 +273,9 @@ TEST_F(EnginePages, ReadoutsKeepTheWidthOfTheirPattern) {
         {kSecondaryEnginePage, false, 1, {.oilQty = 32767}, "198", {-76, -98}},
         {kSecondaryEnginePage, false, 2, {.oilQty = 32767}, "98", {11, -98}},
         {kDigitalEnginePage, kTapes, 1, {.n2 = 60, .egt = 1012}, "1012", {-88, -29.5}},
-        // The fuel flows of the larger twins grow to the left.
+        // The tapes' EGT at the top of its scale grows to the left, as do the fuel flows of the
+        // larger twins.
+        {kPrimaryEnginePage, kTapes, 1, {.n2 = 60, .egt = 1000}, "1000", {-93.4, -77}},
         {kSecondaryEnginePage, false, 1, {.n2 = 60, .fuelFlow = 12500}, "12.50", {-95.75, 25}},
     };
     for (const auto& [shown, onTapes, engine, values, text, start] : cases) {

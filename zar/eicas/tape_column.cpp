@@ -65,8 +65,6 @@ public:
           epr_(memory.eprShown[number]),
           revShownSince_(memory.revShownSince[number]),
           ratedInEpr_(scene.cockpit.settings.eprDisplay) {
-        if (engine_.n1 < 0.1) engine_.n1 = 0;
-        if (engine_.n2 < 0.1) engine_.n2 = 0;
         if (cockpit_.engines.n1RefTarget > 40) reference_ = cockpit_.engines.n1RefTarget;
     }
 
@@ -102,7 +100,6 @@ public:
     }
 
     void drawDigitalPage() {
-        if (engine_.n1 > 200) engine_.n1 = 0;
         drawHead(kDigitalEnginePage);
         drawThrust(false);
         if (reference_) {
@@ -289,12 +286,26 @@ private:
     std::optional<double> reference_;  ///< The N1 of the thrust limit.
 };
 
+/// What is left of a stopped engine reads 0, in every column and for all that is drawn after them;
+/// so does an N1 that no engine reaches on the page of digits.
+void zeroSmallValues(SimEngineData& engines, int page) {
+    for (int n = 1; n <= kMaxEngines; ++n) {
+        ShownEngine shown = engines.shown(n);
+        if (shown.n1 < 0.1) shown.n1 = 0;
+        if (shown.n2 < 0.1) shown.n2 = 0;
+        if (page == kDigitalEnginePage && shown.n1 > 200) shown.n1 = 0;
+        engines.setShown(n, shown);
+    }
+}
+
 }  // namespace
 
 void crtEnginesGau(Scene& scene, EngineTapeMemory& memory, int engine, Point origin) {
+    const int page = scene.cockpit.display.lowerEicasPage;
+    zeroSmallValues(scene.cockpit.engines, page);
     const auto placed = scene.paint.translated(origin);
     Column column(scene, memory, engine);
-    switch (scene.cockpit.display.lowerEicasPage) {
+    switch (page) {
         case kPrimaryEnginePage: return column.drawPrimaryPage();
         case kSecondaryEnginePage: return column.drawSecondaryPage();
         case kDigitalEnginePage: return column.drawDigitalPage();

@@ -271,7 +271,7 @@ TEST_F(UpperBlock, The787PanelShowsTheUniversalTimeThatItsHeadingAndZoneLetterNa
 TEST_F(UpperBlock, TheAlertListKeepsClearOfThe767sDials) {
     aircraft.eicas767 = true;
     MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
-    for (const int shown : {kPrimaryEnginePage, kDigitalEnginePage}) {
+    for (const int shown : {kPrimaryEnginePage, kSecondaryEnginePage, kDigitalEnginePage}) {
         SCOPED_TRACE(shown);
         page = shown;
         const Frame frame = draw([&] {
@@ -284,6 +284,29 @@ TEST_F(UpperBlock, TheAlertListKeepsClearOfThe767sDials) {
             const Rect both = overlap(memo, other.box());
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other.text;
         }
+    }
+}
+
+// The pages that the upper display takes while the lower one shows something else have no dial
+// where a 737's list begins, so there it stays where it is without the 767's dials.
+TEST_F(UpperBlock, ElsewhereA737TypesAlertListKeepsItsPlaceBesideThe767sDials) {
+    settings.engineTab = false;
+    cockpit.display.mfdPageSelect = MfdPage::Blank;
+    MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
+    for (const bool onGround : {true, false}) {
+        cockpit.flight.apFlagBit = onGround;
+        std::optional<Point> places[2];
+        for (const bool style767 : {false, true}) {
+            aircraft.eicas767 = style767;
+            page = kPrimaryEnginePage;
+            const Frame frame = draw([&] {
+                crtEngine(scene, memory, {}, EicasUnit::Upper);
+                crtContrA(scene, memory.upperBlock, {70, -80});
+            });
+            EXPECT_EQ(page, onGround ? kDigitalEnginePage : kReducedEnginePage);
+            places[style767] = frame.text("PARKED MEMO TEXT").first().start();
+        }
+        EXPECT_EQ(places[true], places[false]) << onGround;
     }
 }
 

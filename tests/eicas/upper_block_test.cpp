@@ -66,6 +66,35 @@ TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
     EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
 }
 
+// Green tells the crew that the trim is set for take-off, whichever scale the type reads it on.
+TEST_F(UpperBlock, TheTrimLineIsGreenOnTheGroundOnlyInsideTheBand) {
+    settings.showControls = true;
+    const AircraftType linear = aircraft;
+    AircraftType offset = aircraft;
+    offset.trimBase = -3617;
+    offset.trimScaleMax = 20;
+    const struct {
+        const AircraftType& type;
+        int word;
+        bool onGround;
+        std::string_view text;
+        Hue hue;
+    } cases[] = {
+        {linear, 4096, true, "TRIM 10.0", Hue::Green},
+        {linear, 4096, false, "TRIM 10.0", Hue::White},
+        {linear, 8192, true, "TRIM 20.0", Hue::White},
+        {offset, 6383, true, "TRIM 10.0", Hue::Green},
+        {offset, 16383, true, "TRIM 20.0", Hue::White},
+        {offset, -3617, true, "TRIM 0.0", Hue::White},
+    };
+    for (const auto& [type, word, onGround, text, hue] : cases) {
+        aircraft = type;
+        systems.simOut14 = word;
+        cockpit.flight.apFlagBit = onGround;
+        EXPECT_TRUE(block().text(text).in(hue)) << word << " on the ground " << onGround;
+    }
+}
+
 // The flag follows the simulator's word on every poll, so it does not need the round dials to
 // have been drawn: with tapes beside the block an armed speed brake still reads as armed.
 TEST_F(UpperBlock, AnArmedSpeedBrakeIsShownBesideTheTapesToo) {

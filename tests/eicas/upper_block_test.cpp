@@ -178,6 +178,11 @@ TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     EXPECT_TRUE(block().text("UP"));
     clock.advance(0.2);
     EXPECT_FALSE(block().text("GEAR"));
+
+    // Counted from the moment it came up, not by the time of day: the same time a day later the
+    // gear has not just come up.
+    clock.advance(kSecondsPerDay - 8.1);
+    EXPECT_FALSE(block().text("GEAR"));
 }
 
 TEST_F(UpperBlock, TheGearBoxIsDrawnInTheWidthOfEachState) {

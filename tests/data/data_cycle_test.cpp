@@ -410,6 +410,19 @@ TEST_F(DataCycleTest, TheTrimWarningKeepsTheStatusWordsOtherBits) {
     EXPECT_EQ(word(0x04FE), 0x03);
 }
 
+// A scale that starts from the trim word's lowest value is tested against the band like any
+// other, so a trim outside it warns.
+TEST_F(DataCycleTest, TheTrimWarningTestsAnOffsetScaleAgainstTheBand) {
+    sim.load(standin::parked());
+    run(1);
+    cockpit.aircraft.trimBase = -3617;
+    cockpit.aircraft.trimScaleMax = 20;
+    for (const auto& [trim, warned] : {std::pair{16383, true}, {6383, false}, {-3617, true}}) {
+        send(0x0BC0, trim);
+        EXPECT_EQ(word(0x04FE) & 0x10, warned ? 0x10 : 0) << trim;
+    }
+}
+
 TEST_F(DataCycleTest, EachDimmerKnobReachesItsOwnDisplay) {
     for (int knob = 0; knob < 6; ++knob) {
         sim.area.set(0x55F0 + knob, static_cast<std::uint8_t>(10 * (knob + 1)));

@@ -148,6 +148,18 @@ TEST_F(Alerting, WarningsWaitTenSecondsAndThenSoundEvenWithoutTheList) {
     EXPECT_TRUE(block().text(">CONFIG PARK BRK").in(Hue::Red));
 }
 
+// The wait is counted from the first call, not by the time of day: a day later, around the same
+// time, the warnings still come and go.
+TEST_F(Alerting, TheWarningsKeepComingADayLater) {
+    clock.advance(kSecondsPerDay - 15.1);
+    for (const bool disengaged : {true, false, true}) {
+        autopilot.simOut3 = disengaged ? 0 : 1;
+        EXPECT_EQ(std::ranges::count(messages(), "1 >AUTOPILOT DISC"), disengaged ? 1 : 0)
+            << clock.now();
+        clock.advance(5);
+    }
+}
+
 TEST_F(Alerting, MessagesOfAnotherAircraftDoNotStayBehind) {
     engines.engineConfig = 4;
     engines.n1Eng4 = engines.n1Eng1Disp = 0;

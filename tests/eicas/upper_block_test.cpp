@@ -66,6 +66,35 @@ TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
     EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
 }
 
+// Green tells the crew that the trim is set for take-off, whichever scale the type reads it on.
+TEST_F(UpperBlock, TheTrimLineIsGreenOnTheGroundOnlyInsideTheBand) {
+    settings.showControls = true;
+    const AircraftType linear = aircraft;
+    AircraftType offset = aircraft;
+    offset.trimBase = -3617;
+    offset.trimScaleMax = 20;
+    const struct {
+        const AircraftType& type;
+        int word;
+        bool onGround;
+        std::string_view text;
+        Hue hue;
+    } cases[] = {
+        {linear, 4096, true, "TRIM 10.0", Hue::Green},
+        {linear, 4096, false, "TRIM 10.0", Hue::White},
+        {linear, 8192, true, "TRIM 20.0", Hue::White},
+        {offset, 6383, true, "TRIM 10.0", Hue::Green},
+        {offset, 16383, true, "TRIM 20.0", Hue::White},
+        {offset, -3617, true, "TRIM 0.0", Hue::White},
+    };
+    for (const auto& [type, word, onGround, text, hue] : cases) {
+        aircraft = type;
+        systems.simOut14 = word;
+        cockpit.flight.apFlagBit = onGround;
+        EXPECT_TRUE(block().text(text).in(hue)) << word << " on the ground " << onGround;
+    }
+}
+
 // The flag follows the simulator's word on every poll, so it does not need the round dials to
 // have been drawn: with tapes beside the block an armed speed brake still reads as armed.
 TEST_F(UpperBlock, AnArmedSpeedBrakeIsShownBesideTheTapesToo) {
@@ -148,6 +177,11 @@ TEST_F(UpperBlock, GearShowsUpForEightSeconds) {
     clock.advance(7.9);
     EXPECT_TRUE(block().text("UP"));
     clock.advance(0.2);
+    EXPECT_FALSE(block().text("GEAR"));
+
+    // Counted from the moment it came up, not by the time of day: the same time a day later the
+    // gear has not just come up.
+    clock.advance(kSecondsPerDay - 8.1);
     EXPECT_FALSE(block().text("GEAR"));
 }
 
@@ -271,7 +305,7 @@ TEST_F(UpperBlock, The787PanelShowsTheUniversalTimeThatItsHeadingAndZoneLetterNa
 TEST_F(UpperBlock, TheAlertListKeepsClearOfThe767sDials) {
     aircraft.eicas767 = true;
     MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
-    for (const int shown : {kPrimaryEnginePage, kDigitalEnginePage}) {
+    for (const int shown : {kPrimaryEnginePage, kSecondaryEnginePage, kDigitalEnginePage}) {
         SCOPED_TRACE(shown);
         page = shown;
         const Frame frame = draw([&] {
@@ -284,6 +318,29 @@ TEST_F(UpperBlock, TheAlertListKeepsClearOfThe767sDials) {
             const Rect both = overlap(memo, other.box());
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other.text;
         }
+    }
+}
+
+// The pages that the upper display takes while the lower one shows something else have no dial
+// where a 737's list begins, so there it stays where it is without the 767's dials.
+TEST_F(UpperBlock, ElsewhereA737TypesAlertListKeepsItsPlaceBesideThe767sDials) {
+    settings.engineTab = false;
+    cockpit.display.mfdPageSelect = MfdPage::Blank;
+    MessageHandler(cockpit.alerts, clock.now(), "4 PARKED MEMO TEXT", true);
+    for (const bool onGround : {true, false}) {
+        cockpit.flight.apFlagBit = onGround;
+        std::optional<Point> places[2];
+        for (const bool style767 : {false, true}) {
+            aircraft.eicas767 = style767;
+            page = kPrimaryEnginePage;
+            const Frame frame = draw([&] {
+                crtEngine(scene, memory, {}, EicasUnit::Upper);
+                crtContrA(scene, memory.upperBlock, {70, -80});
+            });
+            EXPECT_EQ(page, onGround ? kDigitalEnginePage : kReducedEnginePage);
+            places[style767] = frame.text("PARKED MEMO TEXT").first().start();
+        }
+        EXPECT_EQ(places[true], places[false]) << onGround;
     }
 }
 

@@ -23,15 +23,15 @@ Point belowTheEngineLights(Point atScaleOne, double scale) {
     return atScaleOne - kEngineOrigin + kEngineOrigin * (1 / scale);
 }
 
-/// The list begins where the style and the page leave room for it. The 767's dials stand where a
-/// 737's list would, and they have no engine lights, so in that style every type's list goes where
-/// a 767's does.
+/// The list begins where the style and the page leave room for it. The 767's primary and secondary
+/// engine pages have their dials where a 737's list would begin, so there every type's list goes
+/// where a 767's does; elsewhere a 737 type keeps its own place.
 Point firstLine(Cockpit& cockpit, bool dials737) {
     const int page = cockpit.display.lowerEicasPage;
     if (cockpit.settings.engineGaugesRound && cockpit.aircraft.eicas767) {
         if (page == kPrimaryEnginePage) return {-230, 175};
         if (page == kSecondaryEnginePage) return {-10, -10};
-        return {-10, 175};
+        if (!dials737) return {-10, 175};
     }
     if (dials737) {
         const Point atScaleOne{page == kCompactEnginePage ? 73.0 : -25.0, 103};

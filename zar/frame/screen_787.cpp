@@ -1,5 +1,7 @@
 // The 787-style screen: several displays side by side on one panel of 800 by 600 units.
 
+#include <array>
+
 #include "zar/eicas/info_787.h"
 #include "zar/frame/displays.h"
 #include "zar/nd/centred_map.h"
@@ -39,11 +41,16 @@ void coverSurroundings(Painter& paint) {
     paint.fillRect({kScreen.left, -1000}, {kScreen.right(), kScreen.bottom});
 }
 
-void drawDividers(Painter& paint, Points ends) {
+/// In the colour in force.
+void drawRules(Painter& paint, Points ends) {
     paint.scissorreset();
-    paint.glLightGrey();
     paint.Mygllinewidth(kFrameWidth);
     paint.lines(ends);
+}
+
+void drawDividers(Painter& paint, Points ends) {
+    paint.glLightGrey();
+    drawRules(paint, ends);
 }
 
 /// From the centre of a map's arc to that of the texts around it.
@@ -79,11 +86,18 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
     paint.fillRect({edge, kScreen.bottom}, {farSide, kPrimaryBottom});
     drawCentredMap(displays, side);
 
-    drawDividers(paint, {{edge, kPrimaryBottom},
-                         {farSide, kPrimaryBottom},
-                         {edge, kScreen.top()},
-                         {edge, kScreen.bottom}});
-    Info787(displays.scene, {side > 0 ? 0 : 533, 60});
+    const std::array<Point, 4> dividers{{{edge, kPrimaryBottom},
+                                         {farSide, kPrimaryBottom},
+                                         {edge, kScreen.top()},
+                                         {edge, kScreen.bottom}}};
+    if (side > 0) {
+        drawDividers(paint, dividers);
+        return Info787(displays.scene, {0, 60});
+    }
+    // On the left the panel comes between the grey and the dividers: they take its last colour,
+    // white, and lie over its edge.
+    Info787(displays.scene, {533, 60});
+    drawRules(paint, dividers);
 }
 
 void drawMapAndEngines(Displays& displays) {

@@ -56,12 +56,12 @@ void drawDividers(Painter& paint, Points ends) {
 /// From the centre of a map's arc to that of the texts around it.
 constexpr Point kToInformation{0, 100};
 
-void drawExpandedMap(Displays& displays, double scale, Point arcCentre) {
+void drawExpandedMap(Displays& displays, double scale, Point arcCentre, InfoForm form) {
     displays.LoadNavaids();
     const auto enlarged = displays.scene.paint.scaled(scale);
     const Scope clipFrame = displays.scene.paint.clipFrame();
     crtNDMapArc(displays.scene, displays.memory.nd, arcCentre);
-    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, InfoForm::Whole);
+    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, form);
 }
 
 /// Only the map on the right has its texts.
@@ -102,7 +102,10 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
 
 void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.1, {-182, -60});
+    // The compact layer reaches 60 units further out on both sides than the whole one: at 1.3, as
+    // the arrangement has it, the speeds and the wind lie beyond the screen's edge and the map
+    // crosses the divider. At 0.9 all of it fits the pane.
+    drawExpandedMap(displays, 0.9, {-220, -50}, InfoForm::Compact);
     {
         // At the engines' own scale, whatever the layout drawn before this screen left.
         displays.scene.cockpit.handover.zarEicasScale = 1;
@@ -119,7 +122,7 @@ void drawMapAndEngines(Displays& displays) {
 
 void drawMapOnly(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.2, {0, -50});
+    drawExpandedMap(displays, 1.2, {0, -50}, InfoForm::Whole);
     coverSurroundings(paint);
     drawDividers(paint, {{kScreen.left, kMapBottom}, {kScreen.right(), kMapBottom}});
 }

@@ -376,6 +376,24 @@ TEST_F(EnginePages, UnderXPlaneTheTestNamesAnUnknownFlightModelByItsFolder) {
     EXPECT_TRUE(known.text("X PLANE").in(Hue::Green));
 }
 
+// While its page is shown the test holds the trim word to full deflection, for whatever is drawn
+// after it in the frame.
+TEST_F(EnginePages, TheShownControlSurfaceTestHoldsTheTrimToFullDeflection) {
+    settings.doCst = true;
+    systems.simOut14 = 20000;
+    dials();
+    clock.advance(4);
+    dials();
+    EXPECT_EQ(systems.stabiliserTrim(), 20000) << "not shown yet";
+    clock.advance(2);
+    EXPECT_TRUE(dials().text("CONTROL SURFACE TEST"));
+    EXPECT_EQ(systems.stabiliserTrim(), 16384);
+
+    systems.simOut14 = -20000;
+    dials();
+    EXPECT_EQ(systems.stabiliserTrim(), -20000) << "only the top is held";
+}
+
 TEST_F(EnginePages, ALateControlSurfaceTestStartsFromWhereTheControlsRest) {
     settings.doCst = true;
     systems.simOut12 = 5000;

@@ -483,6 +483,69 @@ TEST_F(Frames, The787ScreenShowsTheFlapsGaugeWithoutTurningOnItsSetting) {
     EXPECT_FALSE(cockpit().settings.flapGauge);
 }
 
+// With the primary display on the left the panel is drawn between choosing the dividers' grey and
+// drawing them, so they take its last colour and lie over its edge; on the right, under it.
+TEST_F(Frames, The787ScreensDividerBesideThePanelIsWhiteOverItOnlyWithThePrimaryOnTheLeft) {
+    hold(standin::cruise());
+    skip(21);
+    cockpit().display.display787 = true;
+    const struct {
+        int arrangement;
+        double edgeFromLabel;  ///< screen units
+        Hue hue;
+        bool overPanel;
+    } cases[] = {{1, 257, Hue::Grey, false}, {4, -10, Hue::White, true}};
+    for (const auto& [arrangement, edgeFromLabel, hue, overPanel] : cases) {
+        SCOPED_TRACE(arrangement);
+        cockpit().display.fKeySelect = arrangement;
+        run(0.2);
+        const Mark label = frame().text("FLT").first();
+        const double edge = label.start().x + edgeFromLabel * label.textSize() / 13;
+        const Marks divider =
+            frame().lines().where("the divider at the panel's edge", [&](const Mark& mark) {
+                const Rect box = mark.box();
+                return std::abs(box.left - edge) < 1 && box.width < 1 && box.height > 300;
+            });
+        EXPECT_TRUE(divider.in(hue));
+
+        const Marks all = frame().all();
+        const auto drawnAt = [&](const Mark& wanted) {
+            return std::ranges::find(all, wanted.points, &Mark::points) - all.begin();
+        };
+        EXPECT_EQ(drawnAt(divider.first()) > drawnAt(frame().text("Z").first()), overPanel);
+    }
+}
+
+// The map beside the engines has the compact information layer, and all of it stays between the
+// screen's edge and the divider.
+TEST_F(Frames, The787ScreensMapBesideTheEnginesKeepsItsCompactLayerInItsPane) {
+    hold(standin::cruise());
+    skip(21);
+    cockpit().display.display787 = true;
+    cockpit().display.fKeySelect = 2;
+    run(0.2);
+    EXPECT_FALSE(frame().text("TRK"));
+    EXPECT_FALSE(frame().text("MAG"));
+    EXPECT_TRUE(frame().text("GS"));
+
+    const Marks upright = frame().lines().where(
+        "upright", [](const Mark& mark) { return mark.box().width < 1 && mark.box().height > 0; });
+    double height = 0;
+    for (const Mark& mark : upright) height = std::max(height, mark.box().height);
+    const Marks tall = upright.where(
+        "screen high", [&](const Mark& mark) { return mark.box().height > 0.99 * height; });
+    const Rect screen = tall.box();
+    const double divider = screen.left + screen.width / 2;
+    ASSERT_TRUE(tall.where(
+        "the divider", [&](const Mark& mark) { return std::abs(mark.box().left - divider) < 1; }));
+    const Marks outside =
+        frame().texts().visible().where("in the map's pane, or out of it", [&](const Mark& mark) {
+            const Rect box = mark.box();
+            return box.left < divider && (box.left < screen.left || box.right() > divider);
+        });
+    EXPECT_EQ(outside.count(), 0) << outside.report();
+}
+
 TEST(Layouts, EachKeepsItsOwnWindowAndNoneShrinksItToNothing) {
     HeadlessPlatform platform;
     const auto window = platform.createWindow(WindowRole::Main);

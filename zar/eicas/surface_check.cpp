@@ -84,6 +84,9 @@ void ControlTest::watchControls(const Cockpit& cockpit, double now) {
 
 void crtCertTest(Scene& scene, ControlTest& test) {
     if (!test.update(scene.cockpit, scene.clock.now())) return;
+    // For the rest of the frame; the data cycle reads the word again.
+    double& trim = scene.cockpit.systems.simOut14;
+    trim = std::min(trim, kRawFullScale);
 
     Painter& paint = scene.paint;
     drawPanel(paint);

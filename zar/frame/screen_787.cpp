@@ -1,5 +1,7 @@
 // The 787-style screen: several displays side by side on one panel of 800 by 600 units.
 
+#include <array>
+
 #include "zar/eicas/info_787.h"
 #include "zar/frame/displays.h"
 #include "zar/nd/centred_map.h"
@@ -39,22 +41,27 @@ void coverSurroundings(Painter& paint) {
     paint.fillRect({kScreen.left, -1000}, {kScreen.right(), kScreen.bottom});
 }
 
-void drawDividers(Painter& paint, Points ends) {
+/// In the colour in force.
+void drawRules(Painter& paint, Points ends) {
     paint.scissorreset();
-    paint.glLightGrey();
     paint.Mygllinewidth(kFrameWidth);
     paint.lines(ends);
+}
+
+void drawDividers(Painter& paint, Points ends) {
+    paint.glLightGrey();
+    drawRules(paint, ends);
 }
 
 /// From the centre of a map's arc to that of the texts around it.
 constexpr Point kToInformation{0, 100};
 
-void drawExpandedMap(Displays& displays, double scale, Point arcCentre) {
+void drawExpandedMap(Displays& displays, double scale, Point arcCentre, InfoForm form) {
     displays.LoadNavaids();
     const auto enlarged = displays.scene.paint.scaled(scale);
     const Scope clipFrame = displays.scene.paint.clipFrame();
     crtNDMapArc(displays.scene, displays.memory.nd, arcCentre);
-    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, InfoForm::Whole);
+    crtNDInfoMap(displays.scene, displays.memory.nd, arcCentre + kToInformation, form);
 }
 
 /// Only the map on the right has its texts.
@@ -79,16 +86,26 @@ void drawPrimaryAboveMap(Displays& displays, int side) {
     paint.fillRect({edge, kScreen.bottom}, {farSide, kPrimaryBottom});
     drawCentredMap(displays, side);
 
-    drawDividers(paint, {{edge, kPrimaryBottom},
-                         {farSide, kPrimaryBottom},
-                         {edge, kScreen.top()},
-                         {edge, kScreen.bottom}});
-    Info787(displays.scene, {side > 0 ? 0 : 533, 60});
+    const std::array<Point, 4> dividers{{{edge, kPrimaryBottom},
+                                         {farSide, kPrimaryBottom},
+                                         {edge, kScreen.top()},
+                                         {edge, kScreen.bottom}}};
+    if (side > 0) {
+        drawDividers(paint, dividers);
+        return Info787(displays.scene, {0, 60});
+    }
+    // On the left the panel comes between the grey and the dividers: they take its last colour,
+    // white, and lie over its edge.
+    Info787(displays.scene, {533, 60});
+    drawRules(paint, dividers);
 }
 
 void drawMapAndEngines(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.1, {-182, -60});
+    // The compact layer reaches 60 units further out on both sides than the whole one: at 1.3, as
+    // the arrangement has it, the speeds and the wind lie beyond the screen's edge and the map
+    // crosses the divider. At 0.9 all of it fits the pane.
+    drawExpandedMap(displays, 0.9, {-220, -50}, InfoForm::Compact);
     {
         // At the engines' own scale, whatever the layout drawn before this screen left.
         displays.scene.cockpit.handover.zarEicasScale = 1;
@@ -105,7 +122,7 @@ void drawMapAndEngines(Displays& displays) {
 
 void drawMapOnly(Displays& displays) {
     Painter& paint = displays.scene.paint;
-    drawExpandedMap(displays, 1.2, {0, -50});
+    drawExpandedMap(displays, 1.2, {0, -50}, InfoForm::Whole);
     coverSurroundings(paint);
     drawDividers(paint, {{kScreen.left, kMapBottom}, {kScreen.right(), kMapBottom}});
 }

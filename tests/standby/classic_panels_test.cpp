@@ -10,6 +10,7 @@
 #include "zar/standby/isis.h"
 #include "zar/standby/panel_737.h"
 #include "zar/standby/panel_767.h"
+#include "zar/standby/rmi.h"
 #include "zar/standby/standby_dials.h"
 #include "zar/standby/standby_memory.h"
 #include "zar/standby/trim_gauges.h"
@@ -223,6 +224,46 @@ TEST_F(ClassicPanelTest, The767LocaliserAloneTakesTheWidthInForceAndTheRunwayEnd
     const Frame approach = withALineAfter();
     EXPECT_TRUE(approach.lines().in(Hue::Green));
     EXPECT_TRUE(approach.line({900, 900}, {910, 900}).in(Hue::White));
+}
+
+TEST_F(ClassicPanelTest, The737AltimeterDrumShrinksWithItsDialAndStaysInItsWindow) {
+    // At the smallest scale a caller passes, digits of the display's own size would stand below
+    // the window. The window's clip goes with the instrument wherever it stands.
+    cockpit.flight.altitude = 1250;
+    const Point centre{300, 200};
+    const Frame frame = draw([&] { crt737Altimeter(scene, {centre, 0.49}); });
+    const double shrink = 0.49 / 0.7;
+    const struct {
+        const char* digits;
+        Point place;
+        double size;
+    } drums[] = {
+        {"40", {7, -32}, 16}, {"60", {7, -18}, 16}, {"2", {-2, -25}, 16}, {"1", {-13, -26}, 21}};
+    for (const auto& [digits, place, size] : drums) {
+        const Marks shown = frame.text(digits).at(centre + place * shrink).visible();
+        EXPECT_TRUE(shown) << digits;
+        EXPECT_TRUE(shown.ofSize(size * shrink)) << digits;
+    }
+}
+
+TEST_F(ClassicPanelTest, EachRmiMovesOnlyItsOwnNeedles) {
+    // The standby RMI parks its VOR needle (no signal) while the 737's follows the ADF at 60.
+    cockpit.flight.cycleTimeFactor = 1;
+    cockpit.display.efis.vorAdfSel1 = NeedleSource::Adf;
+    cockpit.display.stbyRmiSel1 = NeedleSource::Vor;
+    cockpit.nav.adfNeedle = 30;
+    for (int frame = 0; frame < 100; ++frame) {
+        draw([&] {
+            crtStbyRMI(scene, memory.standbyRmi, {});
+            crt737RMI(scene, memory.rmi737.captain, {});
+        });
+    }
+    EXPECT_EQ(memory.rmi737.captain.rmiNeedle1, 60);
+    EXPECT_EQ(memory.standbyRmi.rmiNeedle1, 0);
+
+    // A panel that comes into view starts from where its own needle was left.
+    draw([&] { crt767RMI(scene, memory.rmi767, {}); });
+    EXPECT_EQ(memory.rmi767.rmiNeedle1, 1);
 }
 
 TEST_F(ClassicPanelTest, The767SpeedDeviationMarkerLeavesWhite) {

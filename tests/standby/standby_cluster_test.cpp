@@ -44,6 +44,8 @@ TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
     EXPECT_EQ(followBearing(359.5, 20, 1), 0.5);
     EXPECT_EQ(followBearing(97, 100, 0), 100);
     EXPECT_EQ(followBearing(90, 100, 20), 100);
+    // A slow frame never carries it past: at 140 ms the step would end 2 degrees beyond.
+    EXPECT_EQ(followBearing(90, 95, 7), 95);
 }
 
 TEST_F(StandbyTest, TheCombinedInstrumentsScaleMovesLeftAsTheSpeedRises) {

@@ -450,6 +450,22 @@ TEST_F(Frames, TheFuelFactorHoldsThroughTheFrameWhileTheEnginesAreDown) {
     EXPECT_NEAR(cockpit().engines.fuelQtyLeft, state.fuel.left.pounds / 2, 5);
 }
 
+// Connected from the start, a type of its own is read in the first frame, before the fuel is in:
+// its speeds take the type's weights alone, and the fuel 5 s later.
+TEST_F(Frames, ALocalTypeIsReadInTheFirstConnectedFrame) {
+    files.put("type.txt",
+              "AircraftType=737-800\nNetWeight=100000\nPayload=20000\n"
+              "VR=5\n0 100 100 100\n200000 300 300 300\nend\n");
+    start();
+    EXPECT_EQ(cockpit().aircraft.acType, "737-800");
+    EXPECT_EQ(cockpit().autopilot.vrSpeed, 220);
+
+    run(6);
+    const int gross = cockpit().aircraft.grossWeight;
+    ASSERT_GT(gross, 125000);
+    EXPECT_EQ(cockpit().autopilot.vrSpeed, nearest(100 + gross / 1000.0));
+}
+
 // The 787-style screen brings its own scale for the engines, so that they keep their size
 // whichever layout was drawn before it.
 TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {

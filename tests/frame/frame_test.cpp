@@ -450,6 +450,35 @@ TEST_F(Frames, TheFuelFactorHoldsThroughTheFrameWhileTheEnginesAreDown) {
     EXPECT_NEAR(cockpit().engines.fuelQtyLeft, state.fuel.left.pounds / 2, 5);
 }
 
+// The engines ask for the type at their first thrust reference, with or without a simulator; a
+// type that the CDU program owns is read only once the link has settled and the CDU is known.
+TEST_F(Frames, TheTypeIsReadWithoutASimulatorUnlessTheCduOwnsIt) {
+    files.put("net\\cdutype.txt", "AircraftType=767-300\n");
+    sim.area.setText(0x5B00, "net\\  ");
+    sim.area.set<std::uint16_t>(0x052A, 1);  // The CDU program runs.
+    const struct {
+        const char* setting;
+        const char* withoutSimulator;
+        const char* connected;
+    } cases[] = {
+        {"Type=types\\quad.txt", "747-400", "747-400"},
+        {"Type=CDU", "737-700", "767-300"},
+    };
+    for (const auto& [setting, withoutSimulator, connected] : cases) {
+        ini(setting);
+        sim.behaviour = standin::Behaviour::Gone;
+        start();
+        cockpit().display.displayMode = 3;
+        run(8);
+        EXPECT_EQ(cockpit().aircraft.acType, withoutSimulator) << setting;
+
+        sim.behaviour = standin::Behaviour::Normal;
+        run(2);
+        EXPECT_EQ(cockpit().aircraft.acType, connected) << setting;
+        close();
+    }
+}
+
 // Connected from the start, a type of its own is read in the first frame, before the fuel is in:
 // its speeds take the type's weights alone, and the fuel 5 s later.
 TEST_F(Frames, ALocalTypeIsReadInTheFirstConnectedFrame) {

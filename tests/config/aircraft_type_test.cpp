@@ -31,6 +31,7 @@ struct TypeLoad : ConfigTest {
     }
 
     void connectCdu() {
+        cockpit.link.settled = true;
         cockpit.autopilot.cduPresent = 1;
         cockpit.link.netDir = "net\\";
         settings.typeFile = "cdu.txt";
@@ -160,6 +161,23 @@ TEST_F(TypeLoad, WaitsFiveSecondsBetweenLoads) {
     clock.advance(2);
     doType(context);
     EXPECT_EQ(aircraft.mmo, 0.9);
+}
+
+TEST_F(TypeLoad, OnlyATypeThatTheCduOwnsWaitsForTheLinkToSettle) {
+    files.put("type.txt", "aircrafttype=737-800");
+    settings.typeFile = "type.txt";
+    reload();
+    EXPECT_EQ(aircraft.acType, "737-800");
+
+    // Loaded before, it would give way to the last type for good.
+    files.put("net\\cdutype.txt", "aircrafttype=767-300");
+    settings.typeFile = "cdu.txt";
+    reload();
+    EXPECT_TRUE(aircraft.typeReloadPending);
+    EXPECT_EQ(aircraft.acType, "737-800");
+    connectCdu();
+    doType(context);
+    EXPECT_EQ(aircraft.acType, "767-300");
 }
 
 TEST_F(TypeLoad, TheFallbackSkipsTheProgramsOwnFiles) {

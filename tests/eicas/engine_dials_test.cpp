@@ -100,6 +100,25 @@ TEST_F(EngineDials, ReverseIsAmberWhileTheReverserTravels) {
     EXPECT_FALSE(dials().text("REV"));
 }
 
+// The command walks to what the lever's position has given before, sign aside and not cut to a
+// whole percent; a position that has given nothing takes the command away.
+TEST_F(EngineDials, TheCommandWalksToTheN1LearnedForTheLeversPosition) {
+    settings.commandSector = true;
+    engines.starterBits3 = 1;
+    engines.throttleN1Table[60] = -85.7F;
+    engines.setShown(1, {.n1 = 50, .n2 = 80, .throttle = 60.5});
+    double& command = memory.dials.n1.engines[1].cmdN1;
+    dials();
+    EXPECT_DOUBLE_EQ(command, 0.5);
+    command = 85.6;
+    dials();
+    EXPECT_DOUBLE_EQ(command, 85.63) << "close by, it creeps towards 85.7";
+
+    engines.setShown(1, {.n1 = 50, .n2 = 80, .throttle = 61.5});
+    dials();
+    EXPECT_EQ(command, 0);
+}
+
 TEST(FuelFlowScale, GrowsInSixes) {
     EXPECT_EQ(grownFuelFlowScale(0, 0), 6);
     EXPECT_EQ(grownFuelFlowScale(0, 2.5), 6);

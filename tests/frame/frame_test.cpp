@@ -450,6 +450,51 @@ TEST_F(Frames, TheFuelFactorHoldsThroughTheFrameWhileTheEnginesAreDown) {
     EXPECT_NEAR(cockpit().engines.fuelQtyLeft, state.fuel.left.pounds / 2, 5);
 }
 
+// The engines ask for the type at their first thrust reference, with or without a simulator; a
+// type that the CDU program owns is read only once the link has settled and the CDU is known.
+TEST_F(Frames, TheTypeIsReadWithoutASimulatorUnlessTheCduOwnsIt) {
+    files.put("net\\cdutype.txt", "AircraftType=767-300\n");
+    sim.area.setText(0x5B00, "net\\  ");
+    sim.area.set<std::uint16_t>(0x052A, 1);  // The CDU program runs.
+    const struct {
+        const char* setting;
+        const char* withoutSimulator;
+        const char* connected;
+    } cases[] = {
+        {"Type=types\\quad.txt", "747-400", "747-400"},
+        {"Type=CDU", "737-700", "767-300"},
+    };
+    for (const auto& [setting, withoutSimulator, connected] : cases) {
+        ini(setting);
+        sim.behaviour = standin::Behaviour::Gone;
+        start();
+        cockpit().display.displayMode = 3;
+        run(8);
+        EXPECT_EQ(cockpit().aircraft.acType, withoutSimulator) << setting;
+
+        sim.behaviour = standin::Behaviour::Normal;
+        run(2);
+        EXPECT_EQ(cockpit().aircraft.acType, connected) << setting;
+        close();
+    }
+}
+
+// Connected from the start, a type of its own is read in the first frame, before the fuel is in:
+// its speeds take the type's weights alone, and the fuel 5 s later.
+TEST_F(Frames, ALocalTypeIsReadInTheFirstConnectedFrame) {
+    files.put("type.txt",
+              "AircraftType=737-800\nNetWeight=100000\nPayload=20000\n"
+              "VR=5\n0 100 100 100\n200000 300 300 300\nend\n");
+    start();
+    EXPECT_EQ(cockpit().aircraft.acType, "737-800");
+    EXPECT_EQ(cockpit().autopilot.vrSpeed, 220);
+
+    run(6);
+    const int gross = cockpit().aircraft.grossWeight;
+    ASSERT_GT(gross, 125000);
+    EXPECT_EQ(cockpit().autopilot.vrSpeed, nearest(100 + gross / 1000.0));
+}
+
 // The 787-style screen brings its own scale for the engines, so that they keep their size
 // whichever layout was drawn before it.
 TEST_F(Frames, The787ScreenDrawsItsEnginesAtTheirOwnSizeAfterEveryLayout) {

@@ -30,6 +30,9 @@ constexpr std::string_view kOwnTextFiles[] = {
     "opengl.txt", "pfdversion.txt", "arinc.txt", "arinclog*.txt",
 };
 
+/// A type file of this name is taken from the CDU program when it runs.
+bool ownedByCdu(std::string_view typeFile) { return contains(lowerCase(typeFile), "cdu"); }
+
 bool isOwnTextFile(std::string_view name) {
     return std::ranges::any_of(kOwnTextFiles, [&](auto own) { return matchesPattern(name, own); });
 }
@@ -60,7 +63,7 @@ void chooseTypeFile(const ConfigContext& context) {
         return;
     }
     if (typeFile == "cdu.txt") typeFile = context.cockpit.link.netDir + "cdutype.txt";
-    if (!contains(typeFile, "cdu") || !readCduTypeRecord(context)) {
+    if (!ownedByCdu(typeFile) || !readCduTypeRecord(context)) {
         context.log.WriteLog("Not looking for Binary: Type=" + typeFile);
     }
 }
@@ -137,6 +140,10 @@ void loadType(const ConfigContext& context) {
 void doType(const ConfigContext& context) {
     AircraftType& aircraft = context.cockpit.aircraft;
     if (!aircraft.typeReloadPending) return;
+    // Before the link has settled, neither the CDU program nor its folder is known, and a type
+    // that it owns would give way to the last type for the rest of the run.
+    const Cockpit& cockpit = context.cockpit;
+    if (ownedByCdu(cockpit.settings.typeFile) && !cockpit.link.settled) return;
 
     const Clock& clock = context.log.clock();
     const double start = clock.now();

@@ -47,8 +47,7 @@ void updateAircraftType(const Cycle& cycle) {
     const int count = cycle.link.fsCheck().engineCount & kEngineCountBits;
     cycle.cockpit.engines.engineConfig = within(count, 2, kMaxEngines) ? count : kUsualEngineCount;
 
-    // A load depends on engines, weight and flaps, and the next one is 5 s away: wait for them.
-    if (!cycle.settling) doType({cycle.cockpit, cycle.files, cycle.log});
+    doType({cycle.cockpit, cycle.files, cycle.log});
 
     defaultIfZero(type.n1Stable, 28);
     defaultIfZero(type.n2Stable, 55);
@@ -94,9 +93,11 @@ void DataCycle::ShowData() {
         if (connectedCycles_ == 0) cockpit.aircraft.typeReloadPending = true;
         cycle.settling = connectedCycles_ < kSettlingCycles;
         if (cycle.settling) ++connectedCycles_;
+        cockpit.link.settled = !cycle.settling;
         runConnected(cycle, poll);
     } else {
         connectedCycles_ = 0;
+        cockpit.link.settled = false;
         runWithoutSimulator(cycle);
     }
 

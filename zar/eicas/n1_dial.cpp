@@ -6,6 +6,7 @@
 #include "zar/base/number_text.h"
 #include "zar/base/smoothing.h"
 #include "zar/base/text.h"
+#include "zar/config/aircraft_type_loader.h"
 #include "zar/data/system_variables.h"
 #include "zar/eicas/dial_face.h"
 #include "zar/eicas/engine_readings.h"
@@ -143,8 +144,15 @@ void drawReferenceBug(Painter& paint, double reference) {
 
 }  // namespace
 
-double N1Reference::update(Cockpit& cockpit, int engine, double now) {
+double N1Reference::update(Scene& scene, int engine) {
+    Cockpit& cockpit = scene.cockpit;
     SimEngineData& engines = cockpit.engines;
+    const double now = scene.clock.now();
+    if (cockpit.autopilot.thrustRefText != thrustRefText_) {
+        thrustRefText_ = cockpit.autopilot.thrustRefText;
+        textChangedAt_.set(now);
+        doType({cockpit, scene.files, scene.log});
+    }
     holdTakeoffReference(cockpit, now);
 
     double target = 0;
@@ -162,10 +170,6 @@ double N1Reference::update(Cockpit& cockpit, int engine, double now) {
 
 /// One customer wants a derated take-off to keep showing the full take-off reference.
 void N1Reference::holdTakeoffReference(Cockpit& cockpit, double now) {
-    if (cockpit.autopilot.thrustRefText != thrustRefText_) {
-        thrustRefText_ = cockpit.autopilot.thrustRefText;
-        textChangedAt_.set(now);
-    }
     if (!equalsIgnoringCase(cockpit.aircraft.customer, kCustomerDeratedTakeoff)) return;
 
     double& target = cockpit.engines.n1RefTarget;
@@ -179,7 +183,7 @@ void N1Reference::holdTakeoffReference(Cockpit& cockpit, double now) {
 void crtN1Dial(Scene& scene, N1DialMemory& memory, int engine, Point centre) {
     Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
-    const double reference = memory.reference.update(cockpit, engine, scene.clock.now());
+    const double reference = memory.reference.update(scene, engine);
     limitFailedEngine(cockpit);
     const double n1 = engineReadings(cockpit, engine).plausibleN1();
     publish(scene.link, memory.engines[engine], engine, n1);

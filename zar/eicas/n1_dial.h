@@ -11,8 +11,9 @@ namespace zar {
 /// The N1 reference that the bug and its readout show. It glides, one step for each dial drawn.
 class N1Reference {
 public:
-    /// Percent; 0 for none. Also keeps the shared `n1RefTarget` valid.
-    double update(Cockpit& cockpit, int engine, double now);
+    /// Percent; 0 for none. Also keeps the shared `n1RefTarget` valid, and at a change of the
+    /// thrust reference has a pending aircraft type load carried out (even without a simulator).
+    double update(Scene& scene, int engine);
 
 private:
     void holdTakeoffReference(Cockpit& cockpit, double now);

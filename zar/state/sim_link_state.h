@@ -20,6 +20,8 @@ inline constexpr int kRepositioning = 32;
 struct SimLinkState {
     // The link
     bool connected = false;  ///< It is open and the last poll succeeded.
+    /// Connected for long enough that the sibling programs' words, the CDU's among them, are in.
+    bool settled = false;
     bool linkOpened = false;
     int statusCode = 0;            ///< Of the last poll.
     int linkTimeout = 50;          ///< For a reply, ms.

@@ -55,6 +55,9 @@ TEST(AltitudeDrum, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
     } cases[] = {
         {-90, kHeadUpDrum, "0@1.8 1@-18.3 M@-4.0"},
         {-110, kHeadUpDrum, "1@-5.0 M@-4.0"},
+        // The same at every hundred further down.
+        {-190, kHeadUpDrum, "1@1.8 2@-18.3 M@-4.0"},
+        {-210, kHeadUpDrum, "2@-5.0 M@-4.0"},
         {-90, kDrum737, "0@1.8 1@-18.3 M@-4.0"},
         {-90, kCombinedDrum, "0@1.8 1@-18.3 M@-4.0"},
         {-90, kStandbyDrum, "0@1.8 1@-18.3 0@-6.0 M@-6.0"},

@@ -1,6 +1,7 @@
 #include "tests/support/stage.h"
 #include "zar/primary/attitude_sphere.h"
 #include "zar/standby/cluster.h"
+#include "zar/standby/flaps_gauge.h"
 #include "zar/standby/standby_dials.h"
 #include "zar/standby/standby_memory.h"
 #include "zar/standby/trim_gauges.h"
@@ -177,6 +178,33 @@ TEST_F(StandbyTest, LeadingEdgeLightsArePublishedOnceAndSpareTheOtherBits) {
     cluster();
     sim.behaviour = standin::Behaviour::Normal;
     EXPECT_EQ(lightsAfter(0.5), 0x91);
+}
+
+// Drawn by the control panel, where the cluster may not be drawn at all, the flaps dial still
+// takes its veil and its hub's shade from this frame's power and background.
+TEST_F(StandbyTest, TheFlapsDialOffTheClusterFollowsPowerAndBackground) {
+    const auto panelGauge = [&] {
+        cockpit.handover.flapIndicationShown = true;
+        return draw([&] {
+            crtFlapsGauge(scene, memory.gauges, {}, GaugePlacement::Direct, GaugeSwitch::ForcedOn);
+        });
+    };
+    const auto hub = [](const Frame& frame, const Colour& shade) {
+        return frame.polygons().in(shade).where("hub", [](const Mark& mark) {
+            const Rect box = mark.box();
+            return std::abs(box.width - 44) < 1 && std::abs(box.height - 44) < 1;
+        });
+    };
+    const Colour veil{0, 0, 0, 0.3};
+    EXPECT_FALSE(panelGauge().polygons().in(veil));
+    cockpit.systems.cockpitPowerBits = power_off::kStandby;
+    EXPECT_TRUE(panelGauge().polygons().in(veil));
+    cockpit.systems.cockpitPowerBits = 0;
+    EXPECT_FALSE(panelGauge().polygons().in(veil));
+
+    EXPECT_TRUE(hub(panelGauge(), Colour{0, 0, 0}));
+    cockpit.layout.backgroundTint = 0.5;
+    EXPECT_TRUE(hub(panelGauge(), Colour{0.01, 0.01, 0.5}));
 }
 
 TEST_F(StandbyTest, TransitStaysLitUntilMoreThanNineTenthsOfASecondHavePassed) {

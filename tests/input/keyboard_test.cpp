@@ -222,6 +222,21 @@ TEST_F(KeyboardTest, PanelSetUpTakesEveryKey) {
     EXPECT_EQ(display.displayMode, 2) << "an index without an entry is no set-up mode";
 }
 
+TEST_F(KeyboardTest, AnEnlargedPanelInSetUpStepsItsOwnPlacement) {
+    // Never placed: drawn at its own size, 1, and enlarged by the mode control panel's "M".
+    ElementPlacement& panel = layout.element(elArincAutopilot);
+    input.clickItems.push_back({.name = "S", .value = 1});
+    input.clickItemIndex = 1;
+    input.mcpZoomStep = 2;
+    input.itemLayerX = -150;
+    input.itemLayerY = -60;
+    input.itemLayerScale = 2;
+    press({PageUp, Up});
+    EXPECT_EQ(panel, (ElementPlacement{.PosY = 1, .Zoom = 1.005}));
+    EXPECT_DOUBLE_EQ(input.itemLayerScale, 2.005);
+    EXPECT_DOUBLE_EQ(input.itemLayerY, -59);
+}
+
 TEST_F(KeyboardTest, BezelKeys) {
     press(F4);
     for (const int part : {4, 5, 0}) {

@@ -134,11 +134,14 @@ void closePanelSetUp(const KeyPress& press) { clearClickItems(press.cockpit.inpu
 void movePanelInSetUp(const KeyPress& press) {
     InputState& input = press.cockpit.input;
     ElementPlacement& panel = press.cockpit.layout.element(elArincAutopilot);
-    // An enlarged panel is not drawn at its own placement, which must not take that one's values.
+    // An enlarged panel is not drawn at its own placement, which must not take that one's values;
+    // that placement takes the same steps, from the size the panel has when not enlarged.
     if (input.mcpZoomStep == 0) {
         panel.PosX = input.itemLayerX;
         panel.PosY = input.itemLayerY;
         panel.Zoom = input.itemLayerScale;
+    } else if (panel.Zoom == 0) {
+        panel.Zoom = 1;
     }
 
     const Nudge nudge = nudgeOf(press.key);

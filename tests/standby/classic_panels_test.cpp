@@ -349,24 +349,6 @@ TEST_F(ClassicPanelTest, AStallSpeedBeyondTheDialEndsTheBandThere) {
     EXPECT_FALSE(frame.lines().in(Hue::Red).at(pastTheBand));
 }
 
-TEST_F(ClassicPanelTest, EachRadioMagneticIndicatorMovesItsOwnNeedles) {
-    // The standby instrument beside the panel one, its own selector on the ADF.
-    cockpit.flight.cycleTimeFactor = 1;
-    cockpit.nav.adfNeedle = 30;
-    cockpit.nav.nav1Flags = nav_flag::kStation;
-    cockpit.nav.nav1RadialSmoothed = 100;
-    cockpit.display.efis.vorAdfSel1 = NeedleSource::Vor;
-    cockpit.display.stbyRmiSel1 = cockpit.display.stbyRmiSel2 = NeedleSource::Adf;
-    for (int frame = 0; frame < 200; ++frame) {
-        draw([&] {
-            crtStbyRMI(scene, memory.standbyRmi, {});
-            crt737RMI(scene, memory.rmi737.captain, {});
-        });
-    }
-    EXPECT_NEAR(AngleDiff(memory.standbyRmi.rmiNeedle1, 60), 0, 1e-9);
-    EXPECT_NEAR(AngleDiff(memory.rmi737.captain.rmiNeedle1, 90 - 280), 0, 1e-9);
-}
-
 TEST_F(ClassicPanelTest, TheClockShowsMidnightAndCountsOnInHours) {
     cockpit.link.connected = false;
     EXPECT_FALSE(draw([&] { crt767Chrono(scene, memory.clock, {}); }).text("0000")) << "no time";

@@ -198,6 +198,16 @@ TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
     EXPECT_TRUE(air.text("11").in(Hue::Amber));
 }
 
+TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
+    setSysVar("hydeng4sel", 3);
+    cockpit.settings.drawLineWidth = 1.7;  // so that the thick flow reaches the piping beside it
+    cockpit.display.enginePageName = "SYNHYD";
+    const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+    for (const Point place : {Point{83.5, -105}, {81.5, 9.5}}) {
+        EXPECT_EQ(frame.hueAt(place), Hue::Green) << place;
+    }
+}
+
 TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {
     clock.set(1);
     setSysVar("hydeng1sel", 1);

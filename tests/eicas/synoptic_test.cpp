@@ -157,6 +157,26 @@ TEST_F(Synoptics, ADeadAircraftIsAmberAndAnOpenDoorToo) {
     EXPECT_EQ(page("SYNDRS").lines().in(Hue::Amber).count(), 8);
 }
 
+TEST_F(Synoptics, BelowAnOffLineGeneratorTheLinesTakeTheWidthThatItsCaptionLeaves) {
+    // Glyphs outlined with lines set a width of their own.
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 3;
+    setSysVar("gen2", 1);
+    const Frame electrics = page("SYNELEC");
+    const auto width = [&](Point from, Point to) {
+        return electrics.line(from, to).first().ink.lineWidth;
+    };
+    const double thin = pixelsOfWidth(1.3);
+    for (const auto& [column, below] : {std::pair{0.0, 3.0}, {73.0, thin}}) {
+        const auto at = [&](double x, double y) { return Point{column + x, y}; };
+        EXPECT_EQ(width(at(-154, -83), at(-128, -83)), below) << "breaker, column " << column;
+        EXPECT_EQ(width(at(-157, -120), at(-126, -120)), below) << "drive";
+        EXPECT_EQ(width(at(-144, -83), at(-144, -52)), below) << "wall";
+        EXPECT_EQ(width(at(-128, -20), at(-136, -20)), below) << "utility";
+        EXPECT_EQ(width(at(-128, -30), at(-133, -30)), thin) << "galley";
+    }
+}
+
 TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
     setSysVar("FuelCrossFeed", 1);
     setSysVar("FuelCrossFeed4", 1);

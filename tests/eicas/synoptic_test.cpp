@@ -203,6 +203,18 @@ TEST_F(Synoptics, ASwitchIsOnAtAnyValueButZero) {
     setSysVar("ApuStartAvail", 2);
     setSysVar("ApuBleed", 1);
     EXPECT_TRUE(page("SYNECS").lines().in(Hue::Green).at({-10, -116})) << "the APU duct";
+
+    setSysVar("apubus1", 1);
+    setSysVar("bustie1", 2);
+    setSysVar("UtilityL", 1);
+    const Frame electrics = page("SYNELEC");
+    EXPECT_TRUE(electrics.text("BUS 1").in(Hue::Green)) << "a tie closed to the APU's power";
+    EXPECT_TRUE(electrics.text("UTILITY").in(Hue::Green));
+
+    setSysVar("SSBus", 1);
+    setSysVar("bustie3", 1);
+    setSysVar("bustie4", -1);
+    EXPECT_TRUE(page("SYNELEC").line({-70, 58}, {48, 58}).in(Hue::Green)) << "two far ties";
 }
 
 TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {

@@ -119,6 +119,16 @@ TEST_F(Synoptics, TheTwinsElectricalPageLeavesTheBlueOfItsLastLabels) {
     EXPECT_TRUE(frame.line(kProbe, kProbe + Point{10, 0}).in(Hue::Blue));
 }
 
+TEST_F(Synoptics, TheFlightControlPageLeavesTheDataCyclesGearWordToTheDrawersAfterIt) {
+    sim.area.set<std::uint32_t>(0x0BF0, 16383);
+    link.fsProgSetEx();
+    link.fsControls();
+    link.fsReadData();
+    cockpit.systems.simOut8 = 660;  // the systems program's gear, which stands for the simulator's
+    page("77SYNFCTL");
+    EXPECT_EQ(cockpit.systems.gearPosition(), 660);
+}
+
 TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {
     const Frame doors = page("77SYNDOOR");
     const Colour silhouette{0.7, 0.7, 0.8};

@@ -250,6 +250,24 @@ TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
     }
 }
 
+TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
+    const auto greenOf = [&](const char* name, Point twice, Point once) {
+        cockpit.display.enginePageName = name;
+        const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+        return std::pair{frame.pixel(twice).green, frame.pixel(once).green};
+    };
+    setSysVar("hydeng1", 1);
+    cockpit.engines.n1Eng1Disp = 50;
+    const auto [belowTheValve, inIt] = greenOf("SYNHYD", {-119.5, -78.5}, {-119.5, -64.5});
+    EXPECT_GT(belowTheValve, inIt) << "the engine pump's feed";
+
+    setSysVar("fwd2pump", 1);
+    setSysVar("aft2pumpaux", 1);
+    setSysVar("fwd4pump", 1);
+    const auto [withTheAuxiliaries, without] = greenOf("SYNFUEL", {-61.5, 10.5}, {120.5, -20.5});
+    EXPECT_GT(withTheAuxiliaries, without) << "the second tank's feed";
+}
+
 TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {
     clock.set(1);
     setSysVar("hydeng1sel", 1);

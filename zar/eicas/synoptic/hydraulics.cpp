@@ -158,9 +158,12 @@ void drawEnginePump(Painter& paint, bool running) {
 
     paint.glWhite();
     paint.glBox({-122, 3}, {-116, -17});
+    // Below the valve and on either side of the pump the feed is drawn twice, which makes the
+    // smoothed line a little bolder there.
     selectFlow(paint);
-    paint.lines({{-130, -109}, {-130, -84}, {-131, -83}, {-118, -83}});
-    paint.strip({{-119, -83}, {-119, 12}, {-136, 12}});
+    paint.lines({{-119, -83}, {-119, 12}, {-130, -109}, {-130, -84}, {-131, -83}, {-118, -83}});
+    paint.lines({{-119, -83}, {-119, -72}, {-119, -17}, {-119, -56}});
+    paint.lines({{-136, 12}, {-119, 12}, {-119, 12}, {-119, 3}});
 }
 
 void drawQuadSystem(Scene& scene, DemandPumps& pumps, int system) {

@@ -119,6 +119,16 @@ TEST_F(Synoptics, TheTwinsElectricalPageLeavesTheBlueOfItsLastLabels) {
     EXPECT_TRUE(frame.line(kProbe, kProbe + Point{10, 0}).in(Hue::Blue));
 }
 
+TEST_F(Synoptics, TheFlightControlPageLeavesTheDataCyclesGearWordToTheDrawersAfterIt) {
+    sim.area.set<std::uint32_t>(0x0BF0, 16383);
+    link.fsProgSetEx();
+    link.fsControls();
+    link.fsReadData();
+    cockpit.systems.simOut8 = 660;  // the systems program's gear, which stands for the simulator's
+    page("77SYNFCTL");
+    EXPECT_EQ(cockpit.systems.gearPosition(), 660);
+}
+
 TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {
     const Frame doors = page("77SYNDOOR");
     const Colour silhouette{0.7, 0.7, 0.8};
@@ -157,6 +167,26 @@ TEST_F(Synoptics, ADeadAircraftIsAmberAndAnOpenDoorToo) {
     EXPECT_EQ(page("SYNDRS").lines().in(Hue::Amber).count(), 8);
 }
 
+TEST_F(Synoptics, BelowAnOffLineGeneratorTheLinesTakeTheWidthThatItsCaptionLeaves) {
+    // Glyphs outlined with lines set a width of their own.
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 3;
+    setSysVar("gen2", 1);
+    const Frame electrics = page("SYNELEC");
+    const auto width = [&](Point from, Point to) {
+        return electrics.line(from, to).first().ink.lineWidth;
+    };
+    const double thin = pixelsOfWidth(1.3);
+    for (const auto& [column, below] : {std::pair{0.0, 3.0}, {73.0, thin}}) {
+        const auto at = [&](double x, double y) { return Point{column + x, y}; };
+        EXPECT_EQ(width(at(-154, -83), at(-128, -83)), below) << "breaker, column " << column;
+        EXPECT_EQ(width(at(-157, -120), at(-126, -120)), below) << "drive";
+        EXPECT_EQ(width(at(-144, -83), at(-144, -52)), below) << "wall";
+        EXPECT_EQ(width(at(-128, -20), at(-136, -20)), below) << "utility";
+        EXPECT_EQ(width(at(-128, -30), at(-133, -30)), thin) << "galley";
+    }
+}
+
 TEST_F(Synoptics, ACrossfeedValveReportsAtItsHundredthStep) {
     setSysVar("FuelCrossFeed", 1);
     setSysVar("FuelCrossFeed4", 1);
@@ -183,6 +213,18 @@ TEST_F(Synoptics, ASwitchIsOnAtAnyValueButZero) {
     setSysVar("ApuStartAvail", 2);
     setSysVar("ApuBleed", 1);
     EXPECT_TRUE(page("SYNECS").lines().in(Hue::Green).at({-10, -116})) << "the APU duct";
+
+    setSysVar("apubus1", 1);
+    setSysVar("bustie1", 2);
+    setSysVar("UtilityL", 1);
+    const Frame electrics = page("SYNELEC");
+    EXPECT_TRUE(electrics.text("BUS 1").in(Hue::Green)) << "a tie closed to the APU's power";
+    EXPECT_TRUE(electrics.text("UTILITY").in(Hue::Green));
+
+    setSysVar("SSBus", 1);
+    setSysVar("bustie3", 1);
+    setSysVar("bustie4", -1);
+    EXPECT_TRUE(page("SYNELEC").line({-70, 58}, {48, 58}).in(Hue::Green)) << "two far ties";
 }
 
 TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
@@ -196,6 +238,34 @@ TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
     for (const Point end : {Point{-55, -182}, {-127, -74}, {-10, -54}}) EXPECT_TRUE(flow.at(end));
     EXPECT_FALSE(flow.at({-127, -182}));
     EXPECT_TRUE(air.text("11").in(Hue::Amber));
+}
+
+TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
+    setSysVar("hydeng4sel", 3);
+    cockpit.settings.drawLineWidth = 1.7;  // so that the thick flow reaches the piping beside it
+    cockpit.display.enginePageName = "SYNHYD";
+    const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+    for (const Point place : {Point{83.5, -105}, {81.5, 9.5}}) {
+        EXPECT_EQ(frame.hueAt(place), Hue::Green) << place;
+    }
+}
+
+TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
+    const auto greenOf = [&](const char* name, Point twice, Point once) {
+        cockpit.display.enginePageName = name;
+        const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+        return std::pair{frame.pixel(twice).green, frame.pixel(once).green};
+    };
+    setSysVar("hydeng1", 1);
+    cockpit.engines.n1Eng1Disp = 50;
+    const auto [belowTheValve, inIt] = greenOf("SYNHYD", {-119.5, -78.5}, {-119.5, -64.5});
+    EXPECT_GT(belowTheValve, inIt) << "the engine pump's feed";
+
+    setSysVar("fwd2pump", 1);
+    setSysVar("aft2pumpaux", 1);
+    setSysVar("fwd4pump", 1);
+    const auto [withTheAuxiliaries, without] = greenOf("SYNFUEL", {-61.5, 10.5}, {120.5, -20.5});
+    EXPECT_GT(withTheAuxiliaries, without) << "the second tank's feed";
 }
 
 TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {

@@ -213,42 +213,38 @@ void drawTieBreaker(Painter& paint, bool switchedOff, bool busPowered) {
         if (busPowered) drawPowerDown(paint, kBusY, -39);
     }
     paint.glBox({-154, 39}, {-129, 13});
-    if (switchedOff) paint.glTextCenter("ISLN", {-142, 27}, 11);
 }
 
+/// Off line, the outline follows the caption, and so do the drive box, the walls and the first feed
+/// below it: all take the width that the caption leaves.
 void drawGeneratorBreaker(Painter& paint, bool online) {
     paint.ThinLine();
     selectWhiteOrAmber(paint, online);
     if (online) {
         paint.glBox({-144, -83}, {-138, -109});
         drawPowerDown(paint, -107, -53);
+    } else {
+        paint.glTextCenter("OFF", {-142, -96}, 11);
     }
     paint.glBox({-154, -83}, {-128, -109});
-    if (!online) paint.glTextCenter("OFF", {-142, -96}, 11);
 }
 
-void drawDrive(Painter& paint, bool running) {
-    paint.ThinLine();
+void drawDriveBox(Painter& paint, bool running) {
     selectWhiteOrAmber(paint, running);
     paint.glBox({-157, -120}, {-126, -151});
-    if (running) return;
-    drawCentredCaptions(paint, 11,
-                        {{"DRIVE", {-142, -126}}, {"TEMP", {-142, -136}}, {"PRESS", {-142, -146}}});
 }
 
 /// They branch off towards the middle of the page.
 void drawCabinFeeds(Painter& paint, int side, bool live) {
-    paint.ThinLine();
     selectGreenOrAmber(paint, live);
-    if (side == 1) {
-        drawStrips(paint, {{{-128, -20}, {-136, -20}, {-136, -39}},
-                           {{-128, -30}, {-133, -30}, {-133, -39}}});
-        drawCaptions(paint, 12, {{"UTILITY", {-124, -23}}, {"GALLEY", {-124, -33}}});
-    } else {
-        drawStrips(paint, {{{-154, -20}, {-147, -20}, {-147, -39}},
-                           {{-154, -30}, {-150, -30}, {-150, -39}}});
-        drawCaptions(paint, 12, {{"UTILITY", {-193, -23}}, {"GALLEY", {-188, -33}}});
-    }
+    const bool left = side == 1;
+    paint.strip(left ? Points{{{-128, -20}, {-136, -20}, {-136, -39}}}
+                     : Points{{{-154, -20}, {-147, -20}, {-147, -39}}});
+    paint.ThinLine();
+    paint.strip(left ? Points{{{-128, -30}, {-133, -30}, {-133, -39}}}
+                     : Points{{{-154, -30}, {-150, -30}, {-150, -39}}});
+    drawCaptions(paint, 12,
+                 {{"UTILITY", {left ? -124 : -193, -23}}, {"GALLEY", {left ? -124 : -188, -33}}});
 }
 
 void drawColumn(Scene& scene, const SynchronousBus& bus, int engine) {
@@ -258,12 +254,12 @@ void drawColumn(Scene& scene, const SynchronousBus& bus, int engine) {
     const bool running = engineRunning(scene.cockpit, engine);
     const bool tied = bus.poweredThroughTie(engine);
 
-    drawTieBreaker(paint, tieSwitchedOff(scene, engine), bus.sidePowered(1) || bus.sidePowered(2));
+    const bool isolated = tieSwitchedOff(scene, engine);
+    drawTieBreaker(paint, isolated, bus.sidePowered(1) || bus.sidePowered(2));
     drawGeneratorBreaker(paint, bus.genOnline[engine]);
-    drawDrive(paint, running);
+    drawDriveBox(paint, running);
 
     paint.glWhite();
-    paint.ThinLine();
     for (const int x : {-144, -138}) paint.lines({{x, -83}, {x, -52}, {x, -39}, {x, 13}});
     drawCabinFeeds(paint, side, tied && scene.sysVars.isOn(side == 1 ? "UtilityL" : "UtilityR"));
 
@@ -272,6 +268,13 @@ void drawColumn(Scene& scene, const SynchronousBus& bus, int engine) {
     paint.ThinLine();
     paint.glRectRound({-161, -39}, {-122, -52}, 5);
     paint.glTextCenter("BUS " + number, {-141, -46}, 12);
+
+    paint.glAmber();
+    if (isolated) paint.glTextCenter("ISLN", {-142, 27}, 11);
+    if (!running) {
+        drawCentredCaptions(
+            paint, 11, {{"DRIVE", {-142, -126}}, {"TEMP", {-142, -136}}, {"PRESS", {-142, -146}}});
+    }
     paint.glBlue();
     paint.glTextCenter(number, {-141, -163}, 12);
 }

@@ -33,11 +33,8 @@ constexpr PerEngine<std::array<Point, 2>> kMainFeeds{{{
     {{{119.5, -33}, {119.5, 7}}},
 }}};
 
-bool mainTankPumps(Scene& scene, int tank) {
-    const auto either = [&](std::string_view pump) {
-        return unitOn(scene, "fwd", tank, pump) || unitOn(scene, "aft", tank, pump);
-    };
-    return either("pump") || (tank == 2 && either("pumpaux"));
+bool eitherPump(Scene& scene, int tank, std::string_view pump = "pump") {
+    return unitOn(scene, "fwd", tank, pump) || unitOn(scene, "aft", tank, pump);
 }
 
 // These two draw the left half of the manifold.
@@ -83,8 +80,10 @@ void drawFuelFlow(Scene& scene, const CrossfeedValves& valves) {
     Painter& paint = scene.paint;
     selectFlow(paint);
     for (int tank = 1; tank <= kMaxEngines; ++tank) {
-        if (mainTankPumps(scene, tank)) paint.lines(kMainFeeds[tank]);
+        if (eitherPump(scene, tank)) paint.lines(kMainFeeds[tank]);
     }
+    // Over the main pumps' feed, if they run too.
+    if (eitherPump(scene, 2, "pumpaux")) paint.lines(kMainFeeds[2]);
 
     const auto commanded = [&](int valve) { return scene.sysVars.isOn(kValves[valve].command); };
     const bool leftCentrePump = scene.sysVars.isOn("ctr1pump");

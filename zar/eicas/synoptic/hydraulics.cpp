@@ -118,12 +118,16 @@ void drawPiping(Painter& paint, int system) {
     paint.glCircleOpts({-119, -64}, 8, 22, 0);
 }
 
-/// The fourth system's loop goes round the auxiliary pump. Drawn in its own place.
-void drawAuxiliaryPump(Painter& paint, bool running) {
+/// The fourth system's loop goes round the auxiliary pump, in place of its engine pump's.
+void drawAuxiliaryLoop(Painter& paint) {
     paint.glWhite();
     paint.ThinLine();
     drawStrips(paint, {{{83, 25}, {83, 14}, {134, 14}, {134, -86}, {88, -86}, {88, -110}},
                        {{100, 3}, {100, 9}, {128, 9}, {128, -81}, {100, -81}, {100, -17}}});
+}
+
+/// Over the fourth system's piping, which its flow crosses. Drawn in its own place.
+void drawAuxiliaryPump(Painter& paint, bool running) {
     paint.glCircleOpts(kAuxiliaryPump, kPumpRadius, running ? kPumpBar : 0, 0);
     if (!running) return paint.glTextCenter("OFF", kAuxiliaryPump, 10);
 
@@ -154,24 +158,36 @@ void drawEnginePump(Painter& paint, bool running) {
 
     paint.glWhite();
     paint.glBox({-122, 3}, {-116, -17});
+    // Below the valve and on either side of the pump the feed is drawn twice, which makes the
+    // smoothed line a little bolder there.
     selectFlow(paint);
-    paint.lines({{-130, -109}, {-130, -84}, {-131, -83}, {-118, -83}});
-    paint.strip({{-119, -83}, {-119, 12}, {-136, 12}});
+    paint.lines({{-119, -83}, {-119, 12}, {-130, -109}, {-130, -84}, {-131, -83}, {-118, -83}});
+    paint.lines({{-119, -83}, {-119, -72}, {-119, -17}, {-119, -56}});
+    paint.lines({{-136, 12}, {-119, 12}, {-119, 12}, {-119, 3}});
 }
 
 void drawQuadSystem(Scene& scene, DemandPumps& pumps, int system) {
     Painter& paint = scene.paint;
+    const Point place{kSystemPitch * (system - 1), 0};
+    {
+        const auto placed = paint.translated(place);
+        drawPiping(paint, system);
+    }
+
     auto selector = static_cast<DemandSelector>(nearest(unitValue(scene, "hydeng", system, "sel")));
     const bool auxiliary = system == 4 && selector == DemandSelector::Auxiliary;
     if (auxiliary) selector = DemandSelector::Off;
-    if (system == 4) drawAuxiliaryPump(paint, auxiliary);
+    if (system == 4) {
+        drawAuxiliaryPump(paint, auxiliary);
+        // As after the other systems' valves: the smooth edge of the disc below takes this width.
+        paint.ThinLine();
+    }
 
     const bool demand = pumps.running(system, selector, scene.clock.now());
     const bool engineDriven =
         nearest(unitValue(scene, "hydeng", system)) != 0 && engineRunning(scene.cockpit, system);
 
-    const auto placed = paint.translated({kSystemPitch * (system - 1), 0});
-    drawPiping(paint, system);
+    const auto placed = paint.translated(place);
     drawDemandPump(paint, selector, demand);
     drawEnginePump(paint, engineDriven);
     if (auxiliary || demand || engineDriven) {
@@ -252,6 +268,7 @@ void drawQuadHydraulics(Scene& scene, DemandPumps& pumps) {
     drawCaptions(paint, 10,
                  {{"1", {-137, -163}}, {"2", {-65, -163}}, {"3", {7, -163}}, {"4", {78, -163}}});
 
+    drawAuxiliaryLoop(paint);
     pumps.watch(scene.cockpit.systems.gearPosition(), scene.cockpit.systems.flapPosition());
     for (int system = 1; system <= 4; ++system) drawQuadSystem(scene, pumps, system);
 

@@ -486,6 +486,17 @@ TEST_F(KeyboardTest, CtrlCActsTwice) {
     EXPECT_EQ(platform.record.clipboard, "-5.3, 0.0");
 }
 
+TEST_F(KeyboardTest, PointerPlaceIsCopiedWithTheRegionalDecimalSeparator) {
+    platform.regionalDecimalSeparator = ",";
+    input.mouseX = -5.27;
+    input.mouseY = 200.04;
+    press(C, Held::Ctrl);
+    EXPECT_EQ(platform.record.clipboard, "-5,3, 0,0");
+    display.displayMode = 3;
+    press(C);
+    EXPECT_EQ(platform.record.clipboard, "-5, 200");
+}
+
 TEST_F(KeyboardTest, PromptAppliesOneSettingAsTyped) {
     const auto enter = [&](std::string_view name, std::string_view value) {
         press({Enter, Enter}, Held::Alt);

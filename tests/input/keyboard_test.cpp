@@ -428,7 +428,7 @@ TEST_F(KeyboardTest, PictureKeysStopOnlyAtTheirOwnEnd) {
         {&layout.frameZoom, 0.9, Z, Held::Ctrl, 0.85},
         {&layout.backgroundTint, 1.5, Z, Held::Alt, 1.45f},
         {&layout.backgroundTint, -0.2, X, Held::None, 0},
-        {&display.brightness, 2.5, Z, Held::Shift, 2.47},
+        {&display.brightness, 2.5, Z, Held::Shift, 2.47f},
         {&display.brightness, 1.99, X, Held::Shift, 2},
     };
     for (const auto& [value, before, key, modifiers, after] : cases) {
@@ -445,6 +445,17 @@ TEST_F(KeyboardTest, TheTintKeepsWhatSinglePrecisionLeavesOfItsSteps) {
     press(Z);
     EXPECT_EQ(layout.backgroundTint, 0);
     EXPECT_EQ(clearColour(cockpit), kBlack);
+}
+
+TEST_F(KeyboardTest, TheBrightnessKeepsWhatSinglePrecisionLeavesOfItsSteps) {
+    float expected = 1;
+    for (int i = 0; i < 7; ++i) {
+        press(X, Held::Shift);
+        expected = static_cast<float>(expected + 0.03);
+    }
+    EXPECT_EQ(display.brightness, expected);
+    press(Period);
+    EXPECT_EQ(display.brightness, static_cast<float>(expected + 0.03));
 }
 
 TEST_F(KeyboardTest, CommandsToTheSimulator) {
@@ -488,6 +499,17 @@ TEST_F(KeyboardTest, CtrlCActsTwice) {
     press(C, Held::Ctrl);
     EXPECT_TRUE(settings.showControls);
     EXPECT_EQ(platform.record.clipboard, "-5.3, 0.0");
+}
+
+TEST_F(KeyboardTest, PointerPlaceIsCopiedWithTheRegionalDecimalSeparator) {
+    platform.regionalDecimalSeparator = ",";
+    input.mouseX = -5.27;
+    input.mouseY = 200.04;
+    press(C, Held::Ctrl);
+    EXPECT_EQ(platform.record.clipboard, "-5,3, 0,0");
+    display.displayMode = 3;
+    press(C);
+    EXPECT_EQ(platform.record.clipboard, "-5, 200");
 }
 
 TEST_F(KeyboardTest, PromptAppliesOneSettingAsTyped) {

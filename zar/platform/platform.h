@@ -37,6 +37,8 @@ public:
     virtual void showNotice(const std::string& caption, const std::string& text) = 0;
 
     virtual void setClipboardText(const std::string& text) = 0;
+    /// The decimal separator that the operator's regional settings ask for.
+    virtual std::string decimalSeparator() const = 0;
     virtual void setLight(LockLight light, bool on) = 0;
 
     /// Loads a library file of the run folder; null when that fails.

@@ -19,9 +19,10 @@ double stepped(double value, Sense sense, double step, double highest) {
     return sense == kUp ? std::min(value + step, highest) : std::max(value - step, 0.0);
 }
 
-/// The fixed artwork keeps the brightness that it was compiled with.
+/// The fixed artwork keeps the brightness that it was compiled with. The brightness is held in
+/// single precision, so each step starts from what that left of the one before.
 void setBrightness(Cockpit& cockpit, double brightness) {
-    cockpit.display.brightness = brightness;
+    cockpit.display.brightness = static_cast<float>(brightness);
     cockpit.requests.relist = true;
 }
 

@@ -95,9 +95,19 @@ constexpr BezelParts kBezelParts[] = {
 
 bool pairsPrimaryAndNd(int layout) { return layout == kLayoutZarNd || layout == kLayoutNdZar; }
 
+/// The copy is for the operator's own use, so unlike the numbers that the program shows and saves
+/// it is written with the decimal separator of the regional settings.
 void copyToClipboard(const KeyPress& press, Point place, std::string_view pattern) {
-    press.desktop.platform.setClipboardText(
-        join(formatNumber(place.x, pattern), ", ", formatNumber(place.y, pattern)));
+    Platform& platform = press.desktop.platform;
+    const std::string separator = platform.decimalSeparator();
+    const auto regional = [&](double value) {
+        std::string text = formatNumber(value, pattern);
+        if (const auto point = text.find('.'); point != std::string::npos) {
+            text.replace(point, 1, separator);
+        }
+        return text;
+    };
+    platform.setClipboardText(join(regional(place.x), ", ", regional(place.y)));
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ public:
     std::function<void()> onStart;
     /// Called in place of idling, so that a test can move its clock on.
     std::function<void(int milliseconds)> onWait;
+    /// What `decimalSeparator` answers.
+    std::string regionalDecimalSeparator = ".";
     /// When set, supplies libraries in place of the system's loader.
     std::function<std::unique_ptr<Library>(const std::string& fileName)> libraryLoader;
 
@@ -91,6 +93,7 @@ public:
         record.notices.push_back(text);
     }
     void setClipboardText(const std::string& text) override { record.clipboard = text; }
+    std::string decimalSeparator() const override { return regionalDecimalSeparator; }
     void setLight(LockLight light, bool on) override {
         (light == LockLight::CapsLock ? record.capsLockLight : record.scrollLockLight) = on;
     }

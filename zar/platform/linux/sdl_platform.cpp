@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <locale>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -50,6 +52,15 @@ public:
     }
 
     void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+    /// From the environment's numeric locale, without making it the program's.
+    std::string decimalSeparator() const override {
+        try {
+            return {std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point()};
+        } catch (const std::runtime_error&) {
+            return ".";
+        }
+    }
 
     /// SDL has no hold on the keyboard's lights.
     void setLight(LockLight, bool) override {}

@@ -93,6 +93,14 @@ public:
         });
     }
 
+    std::string decimalSeparator() const override {
+        // The system allows up to three characters and the terminating zero.
+        std::array<char, 4> separator{};
+        const int length = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator.data(),
+                                          static_cast<int>(separator.size()));
+        return length > 1 ? std::string(separator.data()) : std::string(".");
+    }
+
     /// The key states belong to the thread that has the keyboard.
     void setLight(LockLight light, bool on) override {
         thread_.run(

@@ -145,7 +145,7 @@ TEST_F(KeyboardTest, DepthKeysMoveOnlySomeLayouts) {
         bool maximised;
         Key key;
         Held modifiers;
-        double depth;
+        float depth;
     } cases[] = {
         {4, false, KeypadPlus, Held::Alt, 1},     {5, true, KeypadMinus, Held::CtrlAlt, -10},
         {8, true, KeypadPlus, Held::AltShift, 1}, {8, false, KeypadMinus, Held::Alt, -0.001},
@@ -157,7 +157,7 @@ TEST_F(KeyboardTest, DepthKeysMoveOnlySomeLayouts) {
         window->setState(maximised ? WindowState::Maximised : WindowState::Normal);
         layout.view(number) = {};
         press(key, modifiers);
-        EXPECT_DOUBLE_EQ(layout.view(number).modeDepth, depth) << number << " " << maximised;
+        EXPECT_EQ(layout.view(number).modeDepth, depth) << number << " " << maximised;
     }
 
     // While a bezel part is chosen the main keyboard's "=" and "-" move the view the other way.
@@ -456,6 +456,35 @@ TEST_F(KeyboardTest, TheBrightnessKeepsWhatSinglePrecisionLeavesOfItsSteps) {
     EXPECT_EQ(display.brightness, expected);
     press(Period);
     EXPECT_EQ(display.brightness, static_cast<float>(expected + 0.03));
+}
+
+/// The depth is a single-precision number: each thousandth is rounded to it, so a thousand of them
+/// from 7 leave it just above 6, where the frame composition keeps it.
+TEST_F(KeyboardTest, FineDepthStepsRoundToTheStoredPrecision) {
+    display.displayMode = 8;
+    layout.view(8).modeDepth = 7;
+    for (int step = 0; step < 1000; ++step) press(KeypadMinus, Held::Alt);
+    EXPECT_GE(layout.view(8).modeDepth, 6.0);
+    EXPECT_LT(layout.view(8).modeDepth, 6.001);
+    press(KeypadMinus, Held::Alt);
+    EXPECT_LT(layout.view(8).modeDepth, 6.0);
+}
+
+/// Each course key wraps only where it passes north; a course the simulator holds outside 0 to 359
+/// is stepped as it stands.
+TEST_F(KeyboardTest, TheNav2CourseKeysWrapOnlyAtNorth) {
+    const struct {
+        int course;
+        Key key;
+        int sent;
+    } cases[] = {{0, LeftBracket, 359},   {359, RightBracket, 0},  {10, RightBracket, 11},
+                 {400, LeftBracket, 399}, {400, RightBracket, 41}, {-5, LeftBracket, 354}};
+    for (const auto& [course, key, expected] : cases) {
+        cockpit.nav.nav2Course = course;
+        press(key, Held::Ctrl);
+        EXPECT_EQ(sent(0x0C5E), expected) << course;
+        EXPECT_EQ(cockpit.nav.nav2Course, expected) << course;
+    }
 }
 
 TEST_F(KeyboardTest, CommandsToTheSimulator) {

@@ -39,7 +39,7 @@ Point rightOfZar(const Cockpit& cockpit, bool maximisedPair) {
 
 /// How far the second display stands out of the first one's plane. Small depths snap back to 0.
 double snappedDepth(Cockpit& cockpit, Layout layout) {
-    double& depth = cockpit.layout.view(layout).modeDepth;
+    float& depth = cockpit.layout.view(layout).modeDepth;
     if (std::abs(depth) < 6) depth = 0;
     return depth;
 }

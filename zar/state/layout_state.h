@@ -72,7 +72,7 @@ struct LayoutView {
     double modePanX = 0;    ///< Shift in a normal window, drawing units.
     double modePanY = 0;
     double modeZoom2 = 0;  ///< Minus the view distance there; 0 when not set.
-    double modeDepth = 0;  ///< Further shift in depth, drawing units.
+    float modeDepth = 0;   ///< Further shift in depth, drawing units; kept in single precision.
     int modeWinLeft = 0;   ///< The normal window, twips.
     int modeWinTop = 0;
     int modeWinWidth = 0;

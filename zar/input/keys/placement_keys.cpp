@@ -250,7 +250,7 @@ void movePane(const KeyPress& press) {
 void movePaneInDepth(const KeyPress& press) {
     const int layout = press.layout();
     const int step = fineNudge(press).z;
-    double& depth = press.cockpit.layout.view(layout).modeDepth;
+    float& depth = press.cockpit.layout.view(layout).modeDepth;
 
     if (pairsPrimaryAndNd(layout) || (layout == kLayoutZarEicas && press.maximised())) {
         depth += step;

@@ -62,13 +62,20 @@ TEST_F(KeyboardTest, LocksStopOnlyTheKeysBehindThem) {
     EXPECT_EQ(display.displayMode, 2);
 }
 
-TEST_F(KeyboardTest, TheRouteDataKeySwitchesTheWordThatTheRouteLabelsFollow) {
-    for (const bool shown : {true, false}) {
-        cockpit.requests.loadPlan = false;
-        press(I);
-        EXPECT_EQ(display.routeDataShown, shown);
-        EXPECT_EQ(display.efis.switchedOn(efis_switch::kRouteData), shown);
-        EXPECT_TRUE(cockpit.requests.loadPlan);
+// The switch word is saved with the EFIS state and in the state record: the key leaves it alone.
+TEST_F(KeyboardTest, TheRouteDataKeyOverridesTheSwitchForTheRouteLabelsOnly) {
+    for (const int word : {0, efis_switch::kRouteData}) {
+        display.efis.efisSwitchBits = word;
+        display.routeDataShown = word != 0;
+        for (const bool byKey : {true, false}) {
+            cockpit.requests.loadPlan = false;
+            press(I);
+            EXPECT_EQ(display.routeDataShown, (word != 0) != byKey);
+            EXPECT_EQ(display.routeDataByKey, byKey);
+            EXPECT_EQ(display.efis.efisSwitchBits, word);
+            EXPECT_EQ(display.efisSaved.efisSwitchBits, word);
+            EXPECT_TRUE(cockpit.requests.loadPlan);
+        }
     }
 }
 

@@ -388,6 +388,20 @@ TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {
     }
 }
 
+// Read as 0, a failed read would send the cockpit to index 1 (10 NM) on either key.
+TEST_F(KeyboardTest, ARangeKeyWhoseReadFailsChangesOnlyThisWindowsRange) {
+    display.efis.ndRange = 40;
+    sim.area.set<std::int16_t>(0x04F8, 3);
+    for (const auto& [key, range] : {std::pair{H, 80}, {G, 40}}) {
+        sim.behaviour = standin::Behaviour::Stalled;
+        press(key);
+        sim.behaviour = standin::Behaviour::Normal;
+        EXPECT_EQ(display.efis.ndRange, range);
+        EXPECT_EQ(cockpit.map.mapRefLat, kMapListsStale);
+        EXPECT_EQ(sent(0x04F8), 3);
+    }
+}
+
 TEST_F(KeyboardTest, AltimeterAndMinimums) {
     press(Delete);
     press(Home, Held::Ctrl);

@@ -87,11 +87,11 @@ TEST_F(Commands, EfisWordsCountOnlyWhenTheyChange) {
 TEST_F(Commands, TheRouteDataFollowTheEfisPanelWheneverItsWordChanges) {
     DisplayState& display = cockpit.display;
     run(1);
-    display.routeDataShown = true;  // By key.
-    display.efis.efisSwitchBits |= efis_switch::kRouteData;
+    display.routeDataShown = display.routeDataByKey = true;  // By key.
     cockpit.requests.loadPlan = false;
     send(0x04F6, 1);
     EXPECT_FALSE(display.routeDataShown);
+    EXPECT_FALSE(display.routeDataByKey);
     EXPECT_TRUE(cockpit.requests.loadPlan);
 
     cockpit.requests.loadPlan = false;

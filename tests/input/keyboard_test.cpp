@@ -62,13 +62,20 @@ TEST_F(KeyboardTest, LocksStopOnlyTheKeysBehindThem) {
     EXPECT_EQ(display.displayMode, 2);
 }
 
-TEST_F(KeyboardTest, TheRouteDataKeySwitchesTheWordThatTheRouteLabelsFollow) {
-    for (const bool shown : {true, false}) {
-        cockpit.requests.loadPlan = false;
-        press(I);
-        EXPECT_EQ(display.routeDataShown, shown);
-        EXPECT_EQ(display.efis.switchedOn(efis_switch::kRouteData), shown);
-        EXPECT_TRUE(cockpit.requests.loadPlan);
+// The switch word is saved with the EFIS state and in the state record: the key leaves it alone.
+TEST_F(KeyboardTest, TheRouteDataKeyOverridesTheSwitchForTheRouteLabelsOnly) {
+    for (const int word : {0, efis_switch::kRouteData}) {
+        display.efis.efisSwitchBits = word;
+        display.routeDataShown = word != 0;
+        for (const bool byKey : {true, false}) {
+            cockpit.requests.loadPlan = false;
+            press(I);
+            EXPECT_EQ(display.routeDataShown, (word != 0) != byKey);
+            EXPECT_EQ(display.routeDataByKey, byKey);
+            EXPECT_EQ(display.efis.efisSwitchBits, word);
+            EXPECT_EQ(display.efisSaved.efisSwitchBits, word);
+            EXPECT_TRUE(cockpit.requests.loadPlan);
+        }
     }
 }
 
@@ -393,6 +400,20 @@ TEST_F(KeyboardTest, RangeKeysStepTheCockpitsIndexForTheCaptainOnly) {
         sim.area.set<std::int16_t>(0x04F8, static_cast<std::int16_t>(held));
         press(key);
         EXPECT_EQ(sent(0x04F8), index) << "each key bounds the index on its own side only";
+    }
+}
+
+// Read as 0, a failed read would send the cockpit to index 1 (10 NM) on either key.
+TEST_F(KeyboardTest, ARangeKeyWhoseReadFailsChangesOnlyThisWindowsRange) {
+    display.efis.ndRange = 40;
+    sim.area.set<std::int16_t>(0x04F8, 3);
+    for (const auto& [key, range] : {std::pair{H, 80}, {G, 40}}) {
+        sim.behaviour = standin::Behaviour::Stalled;
+        press(key);
+        sim.behaviour = standin::Behaviour::Normal;
+        EXPECT_EQ(display.efis.ndRange, range);
+        EXPECT_EQ(cockpit.map.mapRefLat, kMapListsStale);
+        EXPECT_EQ(sent(0x04F8), 3);
     }
 }
 

@@ -68,6 +68,14 @@ TEST_F(MapLayersTest, LabelsTheRouteWithItsDataOnRequest) {
     EXPECT_TRUE(frame.text("1235.0Z").at(kAlpha - Point{0, 12}));
     EXPECT_TRUE(frame.text("FL120").at(kAlpha - Point{0, 24}));
     EXPECT_TRUE(frame.text("10000").at(kBravo - Point{0, 24}));
+
+    cockpit.display.routeDataByKey = true;  // The key turned them off again.
+    LoadPlan(scene);
+    EXPECT_FALSE(map().text("FL120"));
+    efis.efisSwitchBits = 0;
+    LoadPlan(scene);
+    EXPECT_TRUE(map().text("FL120"));
+    EXPECT_TRUE(cockpit.display.routeDataShown);
 }
 
 // Only the first fix sets a width, 3, and leaves it; the second fix's ring and a symbol after them

@@ -71,6 +71,7 @@ void EfisPanelFeed::applySwitches(Cockpit& cockpit, int word) {
 
     // Any change of the panel puts the route data back to its switch, also after the key.
     const bool routeData = hasAny(word, efis_switch::kRouteData);
+    display.routeDataByKey = false;
     if (std::exchange(display.routeDataShown, routeData) != routeData) {
         cockpit.requests.loadPlan = true;
     }

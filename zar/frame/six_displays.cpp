@@ -72,6 +72,7 @@ void loadSide(DisplayState& display, bool captain) {
     display.efis = side;
     display.efis.tcasMode = tcasMode;
     display.routeDataShown = side.switchedOn(efis_switch::kRouteData);
+    display.routeDataByKey = false;
     display.captainSide = captain;
 }
 

@@ -109,7 +109,8 @@ private:
         }
 
         DisplayState& display = cockpit_.display;
-        display.routeDataShown = display.efis.switchedOn(efis_switch::kRouteData);
+        display.routeDataShown =
+            display.efis.switchedOn(efis_switch::kRouteData) != display.routeDataByKey;
         drawing_.label(RouteMark::ActiveWaypoint, leg.ident, leg.position);
         if (!display.routeDataShown) return;
         drawing_.label(RouteMark::ActiveTime, etaText(leg), leg.position);

@@ -88,6 +88,9 @@ struct DisplayState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // Navigation display
     bool keyToggleVar = false;    ///< Headings refer to true north.
     bool routeDataShown = false;  ///< The route shows altitudes and times.
+    /// The route-data key has turned `routeDataShown` against the EFIS switch, until the switch
+    /// is set again.
+    bool routeDataByKey = false;
     bool requestPending = false;  ///< The weather radar test runs.
     std::string ndStyleMessage;   ///< A notice, shown for 3 s.
     Stamp ndStyleMessageTime;

@@ -96,12 +96,13 @@ void rebuildMap(const KeyPress& press) { press.cockpit.map.invalidateLists(); }
 void markActivity(const KeyPress& press) { press.cockpit.input.menuState = kKeyPressed; }
 void blankBriefly(const KeyPress& press) { press.cockpit.display.ctrlKeyFlag = true; }
 
-/// The route data are shown by the EFIS switch word, which the route labels read again at the
-/// active waypoint: so the key switches that word, or the plan's next load would undo it.
+/// The route labels read the EFIS switch again at the active waypoint, so they are told that the
+/// key overrides it; the switch word itself, which is saved, stays as the panel set it.
 void toggleRouteData(const KeyPress& press) {
     DisplayState& display = press.cockpit.display;
-    display.efis.efisSwitchBits ^= efis_switch::kRouteData;
-    display.routeDataShown = display.efis.switchedOn(efis_switch::kRouteData);
+    display.routeDataShown = !display.routeDataShown;
+    display.routeDataByKey =
+        display.routeDataShown != display.efis.switchedOn(efis_switch::kRouteData);
     reloadPlan(press);
 }
 

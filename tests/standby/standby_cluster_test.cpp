@@ -45,8 +45,11 @@ TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
     EXPECT_EQ(followBearing(359.5, 20, 1), 0.5);
     EXPECT_EQ(followBearing(97, 100, 0), 100);
     EXPECT_EQ(followBearing(90, 100, 20), 100);
-    // A slow frame never carries it past: at 140 ms the step would end 2 degrees beyond.
-    EXPECT_EQ(followBearing(90, 95, 7), 95);
+    // A slow frame may carry it past, into the snap: at 140 ms the step ends 2 degrees beyond,
+    // and the next one snaps. One that would end further beyond snaps at once.
+    EXPECT_EQ(followBearing(90, 95, 7), 97);
+    EXPECT_EQ(followBearing(97, 95, 7), 95);
+    EXPECT_EQ(followBearing(95, 100, 10), 100);
 }
 
 TEST_F(StandbyTest, TheCombinedInstrumentsScaleMovesLeftAsTheSpeedRises) {

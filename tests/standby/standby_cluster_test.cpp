@@ -138,6 +138,22 @@ TEST_F(StandbyTest, AZoomOfATenthIsKeptAsTheArrangementHoldsIt) {
     EXPECT_EQ(cockpit.layout.standbyOf(elStandbyFlapsGauge).standbyZoom, tenth);
 }
 
+TEST_F(StandbyTest, AZoomTooSmallToSeeIsMendedWhereItsDialIsDrawn) {
+    // The altimeter's first zoom acts before the mend, so for one frame it stays small.
+    cockpit.display.baroSetting = 29.92;
+    StandbyPlacement& altimeter = cockpit.layout.standbyOf(elStandbyAltimeter);
+    altimeter.standbyZoom = 0.05;
+    EXPECT_NEAR(cluster().text("1013").at({-38.3, -40.85}).first().textSize(), 0.8, 0.01);
+    EXPECT_EQ(altimeter.standbyZoom, 1);
+    EXPECT_TRUE(cluster().text("1013").at({-44, -190}).ofSize(16));
+
+    // The integrated instrument stands in its place, and the zoom is kept as it is.
+    cockpit.settings.isis = true;
+    altimeter.standbyZoom = 0.05;
+    cluster();
+    EXPECT_EQ(altimeter.standbyZoom, 0.05);
+}
+
 TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {
     cockpit.settings.standbySpdAltRMI = true;
     cockpit.nav.dme1Dist = cockpit.nav.dme2Dist = 0x342E3231;

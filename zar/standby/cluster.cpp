@@ -53,7 +53,8 @@ void crtStandby(Scene& scene, StandbyMemory& memory, SphereMemory& sphere) {
         crtISIS(scene, memory.isis, horizon, stbyBaroInHg);
     }
 
-    const auto placed = scene.paint.translated(horizon.centre);
+    // What the layout draws after the cluster stands with it.
+    scene.paint.translate(horizon.centre);
     drawDials(scene, memory, stbyBaroInHg);
     crtFlapsGauge(scene, memory.gauges, standbyMount(cockpit, elStandbyFlapsGauge),
                   GaugePlacement::Direct);

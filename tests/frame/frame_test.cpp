@@ -897,6 +897,27 @@ TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
     EXPECT_THAT(files.contents("zar.ini"), testing::HasSubstr("AnalogHorizon=On"));
 }
 
+// Layout 1 draws its chronometer after the standby instruments, which leave the matrix at their
+// horizon: it moves with them.
+TEST_F(Frames, TheChronometerOfLayoutOneMovesWithTheStandbyInstrumentsDrawnBeforeIt) {
+    ini("StandByOnPFDND=On");
+    ini("ShowChrono=On");
+    start();
+    cockpit().display.displayMode = kLayoutZar;
+    const auto places = [&] {
+        run(0.1);
+        return std::pair{frame().text("00.00").first().start(),
+                         frame().text("HPA").first().start()};
+    };
+    const auto [chronometer, altimeter] = places();
+    cockpit().layout.standbyOf(elStandbyHorizon) = {100, 50};
+    const auto [movedChronometer, movedAltimeter] = places();
+    const Point shift = movedAltimeter - altimeter;
+    EXPECT_GT(shift.x, 50);
+    EXPECT_NEAR(movedChronometer.x - chronometer.x, shift.x, 0.5);
+    EXPECT_NEAR(movedChronometer.y - chronometer.y, shift.y, 0.5);
+}
+
 // The overview page shows its folder and files in the capitals of the code page, accents too.
 TEST_F(Frames, TheOverviewPageShowsTheNetworkFolderInCapitals) {
     start();

@@ -190,7 +190,7 @@ TEST_F(ClassicPanelTest, EachAltimeterConvertsTheSettingWithItsOwnDigits) {
         {[&] { crt767Altimeter(scene, {}); }, 29.92, "1013"},
         {[&] { crt767Altimeter(scene, {}); }, 14.96, "0507"},
         {[&] { crt737Altimeter(scene, {}); }, 14.96, "0506  HPA"},
-        {[&] { crtStbyAltimeter(scene, {}, 0); }, 14.96, "0506"},
+        {[&] { crtStbyAltimeter(scene, {}, 0, 1); }, 14.96, "0506"},
         {[&] { crtStbySpdAlt(scene, {}, 0); }, 14.96, "0506"},
         {[&] { crtISIS(scene, isis, {}, 0); }, 7.48, "0253.2 HPA"},
     };

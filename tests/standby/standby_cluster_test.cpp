@@ -45,8 +45,11 @@ TEST_F(StandbyTest, ABearingNeedleTurnsTheShortWayAndSettles) {
     EXPECT_EQ(followBearing(359.5, 20, 1), 0.5);
     EXPECT_EQ(followBearing(97, 100, 0), 100);
     EXPECT_EQ(followBearing(90, 100, 20), 100);
-    // A slow frame never carries it past: at 140 ms the step would end 2 degrees beyond.
-    EXPECT_EQ(followBearing(90, 95, 7), 95);
+    // A slow frame may carry it past, into the snap: at 140 ms the step ends 2 degrees beyond,
+    // and the next one snaps. One that would end further beyond snaps at once.
+    EXPECT_EQ(followBearing(90, 95, 7), 97);
+    EXPECT_EQ(followBearing(97, 95, 7), 95);
+    EXPECT_EQ(followBearing(95, 100, 10), 100);
 }
 
 TEST_F(StandbyTest, TheCombinedInstrumentsScaleMovesLeftAsTheSpeedRises) {
@@ -133,6 +136,22 @@ TEST_F(StandbyTest, AZoomOfATenthIsKeptAsTheArrangementHoldsIt) {
         const auto placed = mountedGauge(scene, elStandbyFlapsGauge, {}, GaugePlacement::Adjusted);
     });
     EXPECT_EQ(cockpit.layout.standbyOf(elStandbyFlapsGauge).standbyZoom, tenth);
+}
+
+TEST_F(StandbyTest, AZoomTooSmallToSeeIsMendedWhereItsDialIsDrawn) {
+    // The altimeter's first zoom acts before the mend, so for one frame it stays small.
+    cockpit.display.baroSetting = 29.92;
+    StandbyPlacement& altimeter = cockpit.layout.standbyOf(elStandbyAltimeter);
+    altimeter.standbyZoom = 0.05;
+    EXPECT_NEAR(cluster().text("1013").at({-38.3, -40.85}).first().textSize(), 0.8, 0.01);
+    EXPECT_EQ(altimeter.standbyZoom, 1);
+    EXPECT_TRUE(cluster().text("1013").at({-44, -190}).ofSize(16));
+
+    // The integrated instrument stands in its place, and the zoom is kept as it is.
+    cockpit.settings.isis = true;
+    altimeter.standbyZoom = 0.05;
+    cluster();
+    EXPECT_EQ(altimeter.standbyZoom, 0.05);
 }
 
 TEST_F(StandbyTest, TheRmiKeepsItsOwnSelectorsAndShowsDistanceOnlyForAVor) {

@@ -14,22 +14,25 @@ bool horizonIsAnalog(const Cockpit& cockpit, StandbyMemory& memory) {
     return memory.horizon767.standbyFollows() ? settings.analogHorizon767 : settings.analogHorizon;
 }
 
+/// Only the dials drawn mend a zoom too small to see.
 void drawDials(Scene& scene, StandbyMemory& memory, double stbyBaroInHg) {
-    const Settings& settings = scene.cockpit.settings;
-    const Mount upper = standbyMount(scene.cockpit, elStandbyAltimeter);
-    const Mount lower = standbyMount(scene.cockpit, elStandbySpeed);
+    Cockpit& cockpit = scene.cockpit;
+    const Settings& settings = cockpit.settings;
+    const auto upper = [&] { return standbyMount(cockpit, elStandbyAltimeter); };
+    const auto lower = [&] { return standbyMount(cockpit, elStandbySpeed); };
     if (settings.isis || settings.standbySpdAltRMI) {
-        if (!settings.isis) crtStbySpdAlt(scene, upper, stbyBaroInHg);
-        crtStbyRMI(scene, memory.standbyRmi, lower);
+        if (!settings.isis) crtStbySpdAlt(scene, upper(), stbyBaroInHg);
+        crtStbyRMI(scene, memory.standbyRmi, lower());
     } else {
-        crtStbyAltimeter(scene, upper, stbyBaroInHg);
-        crtStbySpeed(scene, lower);
+        const double zoomAsFound = cockpit.layout.standbyOf(elStandbyAltimeter).standbyZoom;
+        crtStbyAltimeter(scene, upper(), stbyBaroInHg, zoomAsFound);
+        crtStbySpeed(scene, lower());
     }
 }
 
 void recordCentres(Cockpit& cockpit, Point horizon) {
     for (int element = elStandbyAltimeter; element <= elTrimGauge; ++element) {
-        recordCentre(cockpit, element, horizon + standbyMount(cockpit, element).centre);
+        recordCentre(cockpit, element, horizon + standbyCentre(cockpit, element));
     }
     const StandbyPlacement& trim = cockpit.layout.standbyOf(elTrimGauge);
     recordCentre(cockpit, kGearLightsElement, horizon + Point{trim.standbyX, trim.standbyY});
@@ -50,7 +53,8 @@ void crtStandby(Scene& scene, StandbyMemory& memory, SphereMemory& sphere) {
         crtISIS(scene, memory.isis, horizon, stbyBaroInHg);
     }
 
-    const auto placed = scene.paint.translated(horizon.centre);
+    // What the layout draws after the cluster stands with it.
+    scene.paint.translate(horizon.centre);
     drawDials(scene, memory, stbyBaroInHg);
     crtFlapsGauge(scene, memory.gauges, standbyMount(cockpit, elStandbyFlapsGauge),
                   GaugePlacement::Direct);

@@ -34,18 +34,23 @@ struct Column {
     }
 };
 
-void addColumn(DrumFigures& figures, double altitude, const Column& column) {
+/// True while the column rolls.
+bool addColumn(DrumFigures& figures, double altitude, const Column& column) {
     const auto add = [&](const std::string& text, double row) {
         if (!text.empty()) figures.push_back({text, {column.start.x, row}, column.size});
     };
     const double step = stepBelow(altitude);
     const std::string present = column.digit(step);
     const std::string next = column.digit(step + kStepFeet);
-    if (present == next || altitude == step) return add(present, column.start.y);
+    if (present == next || altitude == step) {
+        add(present, column.start.y);
+        return false;
+    }
 
     const double toGo = kCarryUnitsPerFoot * (step + kStepFeet - altitude);
     add(next, column.start.y + toGo);
     add(present, kLeavingRate * (column.leavingRow + toGo));
+    return true;
 }
 
 void drawLowFlag(Painter& paint, double altitude, const AltitudeDrumStyle& style) {
@@ -100,9 +105,14 @@ DrumFigures altitudeDrum(double altitude, const AltitudeDrumStyle& style) {
 
     const double row = style.highRow;
     const double size = style.highSize;
-    addColumn(figures, altitude, {1000, {style.thousandsX, row}, style.highLeavingRow, size});
-    addColumn(figures, altitude,
-              {10000, {style.tenThousandsX, row}, style.highLeavingRow, size, true});
+    const Column tenThousands{10000, {style.tenThousandsX, row}, style.highLeavingRow, size, true};
+    const bool thousandsRoll =
+        addColumn(figures, altitude, {1000, {style.thousandsX, row}, style.highLeavingRow, size});
+    if (style.stillThousandsWriteTenThousands && !thousandsRoll) {
+        const std::string digit = tenThousands.digit(stepBelow(altitude));
+        if (!digit.empty()) figures.push_back({digit, tenThousands.start, size});
+    }
+    addColumn(figures, altitude, tenThousands);
     if (altitude <= 0) figures.push_back({"M", {16, row}, size});
     return figures;
 }

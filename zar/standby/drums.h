@@ -20,10 +20,15 @@ struct AltitudeDrumStyle {
     bool secondRowAbove = true;
     bool rowBelowAlways = true;    ///< Else only in the lower half of a step.
     bool blankBeforeZero = false;  ///< The rows above the centre show 0 as " 0".
+    /// The thousands drum, standing still, writes the ten-thousands digit too, which its own drum
+    /// then writes over again: its edges come out a little heavier.
+    bool stillThousandsWriteTenThousands = false;
 };
 
-inline constexpr AltitudeDrumStyle kStandbyDrum{
-    .flag = LowFlag::Hatched, .thousandsAbove = -4090, .tenThousandsX = 15};
+inline constexpr AltitudeDrumStyle kStandbyDrum{.flag = LowFlag::Hatched,
+                                                .thousandsAbove = -4090,
+                                                .tenThousandsX = 15,
+                                                .stillThousandsWriteTenThousands = true};
 inline constexpr AltitudeDrumStyle kCombinedDrum{
     .flag = LowFlag::Block, .thousandsAbove = 990, .tenThousandsX = 15, .blankBeforeZero = true};
 inline constexpr AltitudeDrumStyle kHeadUpDrum{.flag = LowFlag::Block, .thousandsAbove = 990};

@@ -152,9 +152,11 @@ void drawSourceCaption(Painter& paint, NeedleSource source, std::string_view num
 double followBearing(double needle, double target, double cycleTimeFactor) {
     constexpr double kSnapsWithin = 4;
     const double error = AngleDiff(target, needle);
-    // A slow frame must not carry the needle past its target, or it would swing for ever.
-    const bool arrives = std::abs(error) <= std::max(kSnapsWithin, cycleTimeFactor);
-    return FixAngle(arrives ? target : needle + sign(error) * cycleTimeFactor);
+    if (std::abs(error) <= kSnapsWithin) return FixAngle(target);
+    // A slow frame may carry the needle past its target, into the snap. One that would carry it
+    // further would swing it across for ever, so that step ends on the target.
+    const bool swings = cycleTimeFactor - std::abs(error) > kSnapsWithin;
+    return FixAngle(swings ? target : needle + sign(error) * cycleTimeFactor);
 }
 
 void crtStbyRMI(Scene& scene, RmiNeedles& needles, const Mount& mount) {

@@ -11,7 +11,8 @@ struct RmiNeedles {
     double rmiNeedle2 = 0;
 };
 
-/// One frame's step towards `target`: the short way round, at a degree in 20 ms.
+/// One frame's step towards `target`: the short way round, at a degree in 20 ms. It snaps on
+/// within 4 degrees, or where a slow frame would carry it more than that past.
 double followBearing(double needle, double target, double cycleTimeFactor);
 
 void crtStbyRMI(Scene& scene, RmiNeedles& needles, const Mount& mount);

@@ -142,14 +142,18 @@ double standbySpeedAngle(double ias, double rawIas) {
     return rawIas > 30 && rawIas <= 80 ? (ias - 30) / 2 : 0;
 }
 
-Mount standbyMount(Cockpit& cockpit, int element) {
+Point standbyCentre(const Cockpit& cockpit, int element) {
     constexpr int kDropBelowHorizon[] = {0, 210, 410, 510, 530};
+    const StandbyPlacement& place = cockpit.layout.standbyOf(element);
+    const int* drop = elementAt(kDropBelowHorizon, element - elStandbyHorizon);
+    return Point{place.standbyX, place.standbyY} - Point{0, drop ? *drop : 0};
+}
+
+Mount standbyMount(Cockpit& cockpit, int element) {
     StandbyPlacement& place = cockpit.layout.standbyOf(element);
     const bool isDial = element == elStandbyAltimeter || element == elStandbySpeed;
     if (isDial && place.zoomBelowATenth()) place.standbyZoom = 1;
-
-    const int* drop = elementAt(kDropBelowHorizon, element - elStandbyHorizon);
-    return {Point{place.standbyX, place.standbyY} - Point{0, drop ? *drop : 0}, place.standbyZoom};
+    return {standbyCentre(cockpit, element), place.standbyZoom};
 }
 
 void crtStbyHorizon(Scene& scene, SphereMemory& sphere, const Mount& mount, bool analog) {
@@ -173,9 +177,10 @@ void crtStbyHorizon(Scene& scene, SphereMemory& sphere, const Mount& mount, bool
     paint.glWhite();
 }
 
-void crtStbyAltimeter(Scene& scene, const Mount& mount, double stbyBaroInHg) {
-    // Saved arrangements rely on this zoom acting twice, and about the counter's origin.
-    const auto zoomed = scene.paint.translated(kToCounter).scaled(mount.scale);
+void crtStbyAltimeter(Scene& scene, const Mount& mount, double stbyBaroInHg, double zoomAsFound) {
+    // Saved arrangements rely on this zoom acting twice, and about the counter's origin. The first
+    // comes before a zoom too small to see is mended, so on that frame the dial is drawn small.
+    const auto zoomed = scene.paint.translated(kToCounter).scaled(zoomAsFound);
     const auto placed = mounted(scene.paint, mount).translated(-kToCounter);
     drawAltimeterFace(scene, stbyBaroInHg, kStandbyDrum, kCompactWindow);
     veilDisc(scene);

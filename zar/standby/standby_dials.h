@@ -13,7 +13,8 @@ double standbyAltitude(const Cockpit& cockpit, double stbyBaroInHg);
 double standbySpeedAngle(double ias, double rawIas);
 
 void crtStbyHorizon(Scene& scene, SphereMemory& sphere, const Mount& mount, bool analog);
-void crtStbyAltimeter(Scene& scene, const Mount& mount, double stbyBaroInHg);
+/// `zoomAsFound` is the member's zoom before `standbyMount` mended it.
+void crtStbyAltimeter(Scene& scene, const Mount& mount, double stbyBaroInHg, double zoomAsFound);
 void crtStbySpeed(Scene& scene, const Mount& mount);
 /// A small altimeter above a moving airspeed scale, in one case.
 void crtStbySpdAlt(Scene& scene, const Mount& mount, double stbyBaroInHg);
@@ -21,7 +22,9 @@ void crtStbySpdAlt(Scene& scene, const Mount& mount, double stbyBaroInHg);
 /// The three upper instruments of the cluster without cases or lighting, moved by `offset`.
 void crtStbyIntegrated(Scene& scene, Point offset);
 
-/// Where a member of the cluster stands, from the horizon. Mends a zoom too small to see.
+/// Where a member of the cluster stands, from the horizon.
+Point standbyCentre(const Cockpit& cockpit, int element);
+/// Where a member stands and how large. Mends a dial's zoom too small to see.
 Mount standbyMount(Cockpit& cockpit, int element);
 
 }  // namespace zar

@@ -479,6 +479,21 @@ TEST_F(KeyboardTest, TheBrightnessKeepsWhatSinglePrecisionLeavesOfItsSteps) {
     EXPECT_EQ(display.brightness, static_cast<float>(expected + 0.03));
 }
 
+/// A key that waits behind a brightness key runs after it has saved the side: the first officer's
+/// side, chosen by the waiting Shift+F, keeps its own selections.
+TEST_F(KeyboardTest, AKeyWaitingBehindTheBrightnessRunsAfterTheSideIsSaved) {
+    display.efis.ndModeName = "MA";
+    display.efisSaved2.ndModeName = "MC";
+    for (const Key brightness : {Comma, Period}) {
+        input.efisKeysToStateB = false;
+        cockpit.requests.keys = {{brightness}, {F, Held::Shift}};
+        keyboard.update();
+        EXPECT_TRUE(input.efisKeysToStateB);
+        EXPECT_EQ(display.efisSaved.ndModeName, "MA");
+        EXPECT_EQ(display.efisSaved2.ndModeName, "MC") << static_cast<int>(brightness);
+    }
+}
+
 /// The depth is a single-precision number: each thousandth is rounded to it, so a thousand of them
 /// from 7 leave it just above 6, where the frame composition keeps it.
 TEST_F(KeyboardTest, FineDepthStepsRoundToTheStoredPrecision) {

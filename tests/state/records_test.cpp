@@ -80,6 +80,22 @@ TEST(Chronometer, OneButtonStartsHoldsAndResets) {
     EXPECT_EQ(watch.elapsed(700), 0);
 }
 
+/// The watch's phase is kept apart from its seconds: a start at the very start of the count, or a
+/// stop at the instant of the start, is not taken for a reset.
+TEST(Chronometer, ZeroSecondsAreNotTakenForAReset) {
+    Chronometer started;
+    started.press(0);
+    EXPECT_TRUE(started.running());
+    EXPECT_EQ(started.elapsed(30), 30);
+
+    Chronometer held;
+    held.press(100);
+    held.press(100);
+    EXPECT_FALSE(held.isReset());
+    held.press(120);
+    EXPECT_TRUE(held.isReset());
+}
+
 TEST(SimEngineData, EveryValueOfEveryEngineHasAFieldOfItsOwn) {
     const auto sample = [](double k) {
         return ShownEngine{k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "tests/support/stage.h"
@@ -571,6 +572,28 @@ TEST_F(MouseTest, EveryControlPanelKeyIsOutlinedAtWidthTwo) {
         const Marks outlines = panel.lines().inside(keys).in(Hue::Cyan);
         ASSERT_TRUE(outlines);
         for (const Mark& stroke : outlines) EXPECT_EQ(stroke.ink.lineWidth, 2) << wideFreezeKey;
+    }
+}
+
+/// Every load of the settings ends with a rebuild of the artwork, which drops what the settings
+/// load compiled for the panel; the panel then builds its own face, with the wide TOGA key.
+TEST_F(MouseTest, TheControlPanelShowsItsOwnFaceAfterEveryLoad) {
+    cockpit.link.connected = cockpit.settings.settingsLoaded = true;
+    cockpit.settings.flightControlsOff = false;
+    input.controlsSlide = 0;
+    GaugeMemory gauges;
+    const auto togaFromX1 = [&] {
+        const Frame panel = draw([&] { ControlsProc(scene, panels.controls, gauges); });
+        const Point x1 = panel.text("X1").first().box().centre();
+        const double unit = (panel.text("X2").first().box().centre().x - x1.x) / 70;
+        return (panel.text("TOGA").first().box().centre() - x1) * (1 / unit);
+    };
+    for (const std::optional<double> typeLoad : {std::optional<double>{}, {5.0}, {5.0}, {9.0}}) {
+        cockpit.aircraft.typeLoadTime = typeLoad;
+        crtControls(scene, panels.controls);
+        const Point toga = togaFromX1();
+        EXPECT_NEAR(toga.x, 249, 0.5) << typeLoad.value_or(0);
+        EXPECT_NEAR(toga.y, 26, 0.5) << typeLoad.value_or(0);
     }
 }
 

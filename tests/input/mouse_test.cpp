@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -311,6 +312,28 @@ TEST_F(MouseTest, AReleaseBesideAKnobStepsItTowardsThatSide) {
     EXPECT_TRUE(input.showMouseCoords);
     click({0, 0}, MouseButton::Right);
     EXPECT_FALSE(input.showMouseCoords);
+}
+
+/// The bank-limit pointer reads the heading knob's own entry, which starts at AUTO: a table
+/// emptied by a handle or key shows AUTO from its first frame, not a pointer straight up.
+TEST_F(MouseTest, TheBankLimitPointerShowsItsPositionFromTheFirstFrameOfAnEntry) {
+    const auto pointsTo = [](const Frame& page, double compass) {
+        constexpr Point kHeadingKnob{210, 48};
+        const Point middle = kHeadingKnob + compassPoint(16.6, compass);
+        const auto onTheRing = [&](const Mark& bar) {
+            const Point off = bar.box().centre() - middle;
+            return std::hypot(off.x, off.y) < 0.5;
+        };
+        return page.polygons().in(Hue::Black).where("the bar", onTheRing).count() > 0;
+    };
+    EXPECT_TRUE(pointsTo(drawPage(), -90));
+    input.findClickItem("HDG", ControlKind::Knob)->value2 = 6;
+    EXPECT_TRUE(pointsTo(drawPage(), 60));
+    for (const int step : {0, 1}) {
+        input.mcpZoomStep = step;
+        clearClickItems(input);
+        EXPECT_TRUE(pointsTo(drawPage(), -90)) << step;
+    }
 }
 
 TEST_F(MouseTest, DisplayWindowsShowTheSelections) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "tests/support/stage.h"
@@ -312,6 +314,28 @@ TEST_F(MouseTest, AReleaseBesideAKnobStepsItTowardsThatSide) {
     EXPECT_FALSE(input.showMouseCoords);
 }
 
+/// The bank-limit pointer reads the heading knob's own entry, which starts at AUTO: a table
+/// emptied by a handle or key shows AUTO from its first frame, not a pointer straight up.
+TEST_F(MouseTest, TheBankLimitPointerShowsItsPositionFromTheFirstFrameOfAnEntry) {
+    const auto pointsTo = [](const Frame& page, double compass) {
+        constexpr Point kHeadingKnob{210, 48};
+        const Point middle = kHeadingKnob + compassPoint(16.6, compass);
+        const auto onTheRing = [&](const Mark& bar) {
+            const Point off = bar.box().centre() - middle;
+            return std::hypot(off.x, off.y) < 0.5;
+        };
+        return page.polygons().in(Hue::Black).where("the bar", onTheRing).count() > 0;
+    };
+    EXPECT_TRUE(pointsTo(drawPage(), -90));
+    input.findClickItem("HDG", ControlKind::Knob)->value2 = 6;
+    EXPECT_TRUE(pointsTo(drawPage(), 60));
+    for (const int step : {0, 1}) {
+        input.mcpZoomStep = step;
+        clearClickItems(input);
+        EXPECT_TRUE(pointsTo(drawPage(), -90)) << step;
+    }
+}
+
 TEST_F(MouseTest, DisplayWindowsShowTheSelections) {
     cockpit.link.connected = false;
     input.mcpVertSpeed = 1550;
@@ -571,6 +595,28 @@ TEST_F(MouseTest, EveryControlPanelKeyIsOutlinedAtWidthTwo) {
         const Marks outlines = panel.lines().inside(keys).in(Hue::Cyan);
         ASSERT_TRUE(outlines);
         for (const Mark& stroke : outlines) EXPECT_EQ(stroke.ink.lineWidth, 2) << wideFreezeKey;
+    }
+}
+
+/// Every load of the settings ends with a rebuild of the artwork, which drops what the settings
+/// load compiled for the panel; the panel then builds its own face, with the wide TOGA key.
+TEST_F(MouseTest, TheControlPanelShowsItsOwnFaceAfterEveryLoad) {
+    cockpit.link.connected = cockpit.settings.settingsLoaded = true;
+    cockpit.settings.flightControlsOff = false;
+    input.controlsSlide = 0;
+    GaugeMemory gauges;
+    const auto togaFromX1 = [&] {
+        const Frame panel = draw([&] { ControlsProc(scene, panels.controls, gauges); });
+        const Point x1 = panel.text("X1").first().box().centre();
+        const double unit = (panel.text("X2").first().box().centre().x - x1.x) / 70;
+        return (panel.text("TOGA").first().box().centre() - x1) * (1 / unit);
+    };
+    for (const std::optional<double> typeLoad : {std::optional<double>{}, {5.0}, {5.0}, {9.0}}) {
+        cockpit.aircraft.typeLoadTime = typeLoad;
+        crtControls(scene, panels.controls);
+        const Point toga = togaFromX1();
+        EXPECT_NEAR(toga.x, 249, 0.5) << typeLoad.value_or(0);
+        EXPECT_NEAR(toga.y, 26, 0.5) << typeLoad.value_or(0);
     }
 }
 

@@ -51,7 +51,7 @@ std::vector<Key> keysOf(bool wideFreezeKey) {
 }
 
 /// Every outline comes before the first caption, whose glyph outlines take a width of their own.
-void drawFace(Painter& paint, bool wideFreezeKey, bool settingsFace) {
+void drawFace(Painter& paint, bool wideFreezeKey) {
     const std::vector<Key> keys = keysOf(wideFreezeKey);
     paint.glLightBlue();
     paint.rawLineWidth(2);
@@ -62,20 +62,15 @@ void drawFace(Painter& paint, bool wideFreezeKey, bool settingsFace) {
     paint.glRectRound({-112, 10}, {-108, -105}, 2);
     paint.glRectRound({-41, 10}, {-39, -105}, 1);
     paint.glRectRound({-21, 10}, {-19, -105}, 1);
-    if (settingsFace) {
-        paint.glRectRound({-150, 24}, {90, -120}, 5);
-        paint.glRectRound({-45, 10}, {-15, 20}, 4);
-    } else {
-        paint.glRectRound({-150, 28}, {90, -113}, 5);
-        paint.glRectRound({-50, 10}, {-10, 23}, 4);
-    }
+    paint.glRectRound({-150, 28}, {90, -113}, 5);
+    paint.glRectRound({-50, 10}, {-10, 23}, 4);
     paint.rawLineWidth(1);
     paint.glRectRound({105, 20}, {135, -115}, 15);
     paint.glRectRound({118, 5}, {122, -100}, 2);
 
     paint.glLightGrey();
     paint.glTextCenter("TIME ACCELERATION", {-246, -30}, 8);
-    paint.glTextCenter("TOGA", settingsFace ? Point{-30, 14.5} : Point{-31, 16}, 16);
+    paint.glTextCenter("TOGA", {-31, 16}, 16);
     for (const Key& key : keys) paint.glTextCenter(key.caption, key.centre, 16);
     if (!wideFreezeKey) {
         paint.glTextCenter("FLIGHT", {-280, -85}, 12);
@@ -190,12 +185,14 @@ void crtControls(Scene& scene, ControlPanelMemory& memory) {
     Cockpit& cockpit = scene.cockpit;
     if (!cockpit.settings.settingsLoaded) return;
 
+    // The face that a load of the settings would compile never reaches the screen: the load ends
+    // with a rebuild of the artwork, after which the panel draws the face of its own.
     const auto typeLoad = cockpit.aircraft.typeLoadTime;
     const auto former = std::exchange(memory.lastTypeLoad, typeLoad);
-    memory.settingsFace = !typeLoad || typeLoad == former;
+    const bool typeLoaded = typeLoad && typeLoad != former;
 
     ElementPlacement& gearLever = cockpit.layout.element(elGraphicalUserControls);
-    if (!gearLever.Active || (former && !memory.settingsFace)) return;
+    if (!gearLever.Active || (former && typeLoaded)) return;
     if (gearLever.Zoom == 0) gearLever.Zoom = 1;
     settleGearLever(scene);
 }
@@ -215,7 +212,7 @@ void ControlsProc(Scene& scene, ControlPanelMemory& memory, GaugeMemory& gauges)
 
     const auto placed =
         paint.translated({settings.controlsX, settings.controlsY - slide}, settings.controlsZ);
-    drawFace(paint, settings.esaP, memory.settingsFace);
+    drawFace(paint, settings.esaP);
     drawGear(paint, cockpit.systems.gearPosition(), cockpit.input.gearLeverState);
     drawThrustLevers(paint, cockpit.engines.throttle1, memory.throttleShown);
     drawFlapLever(scene);

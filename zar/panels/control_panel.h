@@ -20,8 +20,6 @@ inline constexpr int kFlapDetentIncrement = 0x3BFA;
 
 struct ControlPanelMemory {
     double throttleShown = 0;  ///< Percent.
-    /// The face has a narrower TOGA key from a load of the settings to the next of the type.
-    bool settingsFace = false;
     std::optional<double> lastTypeLoad;
 };
 

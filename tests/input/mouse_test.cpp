@@ -484,6 +484,38 @@ TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
     EXPECT_EQ(widths, (std::vector<double>{2, 2}));
 }
 
+/// The panel's list is drawn a second time, so its corner lines take the width that its lines left
+/// the first time: the last toggle's 2, or the outlines of a text after it.
+TEST_F(MouseTest, ThePanelsCornersTakeTheWidthThatTheLinesLeave) {
+    struct Case {
+        const char* page;
+        bool fontSmoothing;
+        double width;
+    };
+    const Case cases[] = {
+        {"", false, 2},         // the main page has toggles
+        {"", true, 1.5},        // and ends with a link
+        {"STANDBY", true, 2},   // ends with a toggle
+        {"BITMAP", false, 3},   // no file, nothing drawn: the width in force
+        {"BITMAP", true, 1.5},  // the title's outlines
+    };
+    cockpit.settings.smoothLineWidth = 1.5;
+    for (const Case& test : cases) {
+        input.menuPage = test.page;
+        cockpit.settings.fontLineSmoothOff = !test.fontSmoothing;
+        MenuMemory memory;
+        const Frame menu = draw([&] {
+            paint.rawLineWidth(3);
+            DoMenu(scene, memory);
+        });
+        for (const Colour ink : {Colour{1, 1, 1, 0.6}, Colour{0, 0, 0, 0.6}}) {
+            const Marks corner = menu.lines().in(ink);
+            ASSERT_EQ(corner.count(), 1u) << test.page << ink;
+            EXPECT_EQ(corner.first().ink.lineWidth, test.width) << test.page << test.fontSmoothing;
+        }
+    }
+}
+
 /// The box sits lower by the shape of the whole window, frame and all, not of its client area.
 TEST_F(MouseTest, TheMessageBoxStandsByTheWindowsOuterShape) {
     const auto baseline = [&](int clientHeight, double outerAspect) {

@@ -767,6 +767,23 @@ TEST_F(ClickTest, TheElementsPageOutsideItsLayoutActsOnNoLine) {
     EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
 }
 
+/// Right of the columns' divide the two lowest rows of the left column still take the pointer,
+/// where no line of the right column stands.
+TEST_F(ClickTest, TheLowestLeftLinesReachAcrossWhereTheRightColumnIsEmpty) {
+    openMenu();
+    const double across = frame().text("CAPTAIN DISPLAY").first().start().x -
+                          frame().text(">OPENGL OPTIONS").first().start().x;
+    clickOn(">OPENGL OPTIONS");
+    const Point mainMenu = frame().text("MAIN MENU").first().box().centre();
+    const double height = scene().paint.window().height;
+    const PixelPoint beside{nearest(mainMenu.x + across), nearest(height - mainMenu.y)};
+    platform.post(MouseEvent{Move, beside});
+    run(0.1);
+    EXPECT_TRUE(frame().text("MAIN MENU").in(Colour{0, 0.7, 0}));
+    clickAt(beside);
+    EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
+}
+
 TEST_F(ClickTest, EveryListedBezelCanBeChosen) {
     for (int n = 1; n <= 70; ++n) files.write("Frame" + std::to_string(100 + n) + ".img", "x");
     openMenu();

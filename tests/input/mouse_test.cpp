@@ -508,6 +508,38 @@ TEST_F(MouseTest, ACheckBoxIsCrossedAtWidthTwo) {
     EXPECT_EQ(widths, (std::vector<double>{2, 2}));
 }
 
+/// The panel's list is drawn a second time, so its corner lines take the width that its lines left
+/// the first time: the last toggle's 2, or the outlines of a text after it.
+TEST_F(MouseTest, ThePanelsCornersTakeTheWidthThatTheLinesLeave) {
+    struct Case {
+        const char* page;
+        bool fontSmoothing;
+        double width;
+    };
+    const Case cases[] = {
+        {"", false, 2},         // the main page has toggles
+        {"", true, 1.5},        // and ends with a link
+        {"STANDBY", true, 2},   // ends with a toggle
+        {"BITMAP", false, 3},   // no file, nothing drawn: the width in force
+        {"BITMAP", true, 1.5},  // the title's outlines
+    };
+    cockpit.settings.smoothLineWidth = 1.5;
+    for (const Case& test : cases) {
+        input.menuPage = test.page;
+        cockpit.settings.fontLineSmoothOff = !test.fontSmoothing;
+        MenuMemory memory;
+        const Frame menu = draw([&] {
+            paint.rawLineWidth(3);
+            DoMenu(scene, memory);
+        });
+        for (const Colour ink : {Colour{1, 1, 1, 0.6}, Colour{0, 0, 0, 0.6}}) {
+            const Marks corner = menu.lines().in(ink);
+            ASSERT_EQ(corner.count(), 1u) << test.page << ink;
+            EXPECT_EQ(corner.first().ink.lineWidth, test.width) << test.page << test.fontSmoothing;
+        }
+    }
+}
+
 /// The box sits lower by the shape of the whole window, frame and all, not of its client area.
 TEST_F(MouseTest, TheMessageBoxStandsByTheWindowsOuterShape) {
     const auto baseline = [&](int clientHeight, double outerAspect) {
@@ -778,6 +810,23 @@ TEST_F(ClickTest, TheElementsPageOutsideItsLayoutActsOnNoLine) {
     EXPECT_EQ(cockpit().settings.fontLineSmoothOff, before.fontLineSmoothOff);
     EXPECT_FALSE(cockpit().layout.element(elFirstOfficerND).Hide);
     clickOn("ELEMENTS");  // on no line
+    EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
+}
+
+/// Right of the columns' divide the two lowest rows of the left column still take the pointer,
+/// where no line of the right column stands.
+TEST_F(ClickTest, TheLowestLeftLinesReachAcrossWhereTheRightColumnIsEmpty) {
+    openMenu();
+    const double across = frame().text("CAPTAIN DISPLAY").first().start().x -
+                          frame().text(">OPENGL OPTIONS").first().start().x;
+    clickOn(">OPENGL OPTIONS");
+    const Point mainMenu = frame().text("MAIN MENU").first().box().centre();
+    const double height = scene().paint.window().height;
+    const PixelPoint beside{nearest(mainMenu.x + across), nearest(height - mainMenu.y)};
+    platform.post(MouseEvent{Move, beside});
+    run(0.1);
+    EXPECT_TRUE(frame().text("MAIN MENU").in(Colour{0, 0.7, 0}));
+    clickAt(beside);
     EXPECT_TRUE(frame().text("PROGRAM OPTIONS"));
 }
 

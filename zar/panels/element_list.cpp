@@ -58,6 +58,7 @@ void ElementList::draw(Scene& scene) const {
 
     const auto placed = paint.translated(originOf(scene), -kDistance);
     paint.scissorreset();
+    paint.rawLineWidth(1);  // of the panel's corners
     drawMenuPanel(paint, Rect::between({-kMargin, kMargin}, {kWidth + kMargin, -height - kMargin}));
     for (int row = 0; const std::string_view entry : entries_) {
         glMenuItem(paint, entry, {4, -12 - row * kRowHeight}, 12, row == pointedAt);

@@ -1,6 +1,7 @@
 #include "zar/panels/menu.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "zar/base/clock.h"
@@ -20,6 +21,7 @@ constexpr double kMessageSeconds = 10;
 
 constexpr std::size_t kRows = 22;  ///< Of the left column.
 constexpr double kColumnDivide = -10;
+constexpr double kCrossWidth = 2;  ///< Of the check boxes' crosses, in pixels.
 
 constexpr Point startOf(std::size_t line) {
     const bool left = line <= kRows;
@@ -56,12 +58,25 @@ void drawCheckBox(Painter& paint, Point textStart, bool ticked) {
     const Rect box = Rect{-8, 0.5, 6, 6} + textStart;
     const auto [lowLeft, lowRight, highRight, highLeft] = box.corners();
     paint.glBoxWH(box);
-    paint.rawLineWidth(2);  // the line's text left the width of its outlines
+    paint.rawLineWidth(kCrossWidth);  // the line's text left the width of its outlines
     if (ticked) paint.lines({lowLeft, highRight, lowRight, highLeft});
 }
 
+/// The width that the texts and boxes leave; none when they set none. The menu's list is run once
+/// as it is compiled and then called, and only the call is seen, so its corners take this width.
+std::optional<double> widthLeftBy(const MenuPage& page, const Settings& settings) {
+    const bool outlined = !settings.fontLineSmoothOff;
+    std::optional<double> width;
+    if (outlined) width = settings.smoothLineWidth;  // "EXIT" and the title
+    for (std::size_t number = 1; number < page.size(); ++number) {
+        const MenuLine& line = page[number];
+        if (outlined && !trimmedRight(line.text).empty()) width = settings.smoothLineWidth;
+        if (line.ticked && !line.text.empty()) width = kCrossWidth;
+    }
+    return width;
+}
+
 void drawLines(Painter& paint, const MenuPage& page, std::size_t selection) {
-    paint.rawLineWidth(2);
     for (std::size_t number = 1; number < page.size(); ++number) {
         const MenuLine& line = page[number];
         if (line.text.empty()) continue;
@@ -92,7 +107,6 @@ void drawMenuPanel(Painter& paint, const Rect& panel) {
 
     paint.plainColour({0, 0, 0, 0.6});
     paint.fillRect(panel);
-    paint.rawLineWidth(1);
     paint.glLine(outer[1], inner[1]);
     paint.plainColour({1, 1, 1, 0.6});
     paint.glLine(outer[3], inner[3]);
@@ -118,6 +132,7 @@ void DoMenu(Scene& scene, MenuMemory& memory) {
     const double grown = limited(input.menuOpenTime.age(scene.clock.now()) / kOpeningSeconds, 0, 1);
 
     const auto placed = paint.translated(centre, depth).scaled(grown);
+    if (const auto width = widthLeftBy(page, settings)) paint.rawLineWidth(*width);
     drawMenuPanel(paint, {-200, -200, 400, 400});
     glMenuItem(paint, "EXIT", {150, 180}, 14, false);
     glMenuText(paint, input.menuPage.empty() ? "PROGRAM OPTIONS" : input.menuPage, {-60, 150}, 18);

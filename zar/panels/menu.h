@@ -23,7 +23,7 @@ void glMenuMessage(Scene& scene, MenuMemory& memory);
 void glMenuItem(Painter& paint, std::string_view text, Point start, double size, bool pointedAt,
                 bool shadow = true);
 
-/// The translucent, bevelled ground of a menu.
+/// The translucent, bevelled ground of a menu. Its corner lines take the width in force.
 void drawMenuPanel(Painter& paint, const Rect& panel);
 
 }  // namespace zar

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
@@ -170,6 +171,15 @@ TEST_F(MouseTest, EachLayoutPicksWithinItsOwnReach) {
     layout.view(10).modeTransZ = layout.view(10).modeZoom2 = -250;
     EXPECT_EQ(pick(3, {300, 0}), elStandbyAltimeter);
     EXPECT_EQ(pick(3, {500, 0}), 3);
+    cockpit.program.windowMaximised = false;  // a normal window draws them with its own view
+    const std::tuple<double, double, int> views[] = {{50, -100, elStandbyAltimeter}, {-100, 50, 3}};
+    for (const auto& [windowed, maximised, chosen] : views) {
+        layout.view(10).modePanX = windowed;
+        layout.view(10).modeTransX = maximised;
+        EXPECT_EQ(pick(3, {300, 0}), chosen) << "windowed " << windowed;
+    }
+    cockpit.program.windowMaximised = true;
+    layout.view(10).modeTransX = 50;
 
     ElementPlacement& lever = layout.element(elGraphicalUserControls);
     lever.Active = true;

@@ -49,9 +49,9 @@ struct MouseTest : testing::Test, Stage {
         moveTo(from + Point{1, 0} + by);
         mouse.handle({Release, {}, MouseButton::Right});
     }
-    Frame drawPage() {
+    Frame drawPage(double scale = 1) {
         panels.mcpPageDrawn = true;
-        return draw([&] { AutoPilot(scene, {}, 1); });
+        return draw([&] { AutoPilot(scene, {}, scale); });
     }
     /// Takes the word out of the interface area.
     int sent(int offset) {
@@ -239,6 +239,34 @@ TEST_F(MouseTest, OnTheEnlargedPageVnavAndFlchStayButtons) {
             const McpButton* vnav = input.findClickItem("VNAV", ControlKind::Button);
             EXPECT_TRUE(vnav && vnav->value == 1) << step << flchFirst;
         }
+    }
+}
+
+/// With the page and the EFIS panel both enlarged, a press on the baro selector's ring sends
+/// nothing (the range selector's commands would step the ND's range) and one on its centre is left
+/// to what lies behind; both still ring the selector for a second.
+TEST_F(MouseTest, OnAnEnlargedPageTheBaroSelectorSendsNothingButShowsThePress) {
+    input.mcpZoomStep = 2;
+    input.dcpEnlarged = true;
+    input.menuOpen = true;  // a press left to what lies behind becomes a menu click
+    const struct {
+        Point place;
+        bool leftBehind;
+    } presses[] = {{{80, 70}, false}, {{95, 70}, true}};  // its centre stands at (104, 80)
+    for (const auto& [place, leftBehind] : presses) {
+        clearClickItems(input);
+        drawPage(2);
+        sent(kCommand);
+        input.menuClick = false;
+        moveTo(place);
+        mouse.handle({Press, {}, MouseButton::Left});
+        mouse.handle({Release, {}, MouseButton::Left});
+        const McpButton* baro = input.findClickItem("STD", ControlKind::Selector);
+        ASSERT_TRUE(baro);
+        EXPECT_TRUE(baro->pressTime.within(1, scene.clock.now())) << place.x;
+        EXPECT_FALSE(baro->held) << place.x;
+        EXPECT_EQ(sent(kCommand), 0) << place.x;
+        EXPECT_EQ(input.menuClick, leftBehind) << place.x;
     }
 }
 

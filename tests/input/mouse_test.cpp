@@ -203,6 +203,22 @@ TEST_F(MouseTest, PanelControlsSendTheirCommandsWhileThePageIsDrawn) {
     EXPECT_EQ(sent(kCommand), 0);
 }
 
+/// The page's controls are found in the layout's units even while the on-screen control panel,
+/// which has units of its own, is shown: here a panel unit is two of the layout's.
+TEST_F(MouseTest, PanelControlsAreFoundInTheLayoutsUnitsBesideTheControlPanel) {
+    cockpit.settings.flightControlsOff = false;
+    cockpit.display.flightControlsShown = true;
+    cockpit.settings.controlsX = cockpit.settings.controlsY = 0;
+    cockpit.settings.controlsZ = -250;
+    drawPage();
+    sent(kCommand);
+    const std::pair<Point, int> clicks[] = {{{156, 74}, 27}, {{312, 148}, 0}};
+    for (const auto& [place, command] : clicks) {
+        click(place);
+        EXPECT_EQ(sent(kCommand), command) << place.x << " " << place.y;
+    }
+}
+
 /// Handles are known by name. Enlarging the page empties the table and leaves the EFIS panel out,
 /// so VNAV and FLCH take the places that its two handles had: kept indices would make the first
 /// of them clicked enlarge that panel, and FLCH would send nothing.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "tests/support/stage.h"
 #include "tests/support/test_cockpit.h"
@@ -50,9 +51,9 @@ struct MouseTest : testing::Test, Stage {
         moveTo(from + Point{1, 0} + by);
         mouse.handle({Release, {}, MouseButton::Right});
     }
-    Frame drawPage() {
+    Frame drawPage(double scale = 1) {
         panels.mcpPageDrawn = true;
-        return draw([&] { AutoPilot(scene, {}, 1); });
+        return draw([&] { AutoPilot(scene, {}, scale); });
     }
     /// Takes the word out of the interface area.
     int sent(int offset) {
@@ -172,6 +173,15 @@ TEST_F(MouseTest, EachLayoutPicksWithinItsOwnReach) {
     layout.view(10).modeTransZ = layout.view(10).modeZoom2 = -250;
     EXPECT_EQ(pick(3, {300, 0}), elStandbyAltimeter);
     EXPECT_EQ(pick(3, {500, 0}), 3);
+    cockpit.program.windowMaximised = false;  // a normal window draws them with its own view
+    const std::tuple<double, double, int> views[] = {{50, -100, elStandbyAltimeter}, {-100, 50, 3}};
+    for (const auto& [windowed, maximised, chosen] : views) {
+        layout.view(10).modePanX = windowed;
+        layout.view(10).modeTransX = maximised;
+        EXPECT_EQ(pick(3, {300, 0}), chosen) << "windowed " << windowed;
+    }
+    cockpit.program.windowMaximised = true;
+    layout.view(10).modeTransX = 50;
 
     ElementPlacement& lever = layout.element(elGraphicalUserControls);
     lever.Active = true;
@@ -193,6 +203,22 @@ TEST_F(MouseTest, PanelControlsSendTheirCommandsWhileThePageIsDrawn) {
     panels.mcpPageDrawn = false;
     click({156, 74});
     EXPECT_EQ(sent(kCommand), 0);
+}
+
+/// The page's controls are found in the layout's units even while the on-screen control panel,
+/// which has units of its own, is shown: here a panel unit is two of the layout's.
+TEST_F(MouseTest, PanelControlsAreFoundInTheLayoutsUnitsBesideTheControlPanel) {
+    cockpit.settings.flightControlsOff = false;
+    cockpit.display.flightControlsShown = true;
+    cockpit.settings.controlsX = cockpit.settings.controlsY = 0;
+    cockpit.settings.controlsZ = -250;
+    drawPage();
+    sent(kCommand);
+    const std::pair<Point, int> clicks[] = {{{156, 74}, 27}, {{312, 148}, 0}};
+    for (const auto& [place, command] : clicks) {
+        click(place);
+        EXPECT_EQ(sent(kCommand), command) << place.x << " " << place.y;
+    }
 }
 
 /// Handles are known by name. Enlarging the page empties the table and leaves the EFIS panel out,
@@ -231,6 +257,34 @@ TEST_F(MouseTest, OnTheEnlargedPageVnavAndFlchStayButtons) {
             const McpButton* vnav = input.findClickItem("VNAV", ControlKind::Button);
             EXPECT_TRUE(vnav && vnav->value == 1) << step << flchFirst;
         }
+    }
+}
+
+/// With the page and the EFIS panel both enlarged, a press on the baro selector's ring sends
+/// nothing (the range selector's commands would step the ND's range) and one on its centre is left
+/// to what lies behind; both still ring the selector for a second.
+TEST_F(MouseTest, OnAnEnlargedPageTheBaroSelectorSendsNothingButShowsThePress) {
+    input.mcpZoomStep = 2;
+    input.dcpEnlarged = true;
+    input.menuOpen = true;  // a press left to what lies behind becomes a menu click
+    const struct {
+        Point place;
+        bool leftBehind;
+    } presses[] = {{{80, 70}, false}, {{95, 70}, true}};  // its centre stands at (104, 80)
+    for (const auto& [place, leftBehind] : presses) {
+        clearClickItems(input);
+        drawPage(2);
+        sent(kCommand);
+        input.menuClick = false;
+        moveTo(place);
+        mouse.handle({Press, {}, MouseButton::Left});
+        mouse.handle({Release, {}, MouseButton::Left});
+        const McpButton* baro = input.findClickItem("STD", ControlKind::Selector);
+        ASSERT_TRUE(baro);
+        EXPECT_TRUE(baro->pressTime.within(1, scene.clock.now())) << place.x;
+        EXPECT_FALSE(baro->held) << place.x;
+        EXPECT_EQ(sent(kCommand), 0) << place.x;
+        EXPECT_EQ(input.menuClick, leftBehind) << place.x;
     }
 }
 

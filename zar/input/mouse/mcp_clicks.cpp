@@ -91,8 +91,7 @@ bool pressSelector(Scene& scene, McpButton& item, Point fromCentre) {
     const bool onButton = std::abs(fromCentre.x) < 12;
 
     if (item.name == "CTR" && pageEnlarged) return true;
-    if (item.name == "STD") {
-        if (pageEnlarged) return !onButton;
+    if (item.name == "STD" && !pageEnlarged) {
         item.value = 1;
         grab(item, input);
         return true;
@@ -100,6 +99,8 @@ bool pressSelector(Scene& scene, McpButton& item, Point fromCentre) {
 
     item.pressTime.set(scene.clock.now());
     if (onButton && pageEnlarged) return false;
+    // The baro selector's ring would step the ND's range like the range selector's.
+    if (item.name == "STD") return true;
     if (onButton) flip(item);
 
     if (item.name == "CTR" && onButton) {

@@ -323,6 +323,11 @@ TEST_F(KeyboardTest, ResetOfTheCustomerLayoutKeepsAPlacedPanel) {
         layout.view(1) = {};
         press(R, Held::CtrlShift);
         EXPECT_NE(layout.view(1), LayoutView{});
+        // Its own view, in a normal window as in a maximised one of 4:3, and the bezel and
+        // chronometer of layout 1 as ever.
+        EXPECT_EQ(layout.view(1), (LayoutView{0, -90, -480, 0, -90, -480}));
+        EXPECT_EQ(layout.bezelPart(1), (BezelPart{20, 0, 220}));
+        EXPECT_EQ(layout.element(elChronometer).PosY, 210);
         const ElementPlacement unplaced{.PosX = -200, .PosY = 200, .Zoom = 1};
         EXPECT_EQ(panel, before.Zoom != 0 ? before : unplaced);
     }

@@ -160,6 +160,12 @@ TEST(Midnight, TheChronometerAndTheWarningsCountOn) {
     EXPECT_TRUE(rig.cockpit().alerts.masterWarningOn);
     EXPECT_TRUE(rig.frame().text(">CONFIG PARK BRK").in(Hue::Red));
     EXPECT_NEAR(rig.cockpit().display.trimKeyValue.elapsed(rig.clock.now()), 11, 0.1);
+
+    // Stopped after midnight, it holds the time it ran, not the distance between two clock times.
+    rig.press(Key::T, Modifiers::CtrlShift);
+    rig.run(5);
+    EXPECT_FALSE(rig.cockpit().display.trimKeyValue.running());
+    EXPECT_NEAR(rig.cockpit().display.trimKeyValue.elapsed(rig.clock.now()), 11, 0.1);
 }
 
 }  // namespace

@@ -323,9 +323,85 @@ TEST_F(KeyboardTest, ResetOfTheCustomerLayoutKeepsAPlacedPanel) {
         layout.view(1) = {};
         press(R, Held::CtrlShift);
         EXPECT_NE(layout.view(1), LayoutView{});
+        // Its own view, in a normal window as in a maximised one of 4:3, and the bezel and
+        // chronometer of layout 1 as ever.
+        EXPECT_EQ(layout.view(1), (LayoutView{0, -90, -480, 0, -90, -480}));
+        EXPECT_EQ(layout.bezelPart(1), (BezelPart{20, 0, 220}));
+        EXPECT_EQ(layout.element(elChronometer).PosY, 210);
         const ElementPlacement unplaced{.PosX = -200, .PosY = 200, .Zoom = 1};
         EXPECT_EQ(panel, before.Zoom != 0 ? before : unplaced);
     }
+}
+
+// Ctrl+T puts the window back as the layout keeps it; a layout that never kept a rectangle would
+// leave a window of no size, so the window keeps its own.
+TEST_F(KeyboardTest, CtrlTRestoresTheLayoutsWindowAndSwitchesTopmost) {
+    const WindowTwips own{150, 300, 9000, 6000};
+    window->setBounds(own);
+    press(T, Held::Ctrl);
+    EXPECT_TRUE(settings.topmost && platform.record.mainWindow.topmost);
+    EXPECT_EQ(window->bounds(), own);
+
+    LayoutView& view = layout.view(1);
+    view.modeWinLeft = 600;
+    view.modeWinTop = 900;
+    view.modeWinWidth = 7500;
+    view.modeWinHeight = 4500;
+    press(T, Held::Ctrl);
+    EXPECT_FALSE(settings.topmost || platform.record.mainWindow.topmost);
+    EXPECT_EQ(window->bounds(), (WindowTwips{600, 900, 7500, 4500}));
+
+    layout.windowState = WindowState::Maximised;
+    press(T, Held::Ctrl);
+    EXPECT_EQ(window->state(), WindowState::Maximised);
+}
+
+TEST_F(KeyboardTest, ModifiedDigitsChooseTheRightNeedleOnlyWithTheirOwnModifiers) {
+    const struct {
+        Key key;
+        Held modifiers;
+        NeedleSource before;
+        NeedleSource after;
+    } cases[] = {
+        {Digit9, Held::Ctrl, NeedleSource::Off, NeedleSource::Adf},
+        {Digit0, Held::Ctrl, NeedleSource::Off, NeedleSource::Vor},
+        {Digit8, Held::Shift, NeedleSource::Vor, NeedleSource::Off},
+        {Digit8, Held::Ctrl, NeedleSource::Adf, NeedleSource::Off},
+        {Digit8, Held::CtrlAltShift, NeedleSource::Vor, NeedleSource::Off},
+        {Digit8, Held::Alt, NeedleSource::Vor, NeedleSource::Vor},
+        {Digit9, Held::Shift, NeedleSource::Vor, NeedleSource::Vor},
+        {Digit0, Held::Alt, NeedleSource::Adf, NeedleSource::Adf},
+    };
+    for (const auto& [key, modifiers, before, after] : cases) {
+        display.efis.vorAdfSel2 = before;
+        display.efis.ndRange = 40;
+        press(key, modifiers);
+        EXPECT_EQ(display.efis.vorAdfSel2, after)
+            << static_cast<int>(key) << " " << static_cast<int>(modifiers);
+        EXPECT_EQ(display.efis.ndRange, 40);
+    }
+    EXPECT_TRUE(display.display787) << "Alt+8";
+}
+
+// Ctrl+Alt+Shift+T switches the frame-timing indicator and saves nothing; Alt+F switches the path
+// vector of this window's side.
+TEST_F(KeyboardTest, FrameTimingAndPathVectorKeysSwitchTheirOwnIndicators) {
+    display.efis.ndModeName = "MA";
+    press(T, Held::CtrlAltShift);
+    EXPECT_TRUE(display.frameTimeShown);
+    EXPECT_FALSE(display.keyToggleVar);
+    EXPECT_EQ(display.efisSaved.ndModeName, "");
+
+    const SimAutopilotData& autopilot = cockpit.autopilot;
+    press(F, Held::Alt);
+    EXPECT_TRUE(autopilot.fpvSwitchCapt);
+    EXPECT_FALSE(autopilot.fpvSwitchFo);
+    display.captainSide = false;
+    press(F, Held::Alt);
+    EXPECT_TRUE(autopilot.fpvSwitchCapt && autopilot.fpvSwitchFo);
+    press(F, Held::Alt);
+    EXPECT_TRUE(autopilot.fpvSwitchCapt);
+    EXPECT_FALSE(autopilot.fpvSwitchFo);
 }
 
 TEST_F(KeyboardTest, ModeKeysEditTheModeNameAndSaveItForTheChosenSide) {

@@ -953,6 +953,31 @@ TEST_F(Frames, TheCustomersMapStaysSmallAndLeavesTheReadoutsInPlace) {
 }
 
 /// The primary display alone, as a layout places it, without a data cycle.
+/// The tick that sends the altimeter setting takes one that differs from the setting it last
+/// handled as the pilot's, and lets any other follow the simulator's. Alt+End reckons standard
+/// down from 29.93, a rounding step from the 29.92 that Delete sets, so right after Delete it still
+/// counts as a change and wins over a setting that the simulator took meanwhile.
+TEST_F(Frames, AltEndSendsStandardPressureEvenRightAfterDelete) {
+    constexpr std::size_t kAltimeterWord = 0x0330;
+    constexpr int kStandardWord = 16211;
+    run(5);
+    sim.area.set<std::uint16_t>(kAltimeterWord, 1020 * 16);
+    run(3);
+    press(Key::Delete);
+    for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+        if (sim.area.get<std::uint16_t>(kAltimeterWord) == kStandardWord) break;
+        run(1.0 / kFramesPerSecond);
+    }
+    ASSERT_EQ(sim.area.get<std::uint16_t>(kAltimeterWord), kStandardWord);
+
+    sim.area.set<std::uint16_t>(kAltimeterWord, 1000 * 16);
+    run(1.0 / kFramesPerSecond);
+    press(Key::End, Modifiers::Alt);
+    run(2.5);
+    EXPECT_EQ(sim.area.get<std::uint16_t>(kAltimeterWord), kStandardWord);
+    EXPECT_NEAR(cockpit().display.baroSetting, 29.92, 0.001);
+}
+
 struct PrimaryDisplay : testing::Test, Stage {
     PrimaryDisplay() {
         cockpit.link.connected = true;

@@ -53,15 +53,21 @@ void togglePressureUnit(const KeyPress& press) {
 }
 
 /// In hectopascals the setting moves by one of them, counted from where it stands, not from a
-/// whole number. Ctrl adds nine hundredths of an inch to the usual one.
+/// whole number. Ctrl adds nine hundredths of an inch to the usual one. Alt gives standard
+/// pressure, in inches by the usual step from a hundredth short of it. Down from 29.93 that lands a
+/// rounding step below the 29.92 that Delete sets, so the tick that sends the setting takes it for
+/// a change even right after Delete.
 void stepPressure(const KeyPress& press, Sense sense) {
     DisplayState& display = press.cockpit.display;
     double& setting = display.baroSetting;
     const int way = sense;
+    const bool standard = press.modifiers == Modifiers::Alt;
     if (display.baroInHectopascals()) {
         setting = (setting * kHectopascalsPerInch + way) / kHectopascalsPerInch;
+        if (standard) setting = kStandardPressure;
         return;
     }
+    if (standard) setting = sense == kUp ? 29.91 : 29.93;
     setting += way * 0.01;
     if (press.modifiers == Modifiers::Ctrl) setting += way * 0.09;
 }

@@ -195,7 +195,6 @@ constexpr KeyRow kCommandKeys[] = {
 
     {K::Delete,          kAny,   always, setStandardPressure},
     {K::Insert,          kAny,   always, togglePressureUnit},
-    {{K::Home, K::End},  M::Alt, always, setStandardPressure},
     {K::Home,            kAny,   always, with<stepPressure, kUp>},
     {K::End,             kAny,   always, with<stepPressure, kDown>},
 

@@ -268,6 +268,19 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     EXPECT_EQ(sent(0x540A), 0) << "a knob that is not shown turns nothing";
     drawPage();
 
+    // Put away and back while held: the unseen travel is not made up for, but the cockpit's
+    // selections still wait for the hand that moves.
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    panels.mcpPageDrawn = false;
+    clock.advance(5);
+    moveTo({398, 48});
+    EXPECT_FALSE(input.lastKnobMoveTime.olderThan(0, clock.now()));
+    panels.mcpPageDrawn = true;
+    moveTo({399, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(input.mcpAltDisplay, 10500) << "a knob shown again turns by what it is seen to";
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);

@@ -817,6 +817,30 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
 }
 
+/// The later placement reaches the set-up as a key, which the set-up takes as any other: the panel
+/// takes the set-up's placement, nothing is placed, and the telegram option, which nobody asked
+/// to change, stays; also when the set-up begins between the placement's frame and its key.
+TEST_F(ClickTest, TheLaterPlacementInTheSetUpLeavesTheTelegramOption) {
+    ini("Code=custom1");
+    for (const bool setUpFirst : {true, false}) {
+        SCOPED_TRACE(setUpFirst ? "set up before the placement is due" : "set up before its key");
+        run(1);
+        InputState& input = cockpit().input;
+        ElementPlacement& panel = cockpit().layout.element(elArincAutopilot);
+        panel.Zoom = 0;  // drawn at its own size
+        const auto setUp = [&] { input.clickItem(input.clickItemIndex)->value = 1; };
+        if (setUpFirst) setUp();
+        skip(6);
+        if (!setUpFirst) setUp();
+        const int placements = timesLogged("CDU set topmost");
+        run(0.1);
+        EXPECT_FALSE(cockpit().settings.arincText);
+        EXPECT_EQ(panel.Zoom, 1);
+        EXPECT_EQ(timesLogged("CDU set topmost"), placements);
+        close();
+    }
+}
+
 TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLater) {
     for (const char* line : {"Code=custom1", "MCDU_Y=700", "MCDU_W=9000", "MCDU_H=7500"}) ini(line);
     run(1);

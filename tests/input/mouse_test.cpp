@@ -841,6 +841,23 @@ TEST_F(ClickTest, TheLaterPlacementInTheSetUpLeavesTheTelegramOption) {
     }
 }
 
+/// Without a mode control panel program the ND mode selector is put on MAP, also after the table
+/// was emptied. On the enlarged page, which has no EFIS panel, no other control stands in for it.
+TEST_F(ClickTest, AnEmptiedTableLightsNoControlInTheModeSelectorsPlace) {
+    ini("Code=custom1");
+    run(1);
+    InputState& input = cockpit().input;
+    ASSERT_TRUE(input.findClickItem("CTR", ControlKind::Selector));
+    sim.area.set<std::int16_t>(kCommand, 0);
+    input.mcpZoomStep = 1;  // as the "M" handle enlarges the page
+    clearClickItems(input);
+    run(0.5);
+    const McpButton* thrust = input.findClickItem("THR", ControlKind::Button);
+    ASSERT_TRUE(thrust);
+    EXPECT_EQ(thrust->value2, 0);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kCommand), 403);
+}
+
 TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLater) {
     for (const char* line : {"Code=custom1", "MCDU_Y=700", "MCDU_W=9000", "MCDU_H=7500"}) ini(line);
     run(1);

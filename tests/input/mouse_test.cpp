@@ -872,6 +872,21 @@ TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLat
     }
 }
 
+/// The later placement waits for the client's window across midnight too (the page is first drawn
+/// less than three seconds before it).
+TEST_F(ClickTest, TheLaterPlacementWaitsItsSecondsAcrossMidnight) {
+    ini("Code=custom1");
+    clock.set(kSecondsPerDay - 7);
+    run(1);
+    ASSERT_EQ(timesLogged("CDU set topmost"), 2);
+    skip(3);
+    run(0.1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 2);
+    skip(2);
+    run(0.1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 3);
+}
+
 TEST_F(ClickTest, AVersionFileThatCannotBeWrittenHoldsNoCompanionBack) {
     ini("Code=custom1");
     files.write("mcdu", "x");

@@ -284,6 +284,16 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);
+
+    // The wheel turned past its end writes the end, which the cockpit then reports back.
+    input.mcpVertSpeed = 9980;
+    moveTo({295, 30});
+    mouse.handle({Press, {}, MouseButton::Left});
+    moveTo({295, 29});
+    EXPECT_EQ(sent(0x540C), 9900);
+    moveTo({395, 29});  // beside the wheel, where a release steps nothing
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(input.mcpVertSpeed, 9900);
 }
 
 /// A release beside a knob steps it once, by where the pointer is: the heading wraps past north

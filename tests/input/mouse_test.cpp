@@ -324,9 +324,32 @@ TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     EXPECT_EQ(sent(0x540A), 0) << "a knob that is not shown turns nothing";
     drawPage();
 
+    // Put away and back while held: the unseen travel is not made up for, but the cockpit's
+    // selections still wait for the hand that moves.
+    moveTo({394, 48});
+    mouse.handle({Press, {}, MouseButton::Left});
+    panels.mcpPageDrawn = false;
+    clock.advance(5);
+    moveTo({398, 48});
+    EXPECT_FALSE(input.lastKnobMoveTime.olderThan(0, clock.now()));
+    panels.mcpPageDrawn = true;
+    moveTo({399, 48});
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(input.mcpAltDisplay, 10500) << "a knob shown again turns by what it is seen to";
+
     input.mcpVertSpeed = 9900;
     click({295, 15});
     EXPECT_EQ(sent(0x540C), 9900);
+
+    // The wheel turned past its end writes the end, which the cockpit then reports back.
+    input.mcpVertSpeed = 9980;
+    moveTo({295, 30});
+    mouse.handle({Press, {}, MouseButton::Left});
+    moveTo({295, 29});
+    EXPECT_EQ(sent(0x540C), 9900);
+    moveTo({395, 29});  // beside the wheel, where a release steps nothing
+    mouse.handle({Release, {}, MouseButton::Left});
+    EXPECT_EQ(input.mcpVertSpeed, 9900);
 }
 
 /// A release beside a knob steps it once, by where the pointer is: the heading wraps past north
@@ -953,6 +976,47 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
     EXPECT_FALSE(frame().text("SURFACE SCREEN DIMENSIONS"));
 }
 
+/// The later placement reaches the set-up as a key, which the set-up takes as any other: the panel
+/// takes the set-up's placement, nothing is placed, and the telegram option, which nobody asked
+/// to change, stays; also when the set-up begins between the placement's frame and its key.
+TEST_F(ClickTest, TheLaterPlacementInTheSetUpLeavesTheTelegramOption) {
+    ini("Code=custom1");
+    for (const bool setUpFirst : {true, false}) {
+        SCOPED_TRACE(setUpFirst ? "set up before the placement is due" : "set up before its key");
+        run(1);
+        InputState& input = cockpit().input;
+        ElementPlacement& panel = cockpit().layout.element(elArincAutopilot);
+        panel.Zoom = 0;  // drawn at its own size
+        const auto setUp = [&] { input.clickItem(input.clickItemIndex)->value = 1; };
+        if (setUpFirst) setUp();
+        skip(6);
+        if (!setUpFirst) setUp();
+        const int placements = timesLogged("CDU set topmost");
+        run(0.1);
+        EXPECT_FALSE(cockpit().settings.arincText);
+        EXPECT_EQ(panel.Zoom, 1);
+        EXPECT_EQ(timesLogged("CDU set topmost"), placements);
+        close();
+    }
+}
+
+/// Without a mode control panel program the ND mode selector is put on MAP, also after the table
+/// was emptied. On the enlarged page, which has no EFIS panel, no other control stands in for it.
+TEST_F(ClickTest, AnEmptiedTableLightsNoControlInTheModeSelectorsPlace) {
+    ini("Code=custom1");
+    run(1);
+    InputState& input = cockpit().input;
+    ASSERT_TRUE(input.findClickItem("CTR", ControlKind::Selector));
+    sim.area.set<std::int16_t>(kCommand, 0);
+    input.mcpZoomStep = 1;  // as the "M" handle enlarges the page
+    clearClickItems(input);
+    run(0.5);
+    const McpButton* thrust = input.findClickItem("THR", ControlKind::Button);
+    ASSERT_TRUE(thrust);
+    EXPECT_EQ(thrust->value2, 0);
+    EXPECT_EQ(sim.area.get<std::int16_t>(kCommand), 403);
+}
+
 TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLater) {
     for (const char* line : {"Code=custom1", "MCDU_Y=700", "MCDU_W=9000", "MCDU_H=7500"}) ini(line);
     run(1);
@@ -965,6 +1029,21 @@ TEST_F(ClickTest, TheMcduWindowIsPlacedTwiceAtFirstAndOnceMoreThanFiveSecondsLat
         run(0.1);  // the key acts in the frame after
         EXPECT_EQ(timesLogged("CDU set topmost"), placements);
     }
+}
+
+/// The later placement waits for the client's window across midnight too (the page is first drawn
+/// less than three seconds before it).
+TEST_F(ClickTest, TheLaterPlacementWaitsItsSecondsAcrossMidnight) {
+    ini("Code=custom1");
+    clock.set(kSecondsPerDay - 7);
+    run(1);
+    ASSERT_EQ(timesLogged("CDU set topmost"), 2);
+    skip(3);
+    run(0.1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 2);
+    skip(2);
+    run(0.1);
+    EXPECT_EQ(timesLogged("CDU set topmost"), 3);
 }
 
 TEST_F(ClickTest, AVersionFileThatCannotBeWrittenHoldsNoCompanionBack) {

@@ -29,7 +29,7 @@ void Mouse::Form_MouseMove(Point pixel) {
     if (scene_.paint.window().width == 0) return;  // a window shrunk to nothing has no layout
     // A knob turns by this move's travel, so the pointer is placed first.
     locatePointer();
-    if (panels_.mcpPageDrawn) knobs_.turnHeld(scene_);
+    knobs_.turnHeld(scene_, panels_.mcpPageDrawn);
 }
 
 void Mouse::Form_MouseDown(MouseButton button, Modifiers modifiers) {

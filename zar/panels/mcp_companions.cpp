@@ -6,7 +6,6 @@
 #include "zar/base/file_tools.h"
 #include "zar/base/number_text.h"
 #include "zar/base/text.h"
-#include "zar/panels/mcp_controls.h"
 #include "zar/platform/file_names.h"
 #include "zar/state/cockpit.h"
 #include "zar/state/customer.h"
@@ -67,9 +66,9 @@ void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder)
     if (!mcduRecheckTime_.expired(kRecheckSeconds, now)) return;
 
     mcduRecheckTime_.clear();
-    // The set-up takes the key for its telegram option, which must not change unasked; and the
-    // set-up places nothing.
-    if (!panelInSetUp(cockpit.input)) cockpit.requests.keys.push_back({Key::T, Modifiers::Ctrl});
+    // The set-up, if it is on when the key comes, takes it and places nothing.
+    cockpit.requests.keys.push_back(
+        {.key = Key::T, .modifiers = Modifiers::Ctrl, .placement = true});
 }
 
 }  // namespace zar

@@ -13,6 +13,9 @@ struct InjectedKey {
     Modifiers modifiers = Modifiers::None;
     bool passesLock = false;  ///< It acts even while the keyboard is locked.
     bool remote = false;      ///< From a sibling program: it never powers the computer off.
+    /// The graphical panel's second placement of the MCDU window, which nobody typed: the panel's
+    /// set-up takes it as any key, but leaves the saved telegram option as it is.
+    bool placement = false;
 
     bool operator==(const InjectedKey&) const = default;
 };

@@ -82,6 +82,7 @@ bool maximised(const KeyPress& press) { return press.maximised(); }
 bool offKeypad(const KeyPress& press) { return press.key < K::Keypad0; }
 bool beforeSynoptics(const KeyPress& press) { return press.cockpit.display.enginePageIndex <= 0; }
 bool mcduInUse(const KeyPress& press) { return press.cockpit.program.customerPanelStarted(); }
+bool typedInSetUp(const KeyPress& press) { return panelInSetUp(press) && !press.placement; }
 
 bool hasNoNdToCentre(const KeyPress& press) {
     return press.layout() == kLayoutEicas && press.cockpit.settings.keyC.empty();
@@ -134,7 +135,7 @@ constexpr KeyRow kDirectKeys[] = {
     {K::H,             kAny, panelInSetUp, minimiseMcduWindow},
     {K::U,             kAny, panelInSetUp, stopMcduClient},
     {K::S,             kAny, panelInSetUp, showMcduWindow},
-    {K::T,             kAny, panelInSetUp, toggle<&S::arincText>},
+    {K::T,             kAny, typedInSetUp, toggle<&S::arincText>},
     {kEveryKey,        kAny, panelInSetUp, nothing, End},
 
     {KeySet::range(K::F1, K::F4), kAny, when<&D::display787>, select787Arrangement},

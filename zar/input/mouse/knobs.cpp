@@ -92,12 +92,12 @@ void releaseOn(Scene& scene, McpButton& item, Point at) {
 
 }  // namespace
 
-void Knobs::turnHeld(Scene& scene) {
+void Knobs::turnHeld(Scene& scene, bool shown) {
     InputState& input = scene.cockpit.input;
     for (McpButton& item : input.clickItems) {
         if (!item.held) continue;
         input.lastKnobMoveTime.set(scene.clock.now());
-        turn(scene, item.name, {input.mouseX - item.dragX, input.mouseY - item.dragY});
+        if (shown) turn(scene, item.name, {input.mouseX - item.dragX, input.mouseY - item.dragY});
         item.dragX = input.mouseX;
         item.dragY = input.mouseY;
     }

@@ -8,8 +8,9 @@ namespace zar {
 /// Turns the knobs of the graphical panels while the mouse holds them.
 class Knobs {
 public:
-    /// By the way from where each was last turned to `mouseX` and `mouseY`.
-    void turnHeld(Scene& scene);
+    /// By the way from where each was last turned to `mouseX` and `mouseY`. A knob that is not
+    /// `shown` only follows the pointer: what it travels unseen is never turned, then or later.
+    void turnHeld(Scene& scene, bool shown);
     void letGo(InputState& input);
 
 private:

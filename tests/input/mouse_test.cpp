@@ -979,6 +979,16 @@ TEST_F(ClickTest, CustomerPanelStartsItsCompanionsOnceAndIsPlacedByKeys) {
 /// The later placement reaches the set-up as a key, which the set-up takes as any other: the panel
 /// takes the set-up's placement, nothing is placed, and the telegram option, which nobody asked
 /// to change, stays; also when the set-up begins between the placement's frame and its key.
+// The client is an outside program that reads its size as the system writes numbers.
+TEST_F(ClickTest, TheCduClientTakesItsSizeWithTheRegionalDecimalSeparator) {
+    platform.regionalDecimalSeparator = ",";
+    ini("Code=custom1");
+    files.write("mcdu", "x");
+    run(1);
+    ASSERT_EQ(platform.record.started.size(), 1u);
+    EXPECT_EQ(platform.record.started[0].arguments[0], "/s0,8");
+}
+
 TEST_F(ClickTest, TheLaterPlacementInTheSetUpLeavesTheTelegramOption) {
     ini("Code=custom1");
     for (const bool setUpFirst : {true, false}) {

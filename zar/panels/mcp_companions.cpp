@@ -27,7 +27,16 @@ void startMcpProgram(Scene& scene, Processes& processes) {
     log.WriteLog(started ? "mcp called" : "mcp failed to start");
 }
 
-void startMcduClient(Scene& scene, Processes& processes, McduHolder& holder) {
+/// The client reads its size as the system writes numbers, with the regional decimal separator.
+std::string regionalNumber(double value, const Platform& platform) {
+    std::string text = plainText(value);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, platform.decimalSeparator());
+    }
+    return text;
+}
+
+void startMcduClient(Scene& scene, Platform& platform, McduHolder& holder) {
     Settings& settings = scene.cockpit.settings;
     const std::string path = systemProgramPath(kMcduClientName);
     const std::string_view name = fileNameOf(path);
@@ -39,25 +48,26 @@ void startMcduClient(Scene& scene, Processes& processes, McduHolder& holder) {
         settings.arincMCDUPort = kMcduDefaultPort;
     }
     const Window* window = holder.window();
-    const std::string size = "/s" + plainText(settings.mcduSize);
+    const std::string size = "/s" + regionalNumber(settings.mcduSize, platform);
     const std::string area = "/m" + plainText(window ? window->holderAreaHandle() : 0);
-    const bool started = processes.start(path, {size, area}, StartStyle::MinimisedWithFocus);
+    const bool started =
+        platform.processes().start(path, {size, area}, StartStyle::MinimisedWithFocus);
     scene.log.WriteLog(join(started ? "loaded " : "failed to start ", name, " ", size, " ", area));
 }
 
 }  // namespace
 
-void McpCompanions::poll(Scene& scene, Processes& processes, McduHolder& holder) {
+void McpCompanions::poll(Scene& scene, Platform& platform, McduHolder& holder) {
     Cockpit& cockpit = scene.cockpit;
     const double now = scene.clock.now();
 
     if (cockpit.link.connected && !std::exchange(mcpProgramStarted_, true)) {
-        startMcpProgram(scene, processes);
+        startMcpProgram(scene, platform.processes());
     }
     if (!std::exchange(mcduClientStarted_, true)) {
         ArincVersion(scene.files, kCustomerPanelVersion, cockpit.program.programVersion);
         if (cockpit.settings.mcduSize == 0) cockpit.settings.mcduSize = 0.8;
-        startMcduClient(scene, processes, holder);
+        startMcduClient(scene, platform, holder);
         // Placed for the client, and again once the start is done: the log shows both.
         holder.SetArincTopmost(scene.log);
         holder.SetArincTopmost(scene.log);

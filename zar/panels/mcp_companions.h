@@ -2,6 +2,7 @@
 
 #include "zar/draw/scene.h"
 #include "zar/panels/mcdu_holder.h"
+#include "zar/platform/platform.h"
 #include "zar/state/stamp.h"
 
 namespace zar {
@@ -10,7 +11,7 @@ namespace zar {
 class McpCompanions {
 public:
     /// Due after every frame that drew the panel.
-    void poll(Scene& scene, Processes& processes, McduHolder& holder);
+    void poll(Scene& scene, Platform& platform, McduHolder& holder);
 
 private:
     bool mcpProgramStarted_ = false;

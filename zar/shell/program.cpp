@@ -159,7 +159,7 @@ void Program::runFrame() {
 
     ++framesCounted_;
     FrameCounter_Timer();
-    if (panels().mcpPageDrawn) mcpCompanions_.poll(scene_, host_.platform.processes(), mcduHolder_);
+    if (panels().mcpPageDrawn) mcpCompanions_.poll(scene_, host_.platform, mcduHolder_);
     companions_.poll(config(), host_.platform.processes(), host_.clock.now());
     // An update that took over while the window is being handed over would leave the handover's
     // command standing on the link, so it waits for the handover to end.

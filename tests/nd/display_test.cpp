@@ -390,6 +390,25 @@ TEST_F(NdTest, RouteEndsAtTheArc) {
     EXPECT_EQ(frame.hueAt(compassPoint(280, 30)), Hue::Black);
 }
 
+// Once the customer's panel program has run, the map is clipped as far to the right of the aircraft
+// as to its left.
+TEST_F(NdTest, TheMapKeepsItsRightHalfWhileThePanelProgramRuns) {
+    cockpit.autopilot.hdgBugVar = 180;
+    paint.compile(List::Route, [&] {
+        paint.glMagenta();
+        paint.rawLineWidth(5);
+        for (const double side : {-1, 1}) paint.glLine({}, compassPoint(250, side * 40));
+    });
+    for (const int version : {0, kCustomerPanelVersion}) {
+        cockpit.program.programVersion = version;
+        const Frame frame = render([&] { drawNd(); });
+        for (const double side : {-1, 1}) {
+            EXPECT_EQ(frame.hueAt(compassPoint(190, side * 40)), Hue::Magenta) << version << side;
+            EXPECT_EQ(frame.hueAt(compassPoint(60, side * 40)), Hue::Magenta) << version << side;
+        }
+    }
+}
+
 TEST_F(NdTest, VerticalPathShowsLargeErrorsInFigures) {
     cockpit.autopilot.cduExtrasFlags = 0x100;
     cockpit.autopilot.cduPath = 10050;

@@ -161,6 +161,35 @@ TEST_F(AttitudeTest, The747sLocaliserDiamondAndRunwayStandOverTheGroundPatches) 
     }
 }
 
+// The square layout squeezes the lateral scale by 0.94 about its own line, 16 units down, and the
+// runway with it; what is drawn after them keeps its place whether or not a localiser is received.
+TEST_F(AttitudeTest, TheRisingRunwayIsSqueezedWithTheLateralScaleAndNothingAfterIt) {
+    cockpit.nav.nav1ToFrom = ToFrom::To;
+    cockpit.nav.markerBeacon = MarkerBeacon::Outer;
+    flight.radioAlt = 1500;
+    flight.pitch = 5;
+    const auto markerStandsStill = [](const Frame& drawn) {
+        const Rect ring = drawn.lines().in(Hue::Blue).box();
+        return std::abs(ring.bottom - 71) < 0.3 && std::abs(ring.top() - 89) < 0.3;
+    };
+    struct Case {
+        double tapeShift;
+        double nearEdge;
+        double farEdge;
+    };
+    for (const Case& c : {Case{0, -64, -84}, Case{4, -61.12, -79.92}}) {
+        cockpit.handover.zarTapeShift = c.tapeShift;
+        tuneIls(0);
+        const Frame frame = attitude();
+        const Marks runway = frame.lines().in(Hue::Amber);
+        EXPECT_TRUE(runway.at({-30, c.nearEdge}).at({30, c.nearEdge})) << c.tapeShift;
+        EXPECT_TRUE(runway.at({40, c.farEdge}).at({-40, c.farEdge})) << c.tapeShift;
+        EXPECT_TRUE(markerStandsStill(frame)) << c.tapeShift;
+        cockpit.nav.nav1Freq = 0;
+        EXPECT_TRUE(markerStandsStill(attitude())) << c.tapeShift;
+    }
+}
+
 TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {
     constexpr Rect kUpperDots{100, 20, 15, 50};
     cockpit.display.display787 = autopilot.fdOn = true;

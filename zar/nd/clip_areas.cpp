@@ -32,7 +32,8 @@ Rect unnamedArcClip(const Cockpit& cockpit) {
 Rect namedArcClip(const Cockpit& cockpit) {
     if (cockpit.aircraft.efis737) return kArc737;
     if (!cockpit.settings.arc45) {
-        return cockpit.program.customerPanelStarted() ? Rect{-130, -30, 150, 285} : kPlainArc;
+        // Beside the customer's panel the map is narrower, by as much on the right as on the left.
+        return cockpit.program.customerPanelStarted() ? Rect{-130, -30, 260, 285} : kPlainArc;
     }
     // Any wider, the mask round the arc would wipe the readouts of the primary display.
     return cockpit.handover.ndEmbeddedInZar ? kPlainArc : Rect{-177, -30, 360, 285};

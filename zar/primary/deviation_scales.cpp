@@ -257,9 +257,11 @@ private:
         return flight.pitch < 7 && flight.vs < 300 && (approaching || panelKeepsLive());
     }
 
-    /// It climbs over the last 200 ft, to meet the horizon at touchdown.
+    /// It climbs over the last 200 ft, to meet the horizon at touchdown. Where the square layout
+    /// squeezes the lateral scale, the runway is squeezed with it, about the scale's own line.
     void drawRisingRunway() {
         const SimFlightData& flight = cockpit_.flight;
+        const auto placed = lateralFrame().translated({0, gap_});
         const double x = kLateralFactor * latDevShown();
         const double y = pitchHeight(0, flight.pitch) - std::min(flight.radioAlt, 200.0) / 5;
 

@@ -242,7 +242,16 @@ TEST_F(MapLayersTest, ThePlanViewStepsFromTheActiveLegUnlessTheCduNamesItsCentre
         LoadPlan(scene);
         return routeProjection(scene).reference;
     };
-    EXPECT_EQ(centreWith("BRAVO", 2), (GeoPoint{47.5, 8.5}));
+    // Also with the CDU's active leg past the first, beyond the named one, or marked by it.
+    const std::tuple<std::string_view, int, GeoPoint> named[] = {
+        {"BRAVO", 2, {47.5, 8.5}},
+        {"ALPHA", 3, {47.25, 8}},
+        {"CHARLIE", 2, {47.75, 9}},
+        {"BRAVO", -2, {47.5, 8.5}},
+    };
+    for (const auto& [ident, activeLeg, centre] : named) {
+        EXPECT_EQ(centreWith(ident, activeLeg), centre) << ident << " " << activeLeg;
+    }
 
     // A blank names none, though it is the ident of the modified route's unnamed points: the
     // view keeps the step that a key left, and counts on from the active leg.

@@ -616,6 +616,26 @@ struct NdWithFiles : NdTest {
     static constexpr GeoPoint kPeak{47.05, 8.05};
 };
 
+// While the CDU names no centre, a step key steps on from where the plan view's drawer left the
+// step, not from the last of the modified route's unnamed points.
+TEST_F(NdWithFiles, WithACduThatNamesNoCentreTheStepKeyStepsOnFromTheFirstWaypoint) {
+    cockpit.autopilot.cduPresent = 1;
+    publishRouteTo(waypoint("ALPHA", {47.25, 8}));
+    files.put("net\\tmp.pln", standin::planFile(std::vector<PlanLeg>{
+                                  waypoint("ALPHA", {47.25, 8}), waypoint("", {47.3, 8}),
+                                  waypoint("BRAVO", {47.5, 8.5}), waypoint("", {47.6, 8.6}),
+                                  waypoint("CHARLIE", {47.75, 9})}));
+    cockpit.map.simPathPart1 = "        ";
+    loaded("PC");
+    ASSERT_EQ(scene.navData.plan.viewedLegs().count(), 7);  // the aircraft first, an unread last
+    loaded("PC");
+    EXPECT_EQ(cockpit.map.routeListState, 1);
+
+    cockpit.map.routeListState += 1;
+    LoadPlan(scene);
+    EXPECT_EQ(routeProjection(scene).reference, (GeoPoint{47.25, 8}));
+}
+
 TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
     publishRouteTo({.ident = "ALPHA", .position = {47.25, 8}, .legMark = 1, .legEta = 4530});
     files.put("qvwx.dat",

@@ -242,16 +242,51 @@ TEST_F(MapLayersTest, ThePlanViewStepsFromTheActiveLegUnlessTheCduNamesItsCentre
         LoadPlan(scene);
         return routeProjection(scene).reference;
     };
-    EXPECT_EQ(centreWith("BRAVO", 2), (GeoPoint{47.5, 8.5}));
+    // Also with the CDU's active leg past the first, beyond the named one, or marked by it.
+    const std::tuple<std::string_view, int, GeoPoint> named[] = {
+        {"BRAVO", 2, {47.5, 8.5}},
+        {"ALPHA", 3, {47.25, 8}},
+        {"CHARLIE", 2, {47.75, 9}},
+        {"BRAVO", -2, {47.5, 8.5}},
+    };
+    for (const auto& [ident, activeLeg, centre] : named) {
+        EXPECT_EQ(centreWith(ident, activeLeg), centre) << ident << " " << activeLeg;
+    }
 
     // A blank names none, though it is the ident of the modified route's unnamed points: the
-    // view takes the first of them as its step, and counts on from the active leg.
+    // view keeps the step that a key left, and counts on from the active leg.
     publish("tmp.pln", {{.ident = "", .position = {47.1, 8}},
                         {.ident = "DELTA", .position = {47.2, 8}},
                         {.ident = "ECHO", .position = {47.3, 8}}});
     LoadPlan(scene);
-    EXPECT_EQ(centreWith("", 2), (GeoPoint{47.2, 8}));
-    EXPECT_EQ(centreWith("", 0), (GeoPoint{47.1, 8}));
+    // The CDU's files open with a record that stands for the aircraft.
+    const std::tuple<int, int, GeoPoint> cases[] = {
+        {1, 0, {47, 8}},   {2, 0, {47.1, 8}}, {3, 0, {47.2, 8}},
+        {4, 0, {47.3, 8}}, {2, 2, {47.2, 8}}, {3, 2, {47.3, 8}},
+    };
+    for (const auto& [step, activeLeg, centre] : cases) {
+        cockpit.map.routeListState = step;
+        EXPECT_EQ(centreWith("", activeLeg), centre) << step << " " << activeLeg;
+        EXPECT_EQ(cockpit.map.routeListState, step);
+    }
+}
+
+// Without a CDU no centre is named, and the step keys go past the plan's unnamed points, also
+// after the navaids have been rebuilt for a new range.
+TEST_F(MapLayersTest, WithoutACduThePlanViewStepsPastItsUnnamedPoints) {
+    files.put("a.sbp", "1:ALPHA:47.25:8:\n2::47.4:8.2:\n3:BRAVO:47.5:8.5:\n4:ECHO:47.6:8.6:\n");
+    efis.ndModeName = "PC";
+    map();
+    for (const int step : {1, 3, 4, 3}) {
+        cockpit.map.routeListState = step;
+        LoadPlan(scene);
+        EXPECT_EQ(cockpit.map.routeListState, step);
+        EXPECT_EQ(routeProjection(scene).reference, scene.navData.plan.planLegs.at(step)->position);
+    }
+    efis.ndRange = 20;
+    map();
+    EXPECT_EQ(cockpit.map.routeListState, 3);
+    EXPECT_EQ(routeProjection(scene).reference, (GeoPoint{47.5, 8.5}));
 }
 
 // The modified route of a CDU that has gone is not the plan view of a plan read from a file.

@@ -17,16 +17,18 @@ std::string_view centreIdent(const Cockpit& cockpit) {
 }
 
 /// The first leg with the ident on which the CDU centres this side's view; 0 for none. A blank
-/// ident finds the first unnamed point.
+/// names none: it is all the link holds without that program, and the ident of every unnamed
+/// point, so matching it would pin the view there and leave the step keys nothing to do.
 int namedLeg(const PlanLegs& legs, const Cockpit& cockpit) {
-    return legs.find(centreIdent(cockpit));
+    const std::string_view ident = centreIdent(cockpit);
+    return trimmedRight(ident).empty() ? 0 : legs.find(ident);
 }
 
 /// Nothing when the view has been stepped beyond the route.
 std::optional<GeoPoint> planModeCentre(const PlanLegs& legs, const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
-    // A waypoint that the CDU names is the centre, wherever the active leg is; a blank names none.
-    const int named = trimmedRight(centreIdent(cockpit)).empty() ? 0 : namedLeg(legs, cockpit);
+    // A waypoint that the CDU names is the centre, wherever the active leg is.
+    const int named = namedLeg(legs, cockpit);
     const int stepped = named != 0 ? named : steppedLeg(map);
     if (stepped > legs.count()) return std::nullopt;
 

@@ -117,7 +117,20 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     sim.load(state);
     run(1);
     EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1);
-    EXPECT_NEAR(magneticTrack(cockpit), 355 - state.eastVariation, 0.1);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
+}
+
+// The reference key changes what the ND draws from these values, not the values.
+TEST_F(DataCycleTest, TheMagneticTrackIsTheSameWhicheverNorthTheMapTakes) {
+    standin::FlightState state = standin::cruise();
+    standin::place(state, {}, 355);
+    sim.load(state);
+    for (const bool trueNorth : {false, true}) {
+        cockpit.display.keyToggleVar = trueNorth;
+        run(1);
+        EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1) << trueNorth;
+        EXPECT_NEAR(cockpit.flight.trueHeading, 355 - state.eastVariation, 0.1) << trueNorth;
+    }
 }
 
 // The ball's byte is signed, and the engine-out demonstration adds its bias, 106 units to 1.
@@ -150,7 +163,7 @@ TEST_F(DataCycleTest, ATrackIsTakenJustAfterConnectingWhateverTheState) {
     setWord(0x0264, 1);
     run(1);
     EXPECT_EQ(cockpit.link.simState, 2);
-    EXPECT_NEAR(magneticTrack(cockpit), 90, 0.1);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 90, 0.1);
 }
 TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
     const SimSystemsData& systems = cockpit.systems;

@@ -367,9 +367,11 @@ TEST_F(DataCycleTest, TheCustomerTelegramArrivesInTheCduWords) {
     const struct {
         int bearingWord, trackWord;
         double bearing, course;
-    } cases[] = {{65536 - 449, 1 + 1350, -45, 135},
+    } cases[] = {{65536 - 449, 1 + 1350, -45, 315 + 180},
                  {1 + 100, 1 + 2000, 10, 190},
-                 {1 + 100, 1 + 900, 10, 10}};
+                 {1 + 100, 1 + 900, 10, 10},
+                 // Turned after the wrap, so a course behind due south is no 0, which hides it.
+                 {1 + 1800, 1 + 100, 180, 360}};
     for (const auto& [bearingWord, trackWord, bearing, course] : cases) {
         setWord(0x052A, bearingWord);
         send(0x0524, trackWord);

@@ -117,7 +117,20 @@ TEST_F(DataCycleTest, TheTrackAllowsForWindAndVariation) {
     sim.load(state);
     run(1);
     EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1);
-    EXPECT_NEAR(magneticTrack(cockpit), 355 - state.eastVariation, 0.1);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 355 - state.eastVariation, 0.1);
+}
+
+// The reference key changes what the ND draws from these values, not the values.
+TEST_F(DataCycleTest, TheMagneticTrackIsTheSameWhicheverNorthTheMapTakes) {
+    standin::FlightState state = standin::cruise();
+    standin::place(state, {}, 355);
+    sim.load(state);
+    for (const bool trueNorth : {false, true}) {
+        cockpit.display.keyToggleVar = trueNorth;
+        run(1);
+        EXPECT_NEAR(cockpit.flight.trueTrack(), 355, 0.1) << trueNorth;
+        EXPECT_NEAR(cockpit.flight.trueHeading, 355 - state.eastVariation, 0.1) << trueNorth;
+    }
 }
 
 // The ball's byte is signed, and the engine-out demonstration adds its bias, 106 units to 1.
@@ -150,7 +163,7 @@ TEST_F(DataCycleTest, ATrackIsTakenJustAfterConnectingWhateverTheState) {
     setWord(0x0264, 1);
     run(1);
     EXPECT_EQ(cockpit.link.simState, 2);
-    EXPECT_NEAR(magneticTrack(cockpit), 90, 0.1);
+    EXPECT_NEAR(cockpit.flight.magneticTrack(), 90, 0.1);
 }
 TEST_F(DataCycleTest, GearFlapsAndWindshearFollowHeightSpeedAndChange) {
     const SimSystemsData& systems = cockpit.systems;
@@ -354,9 +367,11 @@ TEST_F(DataCycleTest, TheCustomerTelegramArrivesInTheCduWords) {
     const struct {
         int bearingWord, trackWord;
         double bearing, course;
-    } cases[] = {{65536 - 449, 1 + 1350, -45, 135},
+    } cases[] = {{65536 - 449, 1 + 1350, -45, 315 + 180},
                  {1 + 100, 1 + 2000, 10, 190},
-                 {1 + 100, 1 + 900, 10, 10}};
+                 {1 + 100, 1 + 900, 10, 10},
+                 // Turned after the wrap, so a course behind due south is no 0, which hides it.
+                 {1 + 1800, 1 + 100, 180, 360}};
     for (const auto& [bearingWord, trackWord, bearing, course] : cases) {
         setWord(0x052A, bearingWord);
         send(0x0524, trackWord);

@@ -25,13 +25,12 @@ struct PrimaryStage : testing::Test, Stage {
     }
 
     /// The heading and the tracks as the data cycle leaves them, the true track `variation` off the
-    /// magnetic one. While the ND refers to true north, it adds the variation once more for the ND.
+    /// magnetic one.
     void fly(double heading, double trueTrack, double variation) {
         flight.magHeading = heading;
         flight.magVar = variation;
         flight.mapHeading = trueTrack;
-        const int variations = cockpit.display.trueNorthReference() ? 2 : 1;
-        flight.trueHeading = FixAngle(trueTrack + variations * variation);
+        flight.trueHeading = FixAngle(trueTrack + variation);
     }
 
     /// The byte that the simulator holds once all writes are sent.

@@ -44,7 +44,7 @@ void decodeTelegram(SimAutopilotData& data) {
     if (within(data.cduMode2, 23000, 23999)) data.telegramHorst = data.cduMode2 - 23090;
 
     const bool behind = std::abs(AngleDiff(data.fmsDesiredTrack, data.telegramWpbrg)) > 90;
-    data.fmsCourse = FixAngle(data.telegramWpbrg + (behind ? 180 : 0));
+    data.fmsCourse = FixAngle(data.telegramWpbrg) + (behind ? 180 : 0);
 }
 
 /// Places the telegram's waypoint, and takes the nearest point of the route for a nameless one.

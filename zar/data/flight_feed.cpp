@@ -132,10 +132,7 @@ void deriveTrack(const Cycle& cycle) {
     } else if (normalFlight) {
         flight.mapHeading = flight.tas >= 1 ? compassAngle(east, north) : FixAngle(heading);
     }
-
-    // The map drawers take the second variation off again.
-    const int variations = cockpit.display.trueNorthReference() ? 2 : 1;
-    flight.trueHeading = FixAngle(flight.mapHeading + variations * flight.magVar);
+    flight.trueHeading = FixAngle(flight.mapHeading + flight.magVar);
 }
 
 }  // namespace zar

@@ -31,9 +31,9 @@ inline Orientation orientationOf(const Cockpit& cockpit, bool headingUp) {
     const SimFlightData& flight = cockpit.flight;
     const double reference = cockpit.display.trueNorthReference() ? flight.magVar : 0;
     return {.headingUp = headingUp,
-            .cardAngle = headingUp ? flight.magHeading : flight.ndTrack(),
+            .cardAngle = headingUp ? flight.magHeading : flight.magneticTrack(),
             .mapAngle = headingUp ? flight.magHeading - flight.magVar : flight.trueTrack(),
-            .drift = flight.ndTrack() - flight.magHeading - reference};
+            .drift = flight.magneticTrack() - flight.magHeading - reference};
 }
 
 }  // namespace zar

@@ -108,7 +108,7 @@ void crtNDMapPlan(Scene& scene, Point arcCentre) {
     }
     selectWhite(paint, 2);
     paint.call(List::PlanArcAndNorth);
-    paint.rotate(cockpit.flight.ndTrack());
+    paint.rotate(cockpit.flight.magneticTrack());
     // In whatever width the letter of the north pointer leaves: thinner with outlined letters.
     paint.call(List::ArcTicks);
     paint.Mygllinewidth(2);

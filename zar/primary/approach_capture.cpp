@@ -96,7 +96,7 @@ void ApproachCapture::Nav1Lock(Cockpit& cockpit, const reading::IlsStation& stat
     const double track =
         RhumbCourse(positionOf(flight), leadPoint(cockpit, positionOf(station))) + flight.magVar;
     const double heading =
-        track + AngleDiff(flight.magHeading, magneticTrack(cockpit)) - flight.magVar;
+        track + AngleDiff(flight.magHeading, flight.magneticTrack()) - flight.magVar;
 
     // The present heading is held until it leads past the point.
     const double turn = AngleDiff(heading, flight.magHeading);
@@ -152,7 +152,7 @@ void ApproachCapture::trackLocaliser(const Cockpit& cockpit, const reading::IlsS
     const double offset = AngleDiff(course, station.course);
     const double correction = 0.75 * offset;
     const double heading =
-        course + AngleDiff(flight.magHeading, magneticTrack(cockpit) - flight.magVar);
+        course + AngleDiff(flight.magHeading, flight.magneticTrack() - flight.magVar);
 
     const double turn = AngleDiff(heading + correction, flight.magHeading);
     if (approachState_ == ApproachState::Armed && (offset > 0 ? turn < 0 : turn > 0)) {

@@ -29,7 +29,7 @@ void FlightPathVector::draw(Scene& scene, double angleOfAttack, Point stretch) {
     const SimFlightData& flight = scene.cockpit.flight;
     const double path = flight.onGround() ? flight.groundSpeedCalc : flight.pitch - angleOfAttack;
     const double drift =
-        kUnitsPerDegreeOfDrift * AngleDiff(magneticTrack(scene.cockpit), flight.magHeading);
+        kUnitsPerDegreeOfDrift * AngleDiff(flight.magneticTrack(), flight.magHeading);
     fpvPathSmoothed_ = eased(fpvPathSmoothed_, path, 20);
     fpvDriftSmoothed_ = eased(fpvDriftSmoothed_, drift, 20);
 

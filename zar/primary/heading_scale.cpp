@@ -57,7 +57,8 @@ void drawArc(Painter& paint, const Cockpit& cockpit) {
     drawLabels(paint, heading, cockpit.settings.north360);
     drawTurned(paint, List::HeadingScaleBug,
                limited(AngleDiff(heading, cockpit.autopilot.selectedHeading()), kBugReach));
-    drawTurned(paint, List::HeadingScaleTrackLine, AngleDiff(heading, magneticTrack(cockpit)));
+    drawTurned(paint, List::HeadingScaleTrackLine,
+               AngleDiff(heading, cockpit.flight.magneticTrack()));
     paint.scissorreset();
 }
 

@@ -59,13 +59,6 @@ inline bool ndPowered(const Cockpit& cockpit) {
                                                                : power_off::kFirstOfficerNd);
 }
 
-/// The track on the magnetic compass, whichever north the ND refers to.
-inline double magneticTrack(const Cockpit& cockpit) {
-    const SimFlightData& flight = cockpit.flight;
-    const double ndReference = cockpit.display.trueNorthReference() ? flight.magVar : 0;
-    return FixAngle(flight.ndTrack() - ndReference);
-}
-
 inline bool upperEicasPowered(const Cockpit& cockpit) {
     return cockpit.systems.powered(power_off::kUpperEicas);
 }

@@ -27,7 +27,7 @@ struct SimFlightData {
     double magHeading = 0;   ///< 0 to 360.
     double magVar = 0;       ///< Magnetic = true + `magVar`.
     double mapHeading = 0;   ///< True track.
-    double trueHeading = 0;  ///< Magnetic track; `magVar` more while the ND refers to true north.
+    double trueHeading = 0;  ///< Magnetic track, whichever north the ND refers to.
 
     // Speeds
     double ias = 0;          ///< Indicated airspeed, kt; smoothed.
@@ -58,8 +58,7 @@ struct SimFlightData {
     bool onGround() const { return apFlagBit; }
     double trueAltitude() const { return simOut2; }
     double trueTrack() const { return mapHeading; }
-    /// The track that the ND's compass card reads; see `trueHeading`.
-    double ndTrack() const { return trueHeading; }
+    double magneticTrack() const { return trueHeading; }
     double totalAirTemperature() const { return engineValue13; }
     bool avionicsOn() const { return hasAny(aoa, kAvionicsOn); }
     int utcHours() const { return simTimeWord & 0xFF; }

@@ -71,6 +71,9 @@ TEST(AltitudeDrum, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
         {-90, kStandbyDrum, "0@1.8 1@-18.3 0@-6.0 M@-6.0"},
         {-990, kStandbyDrum, "9@1.8 0@-18.3 0@0.8 1@-19.8 M@-6.0"},
         {-90, kDrum767, "0@1.8 1@-18.3 0@-5.0 M@-5.0"},
+        // Each place keeps its digit below zero too: by the characters of "-05000" this would
+        // show 5 hundreds and 0 thousands.
+        {-5000, kDrum767, "0@-5.0 5@-5.0 M@-5.0"},
     };
     for (const auto& [feet, style, shown] : cases) {
         EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;

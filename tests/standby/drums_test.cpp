@@ -32,17 +32,22 @@ TEST(AltitudeDrum, HigherDigitsRollInTheLastTwentyFeet) {
         {1234, kStandbyDrum, "2@-5.0 1@-6.0"},
         {1985, kStandbyDrum, "0@5.2 9@-13.2 2@4.2 1@-14.7"},
         {9990, kDrum767, "0@1.8 9@-18.3 0@1.8 9@-19.8 1@1.8"},
-        {12000, kHeadUpDrum, "0@-5.0 2@-6.0 1@-6.0"},
-        // The standby altimeter writes a still ten-thousands digit twice, not while it rolls.
+        // A still thousands drum writes the ten-thousands digit too, which its own drum then
+        // writes again; not while it rolls. The 737's thousands drum writes only its own.
         {12000, kStandbyDrum, "0@-5.0 2@-6.0 1@-6.0 1@-6.0"},
+        {12000, kCombinedDrum, "0@-5.0 2@-6.0 1@-6.0 1@-6.0"},
+        {12000, kHeadUpDrum, "0@-5.0 2@-6.0 1@-6.0 1@-6.0"},
+        {35000, kDrum767, "0@-5.0 5@-5.0 3@-5.0 3@-5.0"},
+        {12000, kDrum737, "0@-5.0 2@-6.0 1@-6.0"},
         {19990, kStandbyDrum, "0@1.8 9@-18.3 0@0.8 9@-19.8 2@0.8 1@-19.8"},
+        {19990, kDrum767, "0@1.8 9@-18.3 0@1.8 9@-19.8 2@1.8 1@-19.8"},
         {500, kCombinedDrum, "5@-5.0"},
         {-500, kStandbyDrum, "5@-5.0 0@-6.0 M@-6.0"},
         {-510, kDrum737, "5@-5.0 M@-4.0"},
         {-5000, kStandbyDrum, "0@-5.0 M@-4.0"},
         // Five places, as on a counter: from 100,000 ft the sixth figure drops out.
         {123440, kStandbyDrum, "4@-5.0 3@-6.0 2@-6.0 2@-6.0"},
-        {123440, kDrum767, "4@-5.0 3@-5.0 2@-5.0"},
+        {123440, kDrum767, "4@-5.0 3@-5.0 2@-5.0 2@-5.0"},
     };
     for (const auto& [feet, style, shown] : cases) {
         EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;
@@ -66,6 +71,9 @@ TEST(AltitudeDrum, BelowZeroTheDepthsDigitsRollWithTheTwenties) {
         {-90, kStandbyDrum, "0@1.8 1@-18.3 0@-6.0 M@-6.0"},
         {-990, kStandbyDrum, "9@1.8 0@-18.3 0@0.8 1@-19.8 M@-6.0"},
         {-90, kDrum767, "0@1.8 1@-18.3 0@-5.0 M@-5.0"},
+        // Each place keeps its digit below zero too: by the characters of "-05000" this would
+        // show 5 hundreds and 0 thousands.
+        {-5000, kDrum767, "0@-5.0 5@-5.0 M@-5.0"},
     };
     for (const auto& [feet, style, shown] : cases) {
         EXPECT_EQ(rows(altitudeDrum(feet, style), 46), shown) << feet;

@@ -22,13 +22,11 @@ struct AltitudeDrumStyle {
     bool blankBeforeZero = false;  ///< The rows above the centre show 0 as " 0".
     /// The thousands drum, standing still, writes the ten-thousands digit too, which its own drum
     /// then writes over again: its edges come out a little heavier.
-    bool stillThousandsWriteTenThousands = false;
+    bool stillThousandsWriteTenThousands = true;
 };
 
-inline constexpr AltitudeDrumStyle kStandbyDrum{.flag = LowFlag::Hatched,
-                                                .thousandsAbove = -4090,
-                                                .tenThousandsX = 15,
-                                                .stillThousandsWriteTenThousands = true};
+inline constexpr AltitudeDrumStyle kStandbyDrum{
+    .flag = LowFlag::Hatched, .thousandsAbove = -4090, .tenThousandsX = 15};
 inline constexpr AltitudeDrumStyle kCombinedDrum{
     .flag = LowFlag::Block, .thousandsAbove = 990, .tenThousandsX = 15, .blankBeforeZero = true};
 inline constexpr AltitudeDrumStyle kHeadUpDrum{.flag = LowFlag::Block, .thousandsAbove = 990};
@@ -44,7 +42,8 @@ inline constexpr AltitudeDrumStyle kDrum737{.flag = LowFlag::Block,
                                             .thousandsAbove = 990,
                                             .highSize = 21,
                                             .highLeavingRow = -21,
-                                            .rowBelowAlways = false};
+                                            .rowBelowAlways = false,
+                                            .stillThousandsWriteTenThousands = false};
 
 /// The drum that counts in steps of 20 ft, starting at `x`.
 DrumFigures twentiesDrum(double altitude, double x, const AltitudeDrumStyle& style);

@@ -193,6 +193,22 @@ TEST_F(EnginePages, StatusPageLeavesTheControlWordsForTheDrawersAfterIt) {
     EXPECT_EQ(systems.simOut9, 32768);
 }
 
+/// The status page's limit on the quantities and the classic dials' raw pressures stay in the
+/// drawers: every drawer after them fetches the hydraulics again, the tapes' hydraulic page too.
+TEST_F(EnginePages, DrawersAfterTheStatusPageAndTheClassicDialsFetchTheHydraulicsAgain) {
+    sim.area.set<std::uint32_t>(0x08DC, 16384);
+    sim.area.set<std::uint16_t>(0x55E0, 11022);  // 3000 psi
+    link.fsProgSetEx();
+    link.fsHydraulics();
+    link.fsReadData();
+    page = kStatusEnginePage;
+    EXPECT_TRUE(dials().text("98"));
+    page = kCompactEnginePage;
+    EXPECT_TRUE(dials().text("100"));
+    cockpit.display.enginePageName = "77SYNHYD";
+    EXPECT_TRUE(tapes().text("3000"));
+}
+
 /// The captions and scales come with the page: on its first frame, and in the brightness of each.
 TEST_F(EnginePages, StatusPageDrawsItsScalesOnEveryFrame) {
     page = kStatusEnginePage;

@@ -3,6 +3,7 @@
 #include "standin/airfield.h"
 #include "tests/data/data_fixture.h"
 #include "zar/base/version.h"
+#include "zar/data/systems_feed.h"
 
 namespace zar {
 namespace {
@@ -266,6 +267,22 @@ TEST_F(DataCycleTest, SurvivesAnInterfaceAreaFullOfNoise) {
                                   flight.speedTrend + cockpit.systems.apuRpm +
                                   cockpit.engines.engDisp5));
     }
+}
+
+/// The engine displays ease the APU's readings too; the cycle goes on from where they left them.
+TEST_F(DataCycleTest, TheCycleEasesTheApuOnFromWhereTheEngineDisplaysLeftIt) {
+    files.put("sysvar.txt", "5608 8 APUn\n");
+    run(1);
+    sim.area.set<double>(0x5608, 100);
+    run(0.5);
+    double& rpm = cockpit.systems.apuRpm;
+    ASSERT_GT(rpm, 0);
+    ASSERT_LT(rpm, 100);
+
+    easeApu(cockpit.systems, sysVars);  // as one engine display does
+    const double shown = rpm;
+    frame();
+    EXPECT_DOUBLE_EQ(rpm, shown + (100 - shown) / 20);
 }
 
 TEST_F(DataCycleTest, ALongFailureCodeEndsTheShortOneBeforeIt) {

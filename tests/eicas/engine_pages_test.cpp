@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/eicas/eicas_fixture.h"
 #include "zar/data/epr.h"
 #include "zar/eicas/page_selection.h"
@@ -38,6 +40,61 @@ TEST_F(EnginePages, EachUnitGoesDarkWithItsOwnPowerBit) {
         cockpit.handover.lowerEngineRequest = lower;
         EXPECT_EQ(tapes().texts().count() == 0, lower);
     }
+}
+
+/// Each engine display moves the APU's readings a twentieth of the way, before its power check
+/// but not when it stops at once; the data cycle's own step comes on top.
+TEST_F(EnginePages, EveryEngineDisplayThatGetsUnderWayMovesTheApuReadingsAStep) {
+    struct Case {
+        const char* display;
+        std::function<void()> draw;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"upper dials", [&] { dials(); }, true},
+        {"tapes", [&] { tapes(); }, true},
+        {"dials without power",
+         [&] {
+             systems.cockpitPowerBits = power_off::kAll;
+             dials();
+         },
+         true},
+        {"tapes without power",
+         [&] {
+             systems.cockpitPowerBits = power_off::kAll;
+             tapes();
+         },
+         true},
+        {"dials held blank by the control key",
+         [&] {
+             cockpit.display.ctrlKeyFlag = true;
+             dials();
+         },
+         false},
+        {"the 737's lower dials with a blank selection",
+         [&] {
+             cockpit.display.mfdPageSelect = MfdPage::Blank;
+             cockpit.handover.lowerEngineRequest = true;
+             dials(EicasUnit::Lower);
+         },
+         false},
+    };
+    setSysVar("APUn", 100);
+    setSysVar("APUegt", 400);
+    for (const Case& c : cases) {
+        systems.apuRpm = systems.apuEgt = 0;
+        systems.cockpitPowerBits = 0;
+        cockpit.display.ctrlKeyFlag = false;
+        cockpit.display.mfdPageSelect = MfdPage::Unset;
+        c.draw();
+        EXPECT_DOUBLE_EQ(systems.apuRpm, c.steps ? 5 : 0) << c.display;
+        EXPECT_DOUBLE_EQ(systems.apuEgt, c.steps ? 20 : 0) << c.display;
+    }
+    // Two displays in a frame: two steps.
+    systems.apuRpm = 0;
+    dials();
+    dials(EicasUnit::Lower);
+    EXPECT_DOUBLE_EQ(systems.apuRpm, 100 - 100 * 0.95 * 0.95);
 }
 
 TEST_F(EnginePages, SecondaryPageLeavesTheVibrationForLaterDrawers) {
@@ -134,6 +191,22 @@ TEST_F(EnginePages, StatusPageLeavesTheControlWordsForTheDrawersAfterIt) {
     EXPECT_EQ(systems.aileron(), -8192);
     EXPECT_EQ(systems.simOut8, 6600);
     EXPECT_EQ(systems.simOut9, 32768);
+}
+
+/// The status page's limit on the quantities and the classic dials' raw pressures stay in the
+/// drawers: every drawer after them fetches the hydraulics again, the tapes' hydraulic page too.
+TEST_F(EnginePages, DrawersAfterTheStatusPageAndTheClassicDialsFetchTheHydraulicsAgain) {
+    sim.area.set<std::uint32_t>(0x08DC, 16384);
+    sim.area.set<std::uint16_t>(0x55E0, 11022);  // 3000 psi
+    link.fsProgSetEx();
+    link.fsHydraulics();
+    link.fsReadData();
+    page = kStatusEnginePage;
+    EXPECT_TRUE(dials().text("98"));
+    page = kCompactEnginePage;
+    EXPECT_TRUE(dials().text("100"));
+    cockpit.display.enginePageName = "77SYNHYD";
+    EXPECT_TRUE(tapes().text("3000"));
 }
 
 /// The captions and scales come with the page: on its first frame, and in the brightness of each.

@@ -74,6 +74,16 @@ void heatBrakes(const Cycle& cycle) {
 
 }  // namespace
 
+void easeApu(SimSystemsData& systems, SystemVariables& sysVars, bool settling) {
+    const double n = settling ? 1 : 20;
+    const double apuSpeed = sysVars.GetSysVar("APUn");
+    const double bleed = sysVars.GetSysVar("APUbleed");
+    const bool underLoad = apuSpeed > kApuOnSpeed && bleed != 0;
+    systems.apuRpm = eased(systems.apuRpm, apuSpeed + (underLoad ? 0.5 : 0), n);
+    systems.apuEgt = eased(systems.apuEgt, sysVars.GetSysVar("APUegt"), n);
+    systems.apuBleedAir = systems.apuEgt < kApuWarmEgt ? 0 : bleed;
+}
+
 void SystemsFeed::update(const Cycle& cycle) {
     readFailures(cycle);
     readControlLoading(cycle);
@@ -89,12 +99,7 @@ void SystemsFeed::DoSystems(const Cycle& cycle) {
     readHydraulics(cycle);
     heatBrakes(cycle);
 
-    const double apuSpeed = sysVars.GetSysVar("APUn");
-    const double bleed = sysVars.GetSysVar("APUbleed");
-    const bool underLoad = apuSpeed > kApuOnSpeed && bleed != 0;
-    systems.apuRpm = cycle.ease(apuRpm_, apuSpeed + (underLoad ? 0.5 : 0), 20);
-    systems.apuEgt = cycle.ease(apuEgt_, sysVars.GetSysVar("APUegt"), 20);
-    systems.apuBleedAir = systems.apuEgt < kApuWarmEgt ? 0 : bleed;
+    easeApu(systems, sysVars, cycle.settling);
 
     // Only on change, so that the keys for the signs still work.
     if (!cycle.cockpit.link.systemsPresent) return;

@@ -4,6 +4,13 @@
 
 namespace zar {
 
+struct SimSystemsData;
+
+/// Moves the APU's shown speed and exhaust temperature a twentieth of the way to what the systems
+/// report, or all the way while the link is `settling`. The data cycle takes a step, and so does
+/// every engine display that it draws.
+void easeApu(SimSystemsData& systems, SystemVariables& sysVars, bool settling = false);
+
 /// What the aircraft systems program and the instructor report, mostly by system variables.
 class SystemsFeed {
 public:
@@ -13,8 +20,6 @@ private:
     void DoSystems(const Cycle& cycle);
     void placeStorm(const Cycle& cycle);
 
-    double apuRpm_ = 0;
-    double apuEgt_ = 0;
     Watched<bool> noSmokingSign_;
     Watched<bool> seatbeltSign_;
     Watched<bool> storm_;

@@ -4,6 +4,7 @@
 #include "zar/base/rounding.h"
 #include "zar/base/text.h"
 #include "zar/data/system_variables.h"
+#include "zar/data/systems_feed.h"
 #include "zar/draw/overlays.h"
 #include "zar/eicas/compact_page.h"
 #include "zar/eicas/dial_columns.h"
@@ -222,6 +223,7 @@ void crtEngine(Scene& scene, EicasMemory& memory, Point origin, EicasUnit unit) 
     drawCabinPressureAlert(scene, origin);
     replaceVibration(cockpit);
     timeFuelUsed(cockpit.display, scene.clock.now());
+    easeApu(cockpit.systems, scene.sysVars);
     if (cockpit.aircraft.acType.empty()) cockpit.aircraft.acType = "737-700";
 
     if (supply == EicasUnit::Lower) DoDimmer(scene, DimmedDisplay::LowerEicas);

@@ -2,6 +2,7 @@
 
 #include "zar/artwork/builders.h"
 #include "zar/data/epr.h"
+#include "zar/data/systems_feed.h"
 #include "zar/eicas/engine_pages.h"
 #include "zar/eicas/lettering.h"
 #include "zar/eicas/side_blocks.h"
@@ -135,6 +136,7 @@ void drawTapes(Scene& scene, EngineTapeMemory& memory) {
 
 void crtEngineV(Scene& scene, EicasMemory& memory, Point origin) {
     Cockpit& cockpit = scene.cockpit;
+    easeApu(cockpit.systems, scene.sysVars);
     if (!eicasPowered(cockpit, takeUnitRequest(cockpit))) return;
     wrapEnginePage(cockpit.display, kDigitalEnginePage);
 

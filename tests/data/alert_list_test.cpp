@@ -50,6 +50,16 @@ TEST_F(AlertList, OrdersByLevelThenNewestFirst) {
     EXPECT_TRUE(alerts.masterCautionOn);
 }
 
+/// A text of the message file may end in another one; each is still raised and cleared by itself.
+TEST_F(AlertList, AMessageThatEndsInAnotherLeavesThatOneItsOwn) {
+    state("2 PACK 1 HOT");
+    state("1 HOT");
+    EXPECT_THAT(draw(), ElementsAre("HOT", "PACK 1 HOT"));
+    state("2 PACK 1 HOT");
+    state("1 HOT", false);
+    EXPECT_THAT(draw(), ElementsAre("PACK 1 HOT"));
+}
+
 TEST_F(AlertList, TheSystemsProgramSuppressesOnlyOurMessages) {
     state("2 OURS");
     draw();

@@ -95,6 +95,24 @@ TEST_F(DataCycleTest, TheCentreTankIsKnownFromTheFirstAnswerAndCheckedEveryTenSe
     EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(state.fuel.centre.gallons));
 }
 
+/// Past the link's first answers, a type without a centre tank is asked again only every ten
+/// seconds, like any other.
+TEST_F(DataCycleTest, ACentreTankThatAppearsLaterIsFoundWithinTenSeconds) {
+    standin::FlightState state = standin::cruise();
+    const double gallons = state.fuel.centre.gallons;
+    state.fuel.centre.gallons = 0;
+    sim.load(state);
+    run(3);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, 0);
+
+    state.fuel.centre.gallons = gallons;
+    sim.load(state);
+    run(1);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, 0);
+    run(7);
+    EXPECT_EQ(cockpit.engines.centreTankCapacity, nearest(gallons));
+}
+
 TEST_F(DataCycleTest, TheEngineCountIsTheLowFourBitsOfItsWord) {
     const std::pair<int, int> cases[] = {{0x0013, 3}, {0x0007, 2}, {0, 2}, {0x0104, 4}};
     for (const auto& [word, engines] : cases) {

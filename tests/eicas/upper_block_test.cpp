@@ -30,7 +30,7 @@ TEST_F(UpperBlock, ThrustReferenceFollowsTheCdu) {
     for (const auto& [mode, selection, assumed, goAround, text] : cases) {
         cockpit.autopilot.thrustRefMode = mode;
         cockpit.autopilot.mcpFlagBit = goAround;
-        cockpit.cdu.cduTakeoffThrustSel = cockpit.cdu.cduTakeoffDerate = selection;
+        cockpit.cdu.cduClimbSelect = cockpit.cdu.cduTakeoffDerate = selection;
         cockpit.cdu.cduAssumedTemp = assumed;
         EXPECT_TRUE(block().text(text).in(Hue::Green));
     }
@@ -38,15 +38,17 @@ TEST_F(UpperBlock, ThrustReferenceFollowsTheCdu) {
     EXPECT_EQ(thrustModeText(10, "", "some airline", ""), "D-TO 2");
 }
 
+/// The record holds the take-off selection at 191, which the annunciator reads too, and the climb
+/// selection at 209.
 TEST_F(UpperBlock, ClimbAndTakeOffEachReadTheirOwnSelectionOfTheCduRecord) {
     std::string record(10509, '\0');
     storeField(record, 191, std::int16_t{1});
     storeField(record, 209, std::int16_t{2});
     cockpit.cdu = decodeCduTypeRecord(record);
     cockpit.autopilot.thrustRefMode = 2;
-    EXPECT_TRUE(block().text("CLB1").in(Hue::Green));
+    EXPECT_TRUE(block().text("CLB2").in(Hue::Green));
     cockpit.autopilot.thrustRefMode = 1;
-    EXPECT_TRUE(block().text("TO 2").in(Hue::Green));
+    EXPECT_TRUE(block().text("TO 1").in(Hue::Green));
 }
 
 TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {

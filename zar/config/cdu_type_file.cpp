@@ -103,7 +103,7 @@ CduTypeRecord decodeCduTypeRecord(std::string_view bytes) {
     record.cduTakeoffFlaps = at.text(195, 2);
     record.cduLandingFlaps = at.text(197, 2);
     record.cduAssumedTemp = at.word(207);
-    record.cduTakeoffThrustSel = at.word(209);
+    record.cduClimbSelect = at.word(209);
     record.cduFdPitchGainLow = at.word(211);
     record.cduFdPitchGainHigh = at.word(213);
     record.transitionAlt = at.word(215);

@@ -33,8 +33,9 @@ void FuelFeed::update(const Cycle& cycle) {
     engines.fuelLevelRight = mains.rightMain.level;
     engines.fuelLevelExtra = centre.level;
 
-    // The first answer is always 0, which must not show as "NO TANK" for ten seconds.
-    if (engines.centreTankCapacity == 0 || capacityReadAt_.due(kCapacitySeconds, cycle.now)) {
+    // The link's first answers are 0, which must not show as "NO TANK" for ten seconds.
+    const bool unanswered = cycle.settling && engines.centreTankCapacity == 0;
+    if (unanswered || capacityReadAt_.due(kCapacitySeconds, cycle.now)) {
         engines.centreTankCapacity = cycle.link.fsFuelTanks().centre;
     }
 

@@ -64,11 +64,11 @@ void drawAboveDials(Scene& scene, std::size_t nameLength) {
 
 int refinedThrustMode(int mode, const CduTypeRecord& cdu, bool goAround) {
     if (goAround) return kGoAround;
-    if (mode == kClimb) return bySelection(cdu.cduTakeoffDerate, kClimb, kClimb1, kClimb2);
+    if (mode == kClimb) return bySelection(cdu.cduClimbSelect, kClimb, kClimb1, kClimb2);
     if (mode != kTakeoff) return mode;
     return temperatureAssumed(cdu)
-               ? bySelection(cdu.cduTakeoffThrustSel, kDerated, kDerated1, kDerated2)
-               : bySelection(cdu.cduTakeoffThrustSel, kTakeoff, kTakeoff1, kTakeoff2);
+               ? bySelection(cdu.cduTakeoffDerate, kDerated, kDerated1, kDerated2)
+               : bySelection(cdu.cduTakeoffDerate, kTakeoff, kTakeoff1, kTakeoff2);
 }
 
 std::string thrustModeText(int mode, std::string_view lastText, std::string_view customer,

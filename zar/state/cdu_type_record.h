@@ -19,11 +19,9 @@ struct CduTypeRecord {
     double cduWeightNoFuel = 0;  ///< Aircraft weight without fuel, lb; below 1 when not given.
     int weightUnit = 0;          ///< 1 kilograms, 2 pounds, else not given.
 
-    /// Thrust selection at offset 191, 1 or 2. The annunciator takes it as the take-off derate,
-    /// the EICAS as the choice of CLB 1 or CLB 2.
-    int cduTakeoffDerate = 0;
-    int cduTakeoffThrustSel = 0;  ///< 1 or 2 for TO 1 or TO 2.
-    int cduAssumedTemp = 0;       ///< Assumed temperature + 100, degrees C; above 50 is a derate.
+    int cduTakeoffDerate = 0;  ///< Take-off thrust selection, 1 or 2 for TO 1 or TO 2.
+    int cduClimbSelect = 0;    ///< Climb thrust selection, 1 or 2 for CLB 1 or CLB 2.
+    int cduAssumedTemp = 0;    ///< Assumed temperature + 100, degrees C; above 50 is a derate.
 
     int cduFdPitchGainLow = 0;   ///< Flight director pitch gain below 200 kt, hundredths; 0 none.
     int cduFdPitchGainHigh = 0;  ///< The same from 200 kt.

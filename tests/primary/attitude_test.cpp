@@ -190,6 +190,36 @@ TEST_F(AttitudeTest, TheRisingRunwayIsSqueezedWithTheLateralScaleAndNothingAfter
     }
 }
 
+// With an ILS tuned the localiser's scale is drawn again after its pointer.
+TEST_F(AttitudeTest, AnIlsDrawsItsLocaliserScaleOnceMoreOverThePointer) {
+    constexpr Rect kPointer{-8, -112, 16, 12};
+    constexpr Rect kRightDot{55, -111, 10, 10};
+    const auto inside = [](const Rect& area, const Mark& mark) {
+        const Rect box = mark.box();
+        return area.contains({box.left, box.bottom}) && area.contains({box.right(), box.top()});
+    };
+    // The marks of the dot, and whether the last of them follows the pointer.
+    const auto rightDot = [&](int frequency) {
+        tuneIls(0);
+        cockpit.nav.nav1Freq = frequency;
+        int marks = 0;
+        bool afterPointer = false;
+        for (const Mark& mark : attitude().all()) {
+            if (hueOf(mark.ink.colour) == Hue::Magenta && inside(kPointer, mark)) {
+                afterPointer = false;
+            } else if (hueOf(mark.ink.colour) == Hue::White && inside(kRightDot, mark)) {
+                ++marks;
+                afterPointer = true;
+            }
+        }
+        return std::pair{marks, afterPointer};
+    };
+    const auto [once, onceAfter] = rightDot(0x1100);  // a localiser, but no ILS frequency
+    EXPECT_GT(once, 0);
+    EXPECT_FALSE(onceAfter);
+    EXPECT_EQ(rightDot(0x1110), std::pair(2 * once, true));
+}
+
 TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {
     constexpr Rect kUpperDots{100, 20, 15, 50};
     cockpit.display.display787 = autopilot.fdOn = true;

@@ -106,9 +106,9 @@ private:
             const int needle = word == kNoDeviationWord ? 0 : localiserNeedle(word);
             drawLateral(needle, !cockpit_.nav.localiserFailed());
             if (runwayRises()) drawRisingRunway();
-        } else if (ilsTuned) {
-            drawLateralScale();
         }
+        // An ILS draws its scale once more, over the pointer and the runway.
+        if (ilsTuned) drawLateralScale();
         if (cockpit_.nav.localiserFailed()) drawLocaliserFlag();
     }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -847,6 +848,29 @@ TEST_F(Frames, TheEnginePaneInTheDisplaysPlaceGoesBackToTheEnginePage) {
     };
     EXPECT_EQ(hydraulics(3), 2);
     EXPECT_EQ(hydraulics(0), 0);
+}
+
+// The synoptic page that the lower page shows in the captain's navigation display stays there: the
+// upper EICAS drawn after it, with round dials and no name of its own to clear, shows the engines.
+TEST_F(Frames, TheLowerPageInTheDisplaysPlaceLeavesItsSynopticPageThere) {
+    ini("Type=types\\quad.txt");
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    ASSERT_TRUE(cockpit().aircraft.is747);
+    ASSERT_TRUE(cockpit().settings.engineGaugesRound);
+    display.displayMode = kLayoutOverview;
+    cockpit().layout.element(elLowerEICAS).Hide = true;
+    display.enginePageIndex = 2;
+    const auto shown = [&](int selector) {
+        display.selectedSubItem = selector;
+        run(0.2);
+        return std::pair{frame().text("SSB").count(), frame().text("TAT").count()};
+    };
+    const auto [busesBefore, airBefore] = shown(display_selector::kPrimary);
+    EXPECT_EQ(busesBefore, 0);
+    EXPECT_EQ(shown(display_selector::kLowerEicas), std::pair(1, airBefore));
 }
 
 TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/easel.h"
 #include "zar/artwork/scales.h"
+#include "zar/base/angles.h"
 
 namespace zar {
 namespace {
@@ -220,6 +221,19 @@ TEST_F(ArtworkTest, PointerLabelsStandWhereTheHeadsMoveTakesThem) {
         EXPECT_TRUE(text.centredOn({centreX, 0}, 0.5));
         EXPECT_NEAR(text.first().direction(), -90, 0.01);
     }
+}
+
+// The classic horizons' fixed bank scale has its ticks at the top, round the zero pointer and the
+// bank pointer that reads against them, not under the horizon.
+TEST_F(ArtworkTest, TheClassicBankScaleStandsAboveTheHorizonBesideItsZeroPointer) {
+    const Frame scale = rebuilt(List::ClassicBankScale);
+    const double radius = 1.1 * 90;
+    for (const double bank : {-30.0, 30.0}) {
+        const Point inner = {radius * MySin(bank), radius * MyCos(bank)};
+        EXPECT_TRUE(scale.lines().at(inner, 0.01)) << bank;
+        EXPECT_FALSE(scale.lines().at(inner * -1, 0.01)) << bank;
+    }
+    EXPECT_TRUE(scale.polygons().at({0, radius}, 0.01));
 }
 
 TEST_F(ArtworkTest, TheDashedMapRingComesRoundToNorthAgain) {

@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -629,9 +630,9 @@ TEST(LowerEnginePage, ANewAlertCallsUpTheEnginesOnce) {
 }
 
 /// After the six displays the window's own selections come back when the first officer's ND is
-/// shown, its bearing pointers too; otherwise the last side drawn stays, and with both of the
-/// first officer's displays hidden that is the captain's, whole: a key saves what stays into a
-/// side. A side without a range is drawn at 80 NM.
+/// shown, its bearing pointers too; otherwise the captain's stay, whole, also when the first
+/// officer's primary display was drawn with his: a key saves what stays into a side. A side without
+/// a range is drawn at 80 NM.
 TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
     ini("ExpandedF6=On");
     hold(standin::cruise());
@@ -648,7 +649,7 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
         NdFormat left;
         NeedleSource pointer;
     } cases[] = {{false, true, own, NeedleSource::Vor},
-                 {true, false, NdFormat::Centred, NeedleSource::Adf},
+                 {true, false, NdFormat::Expanded, NeedleSource::Off},
                  {true, true, NdFormat::Expanded, NeedleSource::Off}};
     for (const auto& [ndHidden, zarHidden, left, pointer] : cases) {
         layout.element(elFirstOfficerND).Hide = ndHidden;
@@ -665,6 +666,32 @@ TEST_F(Frames, TheSixDisplaysLeaveTheSelectionsOfTheirLastSide) {
         EXPECT_EQ(display.efis.ndFormat, left) << ndHidden << zarHidden;
         EXPECT_EQ(display.efis.vorAdfSel1, pointer) << ndHidden << zarHidden;
         EXPECT_EQ(display.efisSaved.ndRange, 80);
+    }
+}
+
+/// While the first officer's ND is hidden, a key after the six displays saves the captain's
+/// selections into his side, not the first officer's that his primary display was drawn with.
+TEST_F(Frames, AKeyKeepsTheCaptainsSelectionsWhileTheFirstOfficersNdIsHidden) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    LayoutState& layout = cockpit().layout;
+    display.displayMode = kLayoutOverview;
+    run(1);
+    layout.element(elFirstOfficerND).Hide = true;
+    for (const bool zarHidden : {true, false}) {
+        layout.element(elFirstOfficerZAR).Hide = zarHidden;
+        display.efisSaved.ndFormat = NdFormat::Expanded;
+        display.efisSaved.ndModeName = "MA";
+        display.efisSaved2.ndFormat = NdFormat::Centred;
+        display.efisSaved2.ndModeName = "MC";
+        run(0.1);
+        press(Key::G, Modifiers::CtrlShift);
+        run(0.1);
+        EXPECT_EQ(display.efisSaved.ndFormat, NdFormat::Expanded) << zarHidden;
+        EXPECT_EQ(display.efisSaved.ndModeName, "MA") << zarHidden;
+        EXPECT_EQ(display.efisSaved2.ndFormat, NdFormat::Centred) << zarHidden;
     }
 }
 
@@ -847,6 +874,29 @@ TEST_F(Frames, TheEnginePaneInTheDisplaysPlaceGoesBackToTheEnginePage) {
     };
     EXPECT_EQ(hydraulics(3), 2);
     EXPECT_EQ(hydraulics(0), 0);
+}
+
+// The synoptic page that the lower page shows in the captain's navigation display stays there: the
+// upper EICAS drawn after it, with round dials and no name of its own to clear, shows the engines.
+TEST_F(Frames, TheLowerPageInTheDisplaysPlaceLeavesItsSynopticPageThere) {
+    ini("Type=types\\quad.txt");
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    ASSERT_TRUE(cockpit().aircraft.is747);
+    ASSERT_TRUE(cockpit().settings.engineGaugesRound);
+    display.displayMode = kLayoutOverview;
+    cockpit().layout.element(elLowerEICAS).Hide = true;
+    display.enginePageIndex = 2;
+    const auto shown = [&](int selector) {
+        display.selectedSubItem = selector;
+        run(0.2);
+        return std::pair{frame().text("SSB").count(), frame().text("TAT").count()};
+    };
+    const auto [busesBefore, airBefore] = shown(display_selector::kPrimary);
+    EXPECT_EQ(busesBefore, 0);
+    EXPECT_EQ(shown(display_selector::kLowerEicas), std::pair(1, airBefore));
 }
 
 TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {

@@ -230,6 +230,14 @@ TEST_F(FlightPlanTest, SortsTheRecordsIntoLabelsLegsAndProfile) {
     EXPECT_THAT(lines(RouteStroke::Runway), ElementsAre(SizeIs(2 * (8 + 8 + 2))));
 }
 
+// A centre line set longer than any map shows is drawn 1000 NM each way, and the setting is kept.
+TEST_F(FlightPlanTest, ARunwaysCentreLineStopsAtAThousandMiles) {
+    int runwayLineNM = std::numeric_limits<int>::max();
+    glRunway(drawing, {47, 8}, 2, 280, runwayLineNM);
+    EXPECT_THAT(lines(RouteStroke::Runway), ElementsAre(SizeIs(2 * (500 + 500 + 2))));
+    EXPECT_EQ(runwayLineNM, std::numeric_limits<int>::max());
+}
+
 TEST_F(FlightPlanTest, BreaksThePathAtAVectorAndDashesHoldsAndTheApproach) {
     const auto point = [](double lat) { return PlanLeg{.ident = "", .position = {lat, 8}}; };
     publish("zar.pln", {point(47.0),

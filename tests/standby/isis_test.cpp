@@ -43,6 +43,16 @@ TEST_F(IsisTest, TheTapesReadoutsAndDrumsShowTheStandbyAltitudeAndSpeed) {
     EXPECT_TRUE(frame.line({-70, -95}, {-70, 84}).in(Hue::Grey));
 }
 
+// Below sea level the tape runs on to its bottom edge: at -800 ft the marks go down past -1000 ft,
+// where a tape of fixed length drawn once would stop half way.
+TEST_F(IsisTest, TheAltitudeTapeReachesItsBottomEdgeBelowSeaLevel) {
+    cockpit.flight.altitude = -800;
+    const Frame frame = isis();
+    EXPECT_TRUE(frame.text("000").centredOn({85, -40}));
+    EXPECT_TRUE(frame.lines().at({70, -60}, 0.01).at({80, -60}, 0.01));
+    EXPECT_TRUE(frame.text("800").centredOn({85, -80}));
+}
+
 TEST_F(IsisTest, TheReadoutsDropWhatTheDrumsBesideThemShow) {
     // The drums have not finished turning: rounded, 129.6 kt would read "13" over units still
     // between 9 and 0, and 9999.6 ft "100" over twenties still between 80 and 00.

@@ -270,9 +270,12 @@ void SixDisplayLayout::drawFirstOfficersSide(Displays& displays) {
     followBaroUnit(display, side.switchedOn(efis_switch::kFirstOfficerHectopascals));
     display.metricAltShown = side.switchedOn(efis_switch::kFirstOfficerMetres);
 
-    // With neither of his displays shown his selections are not loaded: a key would save them
-    // into the captain's side.
+    // His selections do not stay after the layout unless his ND is shown (which puts the window's
+    // own back): a key would save them into the captain's side.
     if (!firstOfficersSideShown(cockpit.layout)) return;
+    const EfisState captains = display.efis;
+    const bool routeDataShown = display.routeDataShown;
+    const bool routeDataByKey = display.routeDataByKey;
     loadSide(display, false);
 
     const double altitude = std::exchange(cockpit.flight.altitude, cockpit.flight.copilotAlt);
@@ -285,6 +288,11 @@ void SixDisplayLayout::drawFirstOfficersSide(Displays& displays) {
     drawFirstOfficersNd(displays);
     drawPrimary(displays, elFirstOfficerZAR);
 
+    if (cockpit.layout.element(elFirstOfficerND).Hide) {
+        display.efis = captains;
+        display.routeDataShown = routeDataShown;
+        display.routeDataByKey = routeDataByKey;
+    }
     cockpit.flight.altitude = altitude;
     display.minimumsReset = minimumsReset;
     display.minimums = minimums;

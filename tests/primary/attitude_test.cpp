@@ -190,34 +190,37 @@ TEST_F(AttitudeTest, TheRisingRunwayIsSqueezedWithTheLateralScaleAndNothingAfter
     }
 }
 
-// With an ILS tuned the localiser's scale is drawn again after its pointer.
-TEST_F(AttitudeTest, AnIlsDrawsItsLocaliserScaleOnceMoreOverThePointer) {
+// With an ILS tuned the localiser's scale is drawn twice, both times under its pointer (drawn again
+// over it, the scale's centre mark would cut the diamond in two).
+TEST_F(AttitudeTest, AnIlsDrawsItsLocaliserScaleTwiceUnderThePointer) {
     constexpr Rect kPointer{-8, -112, 16, 12};
+    constexpr Rect kCentreMark{-2, -113, 4, 14};
     constexpr Rect kRightDot{55, -111, 10, 10};
     const auto inside = [](const Rect& area, const Mark& mark) {
         const Rect box = mark.box();
         return area.contains({box.left, box.bottom}) && area.contains({box.right(), box.top()});
     };
-    // The marks of the dot, and whether the last of them follows the pointer.
-    const auto rightDot = [&](int frequency) {
+    // The marks of a dot, and whether the centre mark is drawn after the pointer.
+    const auto scale = [&](int frequency) {
         tuneIls(0);
         cockpit.nav.nav1Freq = frequency;
-        int marks = 0;
-        bool afterPointer = false;
+        int dotMarks = 0;
+        bool pointerDrawn = false;
+        bool centreOverPointer = false;
         for (const Mark& mark : attitude().all()) {
-            if (hueOf(mark.ink.colour) == Hue::Magenta && inside(kPointer, mark)) {
-                afterPointer = false;
-            } else if (hueOf(mark.ink.colour) == Hue::White && inside(kRightDot, mark)) {
-                ++marks;
-                afterPointer = true;
-            }
+            const Hue hue = hueOf(mark.ink.colour);
+            if (hue == Hue::Magenta && inside(kPointer, mark)) pointerDrawn = true;
+            if (hue != Hue::White) continue;
+            if (inside(kRightDot, mark)) ++dotMarks;
+            if (inside(kCentreMark, mark) && pointerDrawn) centreOverPointer = true;
         }
-        return std::pair{marks, afterPointer};
+        EXPECT_TRUE(pointerDrawn) << frequency;
+        return std::pair{dotMarks, centreOverPointer};
     };
-    const auto [once, onceAfter] = rightDot(0x1100);  // a localiser, but no ILS frequency
+    const auto [once, over] = scale(0x1100);  // a localiser, but no ILS frequency
     EXPECT_GT(once, 0);
-    EXPECT_FALSE(onceAfter);
-    EXPECT_EQ(rightDot(0x1110), std::pair(2 * once, true));
+    EXPECT_FALSE(over);
+    EXPECT_EQ(scale(0x1110), std::pair(2 * once, false));
 }
 
 TEST_F(AttitudeTest, TheCduProgramsScaleIsWhiteWhateverTheDirectorLeft) {

@@ -104,11 +104,11 @@ private:
         drawLocaliserGround(receiver.isLocaliser(), ilsTuned);
         if (receiver.isLocaliser()) {
             const int needle = word == kNoDeviationWord ? 0 : localiserNeedle(word);
-            drawLateral(needle, !cockpit_.nav.localiserFailed());
+            drawLateral(needle, !cockpit_.nav.localiserFailed(), ilsTuned);
             if (runwayRises()) drawRisingRunway();
+        } else if (ilsTuned) {
+            drawLateralScale();
         }
-        // An ILS draws its scale once more, over the pointer and the runway.
-        if (ilsTuned) drawLateralScale();
         if (cockpit_.nav.localiserFailed()) drawLocaliserFlag();
     }
 
@@ -217,11 +217,14 @@ private:
         paint_.call(List::ExpandedLocaliserMarks);
     }
 
-    void drawLateral(double needle, bool withPointer) {
+    /// An ILS draws its scale once more, before the pointer: over it the scale's centre mark would
+    /// cut the diamond in two.
+    void drawLateral(double needle, bool withPointer, bool scaleTwice = false) {
         const double target = limited(needle, kNeedleLimit) / 127 * 42;
         if (std::abs(needle) > kExcessiveNeedle) cockpit_.nav.deviationExcess = true;
         pointers_.latDevSmoothed = eased(pointers_.latDevSmoothed, target, 10);
         drawLateralScale();
+        if (scaleTwice) drawLateralScale();
 
         const bool onFinal = expanded() && cockpit_.flight.radioAlt < kExpandedBelow;
         const bool onScale = onFinal ? !beyondExpandedScale() : std::abs(target) < 40;

@@ -303,6 +303,17 @@ TEST_F(DataCycleTest, TheCycleEasesTheApuOnFromWhereTheEngineDisplaysLeftIt) {
     EXPECT_DOUBLE_EQ(rpm, shown + (100 - shown) / 20);
 }
 
+/// The tape displays ease the oil too; the cycle goes on from where they left it.
+TEST_F(DataCycleTest, TheCycleEasesTheOilOnFromWhereTheTapesLeftIt) {
+    run(1);
+    double& pressure = cockpit.engines.oilPressEng1;
+    const double left = pressure - 3000;  // as the tapes may leave it
+    pressure = left;
+    frame();
+    const double reported = link.fsOils()[0].pressure;
+    EXPECT_DOUBLE_EQ(pressure, left + (reported - left) / 30);
+}
+
 TEST_F(DataCycleTest, ALongFailureCodeEndsTheShortOneBeforeIt) {
     files.put("sysvar.txt", "5600 4 FailureCode\n");
     sim.area.set<std::int32_t>(0x5600, 71);

@@ -97,6 +97,40 @@ TEST_F(EnginePages, EveryEngineDisplayThatGetsUnderWayMovesTheApuReadingsAStep) 
     EXPECT_DOUBLE_EQ(systems.apuRpm, 100 - 100 * 0.95 * 0.95);
 }
 
+/// Each tape display, powered or not, moves the oil of engines 1 and 2 a thirtieth of the way to
+/// what the simulator reports, and then takes the quantity and vibration just as reported.
+TEST_F(EnginePages, EveryTapeDisplayMovesTheOilAStepAndTakesTheQuantityAsReported) {
+    sim.area.set<std::uint16_t>(0x08B8, 13000);  // temperature
+    sim.area.set<std::uint16_t>(0x08BA, 12000);  // pressure
+    sim.area.set<std::uint16_t>(0x08D0, 8192);   // quantity
+    sim.area.set<std::uint32_t>(0x08D4, 4096);   // vibration
+    link.fsProgSetEx();
+    link.fsOils();
+    link.fsOilsExtra();
+    link.fsReadData();
+    const auto leave = [&] {
+        engines.oilTempEng1 = 10000;
+        engines.oilPressEng1 = 9000;
+        engines.oilQty1 = 16384;
+    };
+
+    leave();
+    systems.cockpitPowerBits = power_off::kAll;
+    tapes();
+    EXPECT_DOUBLE_EQ(engines.oilTempEng1, 10100);
+    EXPECT_DOUBLE_EQ(engines.oilPressEng1, 9100);
+    EXPECT_EQ(engines.oilQty1, 8192);
+    EXPECT_EQ(engines.engVibration1, 4096);
+
+    // Two displays in a frame: two steps. The compact page shows the quantity as reported.
+    leave();
+    systems.cockpitPowerBits = 0;
+    page = kDigitalEnginePage;
+    tapes();
+    EXPECT_TRUE(tapes().text("49.5").at({-88, -98}));
+    EXPECT_DOUBLE_EQ(engines.oilPressEng1, 9000 + 3000 * (1 - 29.0 / 30 * 29 / 30));
+}
+
 TEST_F(EnginePages, SecondaryPageLeavesTheVibrationForLaterDrawers) {
     engines.engVibration1 = 8192;
     for (const int shown : {kSecondaryEnginePage, kDigitalEnginePage}) {

@@ -81,13 +81,13 @@ void countFuelUsed(const Cycle& cycle, int engine, double poundsPerHour) {
 }
 
 /// The oil of engines 1 and 2 moves slowly, as real oil does.
-void easeOil(const Cycle& cycle, ShownEngine& shown, const reading::Oil& oil, double quantity) {
-    cycle.ease(shown.oilPress, oil.pressure, 30);
-    cycle.ease(shown.oilTemp, oil.temperature, 30);
+void easeOil(ShownEngine& shown, const reading::Oil& oil, double quantity, double n) {
+    shown.oilPress = eased(shown.oilPress, oil.pressure, n);
+    shown.oilTemp = eased(shown.oilTemp, oil.temperature, n);
     if (shown.n1 > kOilWarmAboveN1) shown.oilTemp = std::max(shown.oilTemp, kWarmOilTemperature);
 
     if (shown.oilQty == 0) shown.oilQty = quantity;
-    if (quantity != kNoOilQuantity) cycle.ease(shown.oilQty, quantity, 30);
+    if (quantity != kNoOilQuantity) shown.oilQty = eased(shown.oilQty, quantity, n);
 }
 
 }  // namespace
@@ -107,8 +107,16 @@ void EngineFeed::update(const Cycle& cycle, const reading::Flight& poll) {
         countFuelUsed(cycle, n, input.fuelFlow);
         if (!cycle.settling) noteFailure(cycle.cockpit, n, input.n1);
     }
-    ReadEngineOils(cycle);
-    for (int n = 1; n <= kMaxEngines; ++n) engines.setShown(n, shown_[n]);
+    // The oil goes on from where the last reader left it.
+    for (int n = 1; n <= kMaxEngines; ++n) {
+        const ShownEngine now = engines.shown(n);
+        ShownEngine& shown = shown_[n];
+        shown.oilTemp = now.oilTemp;
+        shown.oilPress = now.oilPress;
+        shown.oilQty = now.oilQty;
+        engines.setShown(n, shown);
+    }
+    ReadEngineOils(cycle.link, engines, cycle.settling);
 
     readThrustReference(cycle);
     learnThrottle(cycle);
@@ -133,22 +141,23 @@ void EngineFeed::smooth(const Cycle& cycle, int engine, const reading::Engine& i
     cycle.ease(shown.fuelFlow, input.fuelFlow, 10);
 }
 
-void EngineFeed::ReadEngineOils(const Cycle& cycle) {
-    const PerEngine<reading::Oil> oils{cycle.link.fsOils()};
-    const reading::OilsExtra extra = cycle.link.fsOilsExtra();
+void ReadEngineOils(SimLink& link, SimEngineData& engines, bool settling) {
+    const PerEngine<reading::Oil> oils{link.fsOils()};
+    const reading::OilsExtra extra = link.fsOilsExtra();
     const PerEngine<double> quantity{extra.quantity};
     const PerEngine<double> vibration{extra.vibration};
 
     for (int n = 1; n <= kMaxEngines; ++n) {
-        ShownEngine& shown = shown_[n];
+        ShownEngine shown = engines.shown(n);
         shown.vibration = vibration[n];
         if (n <= 2) {
-            easeOil(cycle, shown, oils[n], quantity[n]);
+            easeOil(shown, oils[n], quantity[n], settling ? 1 : 30);
         } else {
             shown.oilTemp = oils[n].temperature;
             shown.oilPress = oils[n].pressure;
             shown.oilQty = quantity[n];
         }
+        engines.setShown(n, shown);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "zar/eicas/tape_display.h"
 
 #include "zar/artwork/builders.h"
+#include "zar/data/engine_feed.h"
 #include "zar/data/epr.h"
 #include "zar/data/systems_feed.h"
 #include "zar/eicas/engine_pages.h"
 #include "zar/eicas/lettering.h"
 #include "zar/eicas/side_blocks.h"
+#include "zar/link/sim_link.h"
 #include "zar/state/cockpit.h"
 
 namespace zar {
@@ -132,11 +134,25 @@ void drawTapes(Scene& scene, EngineTapeMemory& memory) {
     drawCabinPressure(scene, DeltaWidth::InForce);
 }
 
+/// The tapes read the oil afresh: a step of easing, then the quantity and vibration as reported.
+void refreshEngineData(Scene& scene) {
+    SimEngineData& engines = scene.cockpit.engines;
+    ReadEngineOils(scene.link, engines);
+    const reading::OilsExtra extra = scene.link.fsOilsExtra();
+    for (int n = 1; n <= kMaxEngines; ++n) {
+        ShownEngine shown = engines.shown(n);
+        shown.vibration = extra.vibration[n - 1];
+        shown.oilQty = extra.quantity[n - 1];
+        engines.setShown(n, shown);
+    }
+    easeApu(scene.cockpit.systems, scene.sysVars);
+}
+
 }  // namespace
 
 void crtEngineV(Scene& scene, EicasMemory& memory, Point origin) {
     Cockpit& cockpit = scene.cockpit;
-    easeApu(cockpit.systems, scene.sysVars);
+    refreshEngineData(scene);
     if (!eicasPowered(cockpit, takeUnitRequest(cockpit))) return;
     wrapEnginePage(cockpit.display, kDigitalEnginePage);
 

@@ -53,37 +53,65 @@ double displayedAltitude(bool altimeterFailed) {
 
 double zeroAbove(double limit, double value) { return value > limit ? 0 : value; }
 
+/// The thirteen outputs of a poll, in the order of the arguments.
 struct MainValues {
-    double* latitude;
-    double* longitude;
-    double* heading;
-    double* pitch;
-    double* bank;
-    double* ias;
-    double* tas;
-    double* radioAltitude;
-    double* mach;
-    double* throttle;
-    double* magVar;
+    double latitude = 0;
+    double longitude = 0;
+    double altitude = 0;
+    double heading = 0;
+    double pitch = 0;
+    double bank = 0;
+    double ias = 0;
+    double tas = 0;
+    double verticalSpeed = 0;
+    double radioAltitude = 0;
+    double mach = 0;
+    double throttle = 0;
+    double magVar = 0;
 };
 
-/// The exchange, and the outputs that both polls have in common.
-std::int32_t pollMainValues(Batch batch, const MainValues& out) {
+/// The exchange, with its status.
+std::int32_t exchange(Batch batch) {
     if (!connected()) return SIMTAP_POLL_NOT_CONNECTED;
-    if (!exchangeBatch(batch)) return SIMTAP_FAILED;
+    return statusOf(exchangeBatch(batch));
+}
 
-    *out.magVar = magneticVariation();
-    *out.latitude = fixedPoint(0x0560) * 90 / kLatitudeUnitsPerQuadrant;
-    *out.longitude = degrees(fixedPoint(0x0568));
-    *out.pitch = attitude(u32(0x0578));
-    *out.bank = attitude(u32(0x057C));
-    *out.heading = degrees(u32(0x0580)) + magneticVariation();
-    *out.tas = u32(0x02B8) / 128.0;
-    *out.ias = u32(0x02BC) / 128.0;
-    *out.radioAltitude = (u32(0x31E4) >> 16) * kFeetPerMetre;
-    *out.mach = u16(0x11C6) / 20478.0;
-    *out.throttle = u16(0x088C) * 100.0 / 16383;
-    return SIMTAP_DONE;
+/// The outputs that both polls work out alike; altitude and vertical speed are theirs.
+MainValues commonValues() {
+    MainValues values;
+    values.magVar = magneticVariation();
+    values.latitude = fixedPoint(0x0560) * 90 / kLatitudeUnitsPerQuadrant;
+    values.longitude = degrees(fixedPoint(0x0568));
+    values.pitch = attitude(u32(0x0578));
+    values.bank = attitude(u32(0x057C));
+    values.tas = u32(0x02B8) / 128.0;
+    values.ias = u32(0x02BC) / 128.0;
+    values.heading = degrees(u32(0x0580)) + values.magVar;
+    values.radioAltitude = (u32(0x31E4) >> 16) * kFeetPerMetre;
+    values.mach = u16(0x11C6) / 20478.0;
+    values.throttle = u16(0x088C) * 100.0 / 16383;
+    return values;
+}
+
+/// In the order in which the values are worked out: one variable passed for two outputs keeps
+/// the later of them.
+void give(const MainValues& values, double* latitude, double* longitude, double* altitude,
+          double* heading, double* pitch, double* bank, double* ias, double* tas,
+          double* verticalSpeed, double* radioAltitude, double* mach, double* throttle,
+          double* magVar) {
+    *magVar = values.magVar;
+    *latitude = values.latitude;
+    *longitude = values.longitude;
+    *pitch = values.pitch;
+    *bank = values.bank;
+    *tas = values.tas;
+    *ias = values.ias;
+    *verticalSpeed = values.verticalSpeed;
+    *altitude = values.altitude;
+    *heading = values.heading;
+    *radioAltitude = values.radioAltitude;
+    *mach = values.mach;
+    *throttle = values.throttle;
 }
 
 }  // namespace
@@ -92,14 +120,15 @@ SIMTAP_EXPORT fsReadData(double* latitude, double* longitude, double* altitude, 
                          double* pitch, double* bank, double* ias, double* tas,
                          double* verticalSpeed, double* radioAltitude, double* mach,
                          double* throttle, double* magVar) {
-    const auto status = pollMainValues(Batch::Full, {latitude, longitude, heading, pitch, bank, ias,
-                                                     tas, radioAltitude, mach, throttle, magVar});
-    if (status != SIMTAP_DONE) return status;
+    if (const auto status = exchange(Batch::Full); status != SIMTAP_DONE) return status;
 
-    *altitude = displayedAltitude(u8(0x0B66) != 0);
-    *verticalSpeed = std::clamp(dbl(0x31A0) * 60, -15000.0, 15000.0);
-    *ias = zeroAbove(10000, *ias);
-    *radioAltitude = zeroAbove(150000, *radioAltitude);
+    MainValues values = commonValues();
+    values.ias = zeroAbove(10000, values.ias);
+    values.verticalSpeed = std::clamp(dbl(0x31A0) * 60, -15000.0, 15000.0);
+    values.altitude = displayedAltitude(u8(0x0B66) != 0);
+    values.radioAltitude = zeroAbove(150000, values.radioAltitude);
+    give(values, latitude, longitude, altitude, heading, pitch, bank, ias, tas, verticalSpeed,
+         radioAltitude, mach, throttle, magVar);
     return SIMTAP_DONE;
 }
 
@@ -107,27 +136,38 @@ SIMTAP_EXPORT fsReadDataMin(double* latitude, double* longitude, double* altitud
                             double* pitch, double* bank, double* ias, double* tas,
                             double* verticalSpeed, double* radioAltitude, double* mach,
                             double* throttle, double* magVar) {
-    const auto status =
-        pollMainValues(Batch::Reduced, {latitude, longitude, heading, pitch, bank, ias, tas,
-                                        radioAltitude, mach, throttle, magVar});
-    if (status != SIMTAP_DONE) return status;
+    if (const auto status = exchange(Batch::Reduced); status != SIMTAP_DONE) return status;
 
+    MainValues values = commonValues();
     const std::int32_t climbWord = s32(0x02C8);
-    *altitude = displayedAltitude(false);
-    *verticalSpeed = (climbWord > 32000 ? climbWord - 65536 : climbWord) * 196.86 / 256;
+    values.verticalSpeed = (climbWord > 32000 ? climbWord - 65536 : climbWord) * 196.86 / 256;
+    values.altitude = displayedAltitude(false);
+    give(values, latitude, longitude, altitude, heading, pitch, bank, ias, tas, verticalSpeed,
+         radioAltitude, mach, throttle, magVar);
     return SIMTAP_DONE;
 }
 
-SIMTAP_EXPORT fsProgSet(const double* mask, double* simState, double* groundSpeed) {
+namespace {
+
+/// The state words of the last poll; the mask is read before any output is written.
+std::int32_t setGroups(const double* mask, double* simState, double* groundSpeed,
+                       double* extraWord) {
     if (!raiseIfConnected(Flag::reqSimState)) return SIMTAP_NOT_CONNECTED;
-    library().pollMask = trunc16(*mask);
+    const std::uint16_t groups = trunc16(*mask);
     *simState = zeroAbove(32, u16(0x05DC) + (u16(0x0264) ? 2 : 0) + (u8(0x3541) ? 8 : 0));
     *groundSpeed = u32(0x02B4) / 65536.0 * 3600 / kMetresPerMile;
+    if (extraWord != nullptr) *extraWord = u16(0x556A);
+    library().pollMask = groups;
     return SIMTAP_DONE;
+}
+
+}  // namespace
+
+SIMTAP_EXPORT fsProgSet(const double* mask, double* simState, double* groundSpeed) {
+    return setGroups(mask, simState, groundSpeed, nullptr);
 }
 
 SIMTAP_EXPORT fsProgSetEx(const double* mask, double* simState, double* groundSpeed,
                           double* extraWord) {
-    if (connected()) *extraWord = u16(0x556A);
-    return fsProgSet(mask, simState, groundSpeed);
+    return setGroups(mask, simState, groundSpeed, extraWord);
 }

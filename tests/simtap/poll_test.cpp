@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/simtap/bench.h"
 
 namespace simtap {
@@ -69,6 +71,67 @@ TEST_F(Poll, KeepsTheRulesForOddValues) {
         EXPECT_NEAR(poll()[output], full, tolerance) << output;
         EXPECT_NEAR(outputs<13>(fsReadDataMin)[output], reduced, tolerance) << output;
     }
+}
+
+TEST_F(Poll, AVariablePassedForTwoOutputsKeepsTheOneWorkedOutLater) {
+    // The outputs in the order in which both polls work them out.
+    constexpr std::array kComputed{kMagVar, kLat,      kLon,     kPitch,    kBank, kTas,     kIas,
+                                   kVs,     kAltitude, kHeading, kRadioAlt, kMach, kThrottle};
+    std::array<std::size_t, 13> rank{};
+    for (std::size_t at = 0; at < kComputed.size(); ++at) rank[kComputed[at]] = at;
+
+    // Thirteen different outputs; a radio altitude above the airspeed's limit of 10000.
+    for (const auto& [offset, value] : {std::pair{0x0564, 5000875U},
+                                        {0x056C, 0x40000000U},
+                                        {0x0574, 1000U},
+                                        {0x0578, 0x01000000U},
+                                        {0x057C, 0xFF000000U},
+                                        {0x0580, 0x20000000U},
+                                        {0x02B8, 38400U},
+                                        {0x02BC, 32000U},
+                                        {0x02C8, 512U},
+                                        {0x31E4, 3657U << 16}}) {
+        sim.area.set(offset, value);
+    }
+    sim.area.set(0x31A0, 10.0);
+    setWord(0x02A0, 1000);
+    setWord(0x11C6, 10239);
+    setWord(0x088C, 8000);
+    poll();
+
+    for (auto* const read : {fsReadData, fsReadDataMin}) {
+        std::array<double, 13> apart{};
+        const auto call = [read](std::array<double*, 13> at) {
+            return read(at[0], at[1], at[2], at[3], at[4], at[5], at[6], at[7], at[8], at[9],
+                        at[10], at[11], at[12]);
+        };
+        std::array<double*, 13> places{};
+        for (std::size_t output = 0; output < 13; ++output) places[output] = &apart[output];
+        ASSERT_EQ(call(places), 0);
+        ASSERT_EQ(std::set(apart.begin(), apart.end()).size(), 13U);
+
+        for (std::size_t later = 1; later < 13; ++later) {
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                std::array<double, 13> shared{};
+                for (std::size_t output = 0; output < 13; ++output) {
+                    places[output] = &shared[output];
+                }
+                places[later] = &shared[earlier];
+                call(places);
+                const std::size_t last = rank[earlier] > rank[later] ? earlier : later;
+                EXPECT_EQ(shared[earlier], apart[last]) << earlier << " and " << later;
+            }
+        }
+    }
+
+    double both = 0;
+    double groundSpeed = 0;
+    setWord(0x05DC, 1);
+    setWord(0x556A, 4);
+    fsProgSetEx(in(1.0), &both, &groundSpeed, &both);
+    poll();
+    fsProgSetEx(in(1.0), &both, &groundSpeed, &both);
+    EXPECT_EQ(both, 4);  // the extra word, worked out after the state
 }
 
 TEST_F(Poll, FetchesClearedBlocksOnceAndStickyOnesForGood) {

@@ -136,6 +136,27 @@ TEST_F(Protocol, AFailedPollLeavesTheOutputsAloneAndDisconnects) {
     EXPECT_EQ(status, 44);
 }
 
+TEST_F(Protocol, ATrafficRecordAnsweredWithAFailingReplyValueStillArrives) {
+    // Every queued read is answered alike, whoever queued it: the traffic slot too.
+    sim.area.set(0xF080, 77);
+    std::array<std::int32_t, 4> words{};
+    std::array<double, 3> place{};
+    const auto ask = [&] {
+        const std::int32_t first = 0;
+        return getTCAS(&first, &words[0], &place[0], &place[1], &place[2], &words[1], &words[2],
+                       &words[3]);
+    };
+    ask();
+    sim.tamper = [](std::span<std::byte>, int& reply) { reply = 0; };
+    poll();
+    EXPECT_EQ(status, 1);
+
+    sim.tamper = nullptr;
+    fsInitialize(in(1.0));
+    EXPECT_EQ(ask(), 0);
+    EXPECT_EQ(words[0], 77);
+}
+
 TEST_F(Protocol, WithoutASimulatorEveryCallSaysSo) {
     std::int32_t value = 0;
     std::int16_t word = 0;

@@ -314,6 +314,17 @@ TEST(CduTypeRecord, NumbersThatAreNotFiniteReadAsZero) {
     }
 }
 
+TEST(CduTypeRecord, ZeroBytesInItsTextsReadAsBlanks) {
+    // A text that the CDU program has not filled holds zero bytes. Kept as they are, they would
+    // survive the trimming of blanks, and the speed tape would write "/138" beside REF.
+    std::string bytes(10509, '\0');
+    bytes.replace(177, 4, "KJFK");
+    bytes[195] = '5';
+    const CduTypeRecord record = decodeCduTypeRecord(bytes);
+    EXPECT_THAT((std::array{record.cduRunwayIdent, record.cduTakeoffFlaps, record.cduLandingFlaps}),
+                ElementsAre("KJFK     ", "5 ", "  "));
+}
+
 TEST_F(TypeLoad, EachLoadRepeatsTheCustomerCodesTestNegationsIncluded) {
     const std::pair<std::string_view, bool> cases[] = {
         {"custom1", true}, {"no custom1", false}, {"custom1 off", false}, {"custom2", false}};

@@ -35,6 +35,8 @@ struct Fields {
         return finiteOr(fieldAt<double>(bytes, offset).value_or(0));
     }
 
+    /// A zero byte is a place that the CDU program has not filled. It reads as a blank, so that
+    /// an unfilled text is empty once its blanks are trimmed.
     std::string text(std::size_t offset, std::size_t length) const {
         if (bytes.size() < offset + length) return {};
         std::string characters(bytes.substr(offset, length));

@@ -248,6 +248,32 @@ TEST_F(ArtworkTest, TheDashedMapRingComesRoundToNorthAgain) {
     EXPECT_EQ(ring.line(compassPoint(150, 320), compassPoint(150, 340)).count(), 1);
 }
 
+TEST_F(ArtworkTest, TheMapsCompassCardsComeRoundToNorthAgain) {
+    // Their ticks run from 0 to 360 degrees, so the north tick is drawn twice and stands out more.
+    struct Case {
+        List card;
+        double radius;
+        double tenTick;
+        int ticks;
+    };
+    for (const auto& [card, radius, tenTick, ticks] : {
+             Case{List::ArcTicks, 252, 20, 73},
+             Case{List::RoseCard, 133, 12, 73},
+             Case{List::RoseWithoutLabels, 133, 12, 37},
+         }) {
+        SCOPED_TRACE(static_cast<int>(card));
+        const Frame frame = rebuilt(card);
+        const auto tick = [&](double angle) {
+            return frame.line(compassPoint(radius, angle), compassPoint(radius - tenTick, angle));
+        };
+        EXPECT_EQ(frame.lines().count(), ticks);
+        EXPECT_EQ(tick(0).count(), 2);
+        EXPECT_EQ(tick(350).count(), 1);
+    }
+    // The cards of the classic instruments go round once.
+    EXPECT_EQ(rebuilt(List::RmiCard).lines().count(), 72);
+}
+
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {
     const List chain = sideList(List::TrafficChain, false);
     draw([&] { paint.cached(List::Route, [] {}); });

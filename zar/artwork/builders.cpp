@@ -50,8 +50,10 @@ void drawTicks(Painter& paint, Several<double> angles, double from, double to) {
     paint.lines(ends);
 }
 
-void drawCompassTicks(Painter& paint, double radius, double longTick, double shortTick) {
-    drawTicks(paint, allRound(10), radius, radius - longTick);
+void drawCompassTicks(Painter& paint, double radius, double longTick, double shortTick,
+                      North north) {
+    const double lastTen = north == North::Twice ? 360 : 350;
+    drawTicks(paint, steps(0, lastTen, 10), radius, radius - longTick);
     drawTicks(paint, steps(5, 355, 10), radius, radius - shortTick);
 }
 

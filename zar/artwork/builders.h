@@ -24,8 +24,11 @@ std::vector<Point> pointsAt(double radius, Several<double> angles);
 /// Radial ticks from one radius to the other.
 void drawTicks(Painter& paint, Several<double> angles, double from, double to);
 
-/// A compass card's ticks, inwards from `radius`: long at the tens, short at the fives.
-void drawCompassTicks(Painter& paint, double radius, double longTick, double shortTick);
+/// A compass card's ticks, inwards from `radius`: long at the tens, short at the fives. A card
+/// whose tens come round to 360 draws north twice, so that it stands out more.
+enum class North { Once, Twice };
+void drawCompassTicks(Painter& paint, double radius, double longTick, double shortTick,
+                      North north = North::Once);
 
 /// The labels of a compass card. Each starts left of its tick by a distance that suits its digits.
 struct CompassLabels {

@@ -20,7 +20,7 @@ void drawArcLine(Painter& paint) { paint.glArc({}, kRadius, 300, 420, 2); }
 void compileArc(Painter& paint, const Settings& settings) {
     paint.compile(List::ArcTicks, [&] {
         paint.myglColor5f(Colour::grey(0.8));
-        drawCompassTicks(paint, kRadius, 20, 10);
+        drawCompassTicks(paint, kRadius, 20, 10, North::Twice);
     });
     paint.compile(List::ArcLabels, [&] {
         paint.myglColor5f(Colour::grey(0.8));

@@ -15,12 +15,13 @@ constexpr CompassLabels kLabels{
 
 void compileCard(Painter& paint, bool north360) {
     paint.compile(List::RoseCard, [&] {
-        drawCompassTicks(paint, kRadius, 12, 5);
+        drawCompassTicks(paint, kRadius, 12, 5, North::Twice);
         drawCompassLabels(paint, kLabels, north360);
     });
     paint.compile(List::RoseWithoutLabels, [&] {
         paint.myglColor5f(Colour::grey(0.8));
-        drawTicks(paint, allRound(10), kRadius, kRadius - 12);
+        // As the card it stands in for, round to north again.
+        drawTicks(paint, steps(0, 360, 10), kRadius, kRadius - 12);
     });
     paint.compile(List::RoseHeadingPointer, [&] {
         selectWhite(paint, 2);

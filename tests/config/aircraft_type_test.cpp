@@ -6,6 +6,7 @@
 #include "zar/config/aircraft_type_loader.h"
 #include "zar/config/avionics_file.h"
 #include "zar/config/cdu_type_file.h"
+#include "zar/config/settings_keys.h"
 #include "zar/config/weight_tables.h"
 
 namespace zar {
@@ -348,6 +349,22 @@ TEST_F(TypeLoad, TheAvionicsFileAppliesOnceEnabledAndWinsOverTheType) {
     DoAvionicsBin(context, false);
     doType(context);
     EXPECT_EQ(aircraft.mmo, 0.9) << "the remote code loads without the wait";
+}
+
+/// Only the settings file's own "Off", which every exit writes, leaves the dimming switch alone.
+TEST_F(TypeLoad, EveryOtherReaderTakesAnyDimmingLineAsTheSwitch) {
+    load({"nodimming=off"});
+    EXPECT_TRUE(settings.noDimming) << "type file";
+
+    settings.noDimming = false;
+    cockpit.link.netDir = "net\\";
+    files.put("net\\avionics_b.bin", textOf({"enabled=on", "nodimming=off"}));
+    DoAvionicsBin(context, false);
+    EXPECT_TRUE(settings.noDimming) << "avionics file";
+
+    settings.noDimming = false;
+    DoIniStuff(context, "nodimming", "off");
+    EXPECT_TRUE(settings.noDimming) << "prompt";
 }
 
 }  // namespace

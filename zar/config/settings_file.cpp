@@ -82,8 +82,7 @@ void DoIni(const ConfigContext& context) {
     restorePassDefaults(settings);
     const bool report = true;
     for (const auto& [key, value] : readSettingsLines(context, report)) {
-        applyPassKey(context, key, value);
-        DoIniStuff(context, key, value);
+        applySettingsLine(context, key, value);
     }
     settings.settingsLoaded = true;
 

@@ -158,12 +158,8 @@ void amber(Context context, Value value) {
     }
 }
 
-/// Any line switches the dimming off, whatever it says, but for the "Off" that every exit writes
-/// while the displays still dim: taken as a request, it would take the dimming and the blanking
-/// key away from the second start on. Like no line at all, it leaves the switch as it is.
-void noDimming(Context context, Value value) {
-    if (value != "off") context.cockpit.settings.noDimming = true;
-}
+/// Any line switches the dimming off, whatever it says (but see `applySettingsLine`).
+void noDimming(Context context, Value) { context.cockpit.settings.noDimming = true; }
 
 void greyTape(Context context, Value value) {
     bool& grey = context.cockpit.settings.greyTape;
@@ -480,9 +476,15 @@ void applyStartKey(const ConfigContext& context, std::string_view key, std::stri
     applyRule(kStartKeys, context, key, value);
 }
 
-void applyPassKey(const ConfigContext& context, std::string_view key, std::string_view value) {
+void applySettingsLine(const ConfigContext& context, std::string_view key, std::string_view value) {
     applyRule(kPassKeys, context, key, value);
     applyFlapDetentKey(context.cockpit, key, value);
+
+    // The "Off" that every exit writes while the displays still dim: taken as a request, it would
+    // take the dimming and the blanking key away from the second start on. Like no line at all,
+    // it leaves the switch as it is. The other readers take it as any other line.
+    if (key == "nodimming" && value == "off") return;
+    DoIniStuff(context, key, value);
 }
 
 void DoIniStuff(const ConfigContext& context, std::string_view key, std::string_view value) {

@@ -16,8 +16,9 @@ constexpr int kFullTcasAltRange = 50000;
 /// Applies a key that must be known before the window opens, and so is read only at start.
 void applyStartKey(const ConfigContext& context, std::string_view key, std::string_view value);
 
-/// Applies a key that only the settings file can set.
-void applyPassKey(const ConfigContext& context, std::string_view key, std::string_view value);
+/// Applies a line of the settings pass: a key that only the settings file can set, then one that
+/// `DoIniStuff` applies.
+void applySettingsLine(const ConfigContext& context, std::string_view key, std::string_view value);
 
 /// Applies a key that a type file, the avionics file and the operator's prompt can set as well.
 void DoIniStuff(const ConfigContext& context, std::string_view key, std::string_view value);

@@ -234,6 +234,26 @@ TEST_F(ArtworkTest, TheDashedMapRingComesRoundToNorthAgain) {
     EXPECT_EQ(ring.line(compassPoint(150, 320), compassPoint(150, 340)).count(), 1);
 }
 
+TEST_F(ArtworkTest, SmoothedHubsAreOutlinedTriangleByTriangleRoundToNorthAgain) {
+    // Each hub is a fan of 15-degree triangles from 0 to 360 degrees: smoothed, every triangle
+    // gets its own outline, so the first rim segment is stroked twice.
+    for (const List dial :
+         {List::StandbyAltimeterDial, List::Altimeter767Dial, List::StandbyNeedleHub}) {
+        SCOPED_TRACE(static_cast<int>(dial));
+        for (const bool smooth : {true, false}) {
+            cockpit.settings.qualityHi = smooth;
+            const Frame hub = rebuilt(dial);
+            for (const double radius : {9.0, 6.0}) {
+                SCOPED_TRACE(radius);
+                const auto rim = [&](double angle) { return compassPoint(radius, angle); };
+                EXPECT_EQ(hub.line(rim(0), rim(15)).count(), smooth ? 2 : 0);
+                EXPECT_EQ(hub.line(rim(15), rim(30)).count(), smooth ? 1 : 0);
+                EXPECT_EQ(hub.line({0, 0}, rim(90)).count(), smooth ? 2 : 0);
+            }
+        }
+    }
+}
+
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {
     const List chain = sideList(List::TrafficChain, false);
     draw([&] { paint.cached(List::Route, [] {}); });

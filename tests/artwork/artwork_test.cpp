@@ -179,6 +179,32 @@ TEST_F(ArtworkTest, TheClassicAirspeedDialsKeepEachTicksWidth) {
     }
 }
 
+TEST_F(ArtworkTest, EachAirspeedDialStrokesTheKneeFromBothSidesOfTheScale) {
+    // The 20-knot steps end with a major tick ten knots on from 240, the 50-knot steps begin with
+    // one at 250: the two meet at the knee.
+    struct Case {
+        List dial;
+        double majorFrom;
+        double majorTo;
+    };
+    Relist(paint, cockpit);
+    for (const auto& [dial, majorFrom, majorTo] : {
+             Case{List::StandbyAirspeedDial, 90, 100},
+             Case{List::Airspeed767Dial, 95, 105},
+             Case{List::Airspeed737Dial, 95, 105},
+         }) {
+        SCOPED_TRACE(static_cast<int>(dial));
+        const Frame frame = draw([&] { paint.call(dial); });
+        const auto majorTicks = [&](double knots) {
+            const double angle = airspeedDialAngle(knots);
+            return frame.line(compassPoint(majorFrom, angle), compassPoint(majorTo, angle)).count();
+        };
+        EXPECT_EQ(majorTicks(250), 2);
+        EXPECT_EQ(majorTicks(240), 1);
+        EXPECT_EQ(majorTicks(300), 1);
+    }
+}
+
 TEST_F(ArtworkTest, CompassCardsLabelNorthAsTheSettingSays) {
     for (const List card : {List::RoseCard, List::ArcLabels, List::RmiCard, List::Hsi737Card}) {
         for (const bool north360 : {true, false}) {

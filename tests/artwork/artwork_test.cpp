@@ -180,6 +180,32 @@ TEST_F(ArtworkTest, TheClassicAirspeedDialsKeepEachTicksWidth) {
     }
 }
 
+TEST_F(ArtworkTest, EachAirspeedDialStrokesTheKneeFromBothSidesOfTheScale) {
+    // The 20-knot steps end with a major tick ten knots on from 240, the 50-knot steps begin with
+    // one at 250: the two meet at the knee.
+    struct Case {
+        List dial;
+        double majorFrom;
+        double majorTo;
+    };
+    Relist(paint, cockpit);
+    for (const auto& [dial, majorFrom, majorTo] : {
+             Case{List::StandbyAirspeedDial, 90, 100},
+             Case{List::Airspeed767Dial, 95, 105},
+             Case{List::Airspeed737Dial, 95, 105},
+         }) {
+        SCOPED_TRACE(static_cast<int>(dial));
+        const Frame frame = draw([&] { paint.call(dial); });
+        const auto majorTicks = [&](double knots) {
+            const double angle = airspeedDialAngle(knots);
+            return frame.line(compassPoint(majorFrom, angle), compassPoint(majorTo, angle)).count();
+        };
+        EXPECT_EQ(majorTicks(250), 2);
+        EXPECT_EQ(majorTicks(240), 1);
+        EXPECT_EQ(majorTicks(300), 1);
+    }
+}
+
 TEST_F(ArtworkTest, CompassCardsLabelNorthAsTheSettingSays) {
     for (const List card : {List::RoseCard, List::ArcLabels, List::RmiCard, List::Hsi737Card}) {
         for (const bool north360 : {true, false}) {
@@ -272,6 +298,26 @@ TEST_F(ArtworkTest, TheMapsCompassCardsComeRoundToNorthAgain) {
     }
     // The cards of the classic instruments go round once.
     EXPECT_EQ(rebuilt(List::RmiCard).lines().count(), 72);
+}
+
+TEST_F(ArtworkTest, SmoothedHubsAreOutlinedTriangleByTriangleRoundToNorthAgain) {
+    // Each hub is a fan of 15-degree triangles from 0 to 360 degrees: smoothed, every triangle
+    // gets its own outline, so the first rim segment is stroked twice.
+    for (const List dial :
+         {List::StandbyAltimeterDial, List::Altimeter767Dial, List::StandbyNeedleHub}) {
+        SCOPED_TRACE(static_cast<int>(dial));
+        for (const bool smooth : {true, false}) {
+            cockpit.settings.qualityHi = smooth;
+            const Frame hub = rebuilt(dial);
+            for (const double radius : {9.0, 6.0}) {
+                SCOPED_TRACE(radius);
+                const auto rim = [&](double angle) { return compassPoint(radius, angle); };
+                EXPECT_EQ(hub.line(rim(0), rim(15)).count(), smooth ? 2 : 0);
+                EXPECT_EQ(hub.line(rim(15), rim(30)).count(), smooth ? 1 : 0);
+                EXPECT_EQ(hub.line({0, 0}, rim(90)).count(), smooth ? 2 : 0);
+            }
+        }
+    }
 }
 
 TEST_F(ArtworkTest, ARebuildDropsCachedListsAndRestoresTheTrafficChain) {

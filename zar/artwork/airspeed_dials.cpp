@@ -51,6 +51,11 @@ void drawDial(Painter& paint, const AirspeedFace& face) {
         const int majorKnots = knots < kKneeKnots ? 10 : 50;
         (knots % majorKnots == 0 ? major : minor).push_back(airspeedDialAngle(knots));
     }
+    // The 20-knot steps below the knee end with a tick ten knots past their last step, on their
+    // own law; it lies within a hundredth of a degree of the knee's own tick, which strokes it
+    // again.
+    constexpr double kDegreesPerKnotBelowKnee = 155.0 / 120;
+    major.push_back(airspeedDialAngle(kKneeKnots - 10) + 10 * kDegreesPerKnotBelowKnee);
 
     paint.glWhite();
     drawTicks(paint, steps(0, 25, 5), 95, 100);

@@ -26,11 +26,25 @@ constexpr CompassLabels cardLabels(double size) {
     return {.radius = 110, .size = size, .leadOneDigit = 4, .leadTeens = 15, .leadFromTwenty = 15};
 }
 
+/// A fan of 15-degree triangles from the centre, round to north again; if `smooth`, each one
+/// outlined, so the first segment of the rim is stroked twice.
+void drawHubDisc(Painter& paint, double radius, bool smooth) {
+    std::vector<Point> fan;
+    for (const double angle : steps(0, 360, 15)) {
+        fan.insert(fan.end(), {{}, compassPoint(radius, angle), compassPoint(radius, angle + 15)});
+    }
+    paint.triangles(fan);
+    if (!smooth) return;
+    for (std::size_t corner = 0; corner < fan.size(); corner += 3) {
+        paint.loop({fan[corner], fan[corner + 1], fan[corner + 2]});
+    }
+}
+
 void drawHub(Painter& paint, bool smooth) {
     paint.glWhite();
-    fillSmoothly(paint, pointsAt(9, allRound(15)), smooth);
+    drawHubDisc(paint, 9, smooth);
     paint.glDefaultColor();
-    fillSmoothly(paint, pointsAt(6, allRound(15)), smooth);
+    drawHubDisc(paint, 6, smooth);
 }
 
 void drawAltimeter(Painter& paint, const AltimeterFace& face, bool smooth) {

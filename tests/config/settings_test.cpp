@@ -299,6 +299,29 @@ TEST_F(SettingsFile, AFileThatCannotBeSeenAtALaterReadingIsKept) {
     EXPECT_EQ(files.contents("zar.ini"), "ISIS=On\r\n");
 }
 
+/// Once a reading has brought every key in again, the exit saves what changed since; keys that
+/// only the start reads are never read again, so a file unread then is kept for good.
+TEST_F(SettingsFile, AFileReadInFullAgainIsSavedAgain) {
+    startWith({"ISIS=On", "Title=Off"});
+    failEvery(Operation::Info);
+    DoIni(context);
+    files.fails = nullptr;
+    DoIni(context);
+    settings.arc45 = true;
+    EXPECT_THAT(saved(), testing::AllOf(HasSubstr("Arc45=On"), HasSubstr("ISIS=On"),
+                                        HasSubstr("Title=Off")));
+
+    files.put("zar.ini", "ISIS=On\r\n");
+    forgetEverything();
+    failEvery(Operation::Read);
+    readStartSettings(context);
+    files.fails = nullptr;
+    DoIni(context);
+    DoIni(context);
+    EXPECT_FALSE(SaveIni(context));
+    EXPECT_EQ(files.contents("zar.ini"), "ISIS=On\r\n");
+}
+
 TEST_F(SettingsFile, GarbageChangesNothing) {
     start();
     const Settings defaults = settings;

@@ -73,8 +73,8 @@ void correctBeforeSaving(Settings& settings) {
 void readStartSettings(const ConfigContext& context) {
     const bool report = false;
     const auto lines = readSettingsLines(context, report);
-    // No later reading applies these keys, so a file whose lines were missed now stays unsaved.
-    if (!lines) context.cockpit.program.startKeysUnread = context.cockpit.settings.settingsUnread;
+    // No later reading applies these keys, so a file that a later reading finds is not saved over.
+    if (!lines) context.cockpit.program.startKeysUnread = true;
     for (const auto& [key, value] : lines.value_or(std::vector<KeyValue>{})) {
         applyStartKey(context, key, value);
     }
@@ -89,8 +89,8 @@ void DoIni(const ConfigContext& context) {
     restorePassDefaults(settings);
     const bool report = true;
     const auto lines = readSettingsLines(context, report);
-    // A reading in full brings back what a reading that missed the file left at its defaults.
-    if (lines && !cockpit.program.startKeysUnread) settings.settingsUnread = false;
+    // A reading of the whole file brings back what an earlier one missed, but for the start keys.
+    if (lines) settings.settingsUnread = cockpit.program.startKeysUnread;
     for (const auto& [key, value] : lines.value_or(std::vector<KeyValue>{})) {
         applyPassKey(context, key, value);
         DoIniStuff(context, key, value);

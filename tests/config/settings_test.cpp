@@ -299,6 +299,43 @@ TEST_F(SettingsFile, AFileThatCannotBeSeenAtALaterReadingIsKept) {
     EXPECT_EQ(files.contents("zar.ini"), "ISIS=On\r\n");
 }
 
+/// The exit saves over the file once every key of it has reached the program: the start keys at
+/// the first reading, which no later one repeats, and the others at the last reading.
+TEST_F(SettingsFile, IsSavedOverOnceEveryKeyOfItWasRead) {
+    struct Case {
+        Operation failing;
+        bool atTheStart;
+        bool savedOver;
+    };
+    for (const auto [failing, atTheStart, savedOver] : {
+             Case{Operation::Info, false, true},  // out of sight at a reload, read at the next
+             Case{Operation::Read, true, false},
+             Case{Operation::Info, true, false},  // out of sight at the start only
+         }) {
+        SCOPED_TRACE(atTheStart);
+        const std::string file = textOf({"ISIS=On", "Title=Off"});
+        files.put("zar.ini", file);
+        forgetEverything();
+        if (atTheStart) failEvery(failing);
+        readStartSettings(context);
+        files.fails = nullptr;
+        DoIni(context);
+        if (!atTheStart) failEvery(failing);
+        DoIni(context);
+        files.fails = nullptr;
+        DoIni(context);
+        settings.arc45 = true;
+
+        EXPECT_EQ(SaveIni(context), savedOver);
+        if (savedOver) {
+            EXPECT_THAT(files.contents("zar.ini"),
+                        testing::AllOf(HasSubstr("Arc45=On"), HasSubstr("Title=Off")));
+        } else {
+            EXPECT_EQ(files.contents("zar.ini"), file);
+        }
+    }
+}
+
 TEST_F(SettingsFile, GarbageChangesNothing) {
     start();
     const Settings defaults = settings;

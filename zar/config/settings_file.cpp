@@ -1,5 +1,8 @@
 #include "zar/config/settings_file.h"
 
+#include <optional>
+#include <vector>
+
 #include "zar/config/key_value.h"
 #include "zar/config/saved_settings.h"
 #include "zar/config/settings_keys.h"
@@ -10,8 +13,9 @@ namespace {
 
 constexpr std::string_view kTemporaryFile = "opfd.ini";
 
-/// `report` has a refused file logged: once for the two readings of the start.
-std::vector<KeyValue> readSettingsLines(const ConfigContext& context, bool report) {
+/// Nothing when the file could not be read. `report` has a refused file logged: once for the two
+/// readings of the start.
+std::optional<std::vector<KeyValue>> readSettingsLines(const ConfigContext& context, bool report) {
     Settings& settings = context.cockpit.settings;
     const auto file = report ? context.readOrReport(kSettingsFile) : context.read(kSettingsFile);
     if (!file) {
@@ -20,7 +24,7 @@ std::vector<KeyValue> readSettingsLines(const ConfigContext& context, bool repor
         if (context.exists(kSettingsFile) ? !settings.settingsLoaded : lost) {
             settings.settingsUnread = true;
         }
-        return {};
+        return std::nullopt;
     }
     context.cockpit.program.settingsFileSeen = true;
 
@@ -68,7 +72,10 @@ void correctBeforeSaving(Settings& settings) {
 
 void readStartSettings(const ConfigContext& context) {
     const bool report = false;
-    for (const auto& [key, value] : readSettingsLines(context, report)) {
+    const auto lines = readSettingsLines(context, report);
+    // No later reading applies these keys, so a file that a later reading finds is not saved over.
+    if (!lines) context.cockpit.program.startKeysUnread = true;
+    for (const auto& [key, value] : lines.value_or(std::vector<KeyValue>{})) {
         applyStartKey(context, key, value);
     }
 }
@@ -81,7 +88,10 @@ void DoIni(const ConfigContext& context) {
     if (firstPass) settings.frameFile = firstBezelPicture(context.files);
     restorePassDefaults(settings);
     const bool report = true;
-    for (const auto& [key, value] : readSettingsLines(context, report)) {
+    const auto lines = readSettingsLines(context, report);
+    // A reading of the whole file brings back what an earlier one missed, but for the start keys.
+    if (lines) settings.settingsUnread = cockpit.program.startKeysUnread;
+    for (const auto& [key, value] : lines.value_or(std::vector<KeyValue>{})) {
         applySettingsLine(context, key, value);
     }
     settings.settingsLoaded = true;

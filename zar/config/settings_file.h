@@ -17,8 +17,9 @@ void readStartSettings(const ConfigContext& context);
 /// title bar and border.
 void DoIni(const ConfigContext& context);
 
-/// Replaces the settings file by the settings as they stand, whole or not at all. The caller first
-/// stores the window's corner in `secondaryDisplayX` and `Y`, unless the window is minimised.
+/// Replaces the settings file by the settings as they stand, whole or not at all; keeps a file that
+/// a reading missed and none read since. The caller first stores the window's corner in
+/// `secondaryDisplayX` and `Y`, unless the window is minimised or still the benchmark's.
 bool SaveIni(const ConfigContext& context);
 
 }  // namespace zar

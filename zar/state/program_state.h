@@ -22,6 +22,7 @@ struct ProgramState {
     double windowOuterAspect = 0;    ///< Width over height of the window with its frame; 0 unknown.
     bool exiting = false;
     bool settingsFileSeen = false;  ///< A reading of this run found the settings file.
+    bool startKeysUnread = false;   ///< The first reading did not get the settings file's lines.
     int programVersion = 0;         ///< Not the build number: 0 or `kCustomerPanelVersion`.
 
     // The driver's switches. They are thrown only at the set-up, by the quality command, by the

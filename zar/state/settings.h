@@ -41,7 +41,7 @@ struct Settings {  // NOLINT(clang-analyzer-optin.performance.Padding)
     bool saea = true;                ///< At exit, tell the sibling programs to end too.
     bool doCst = false;              ///< The control-surface test page is on.
     bool settingsLoaded = false;     ///< The settings file has been applied in full at least once.
-    bool settingsUnread = false;     ///< It could not be read or seen, so it must not be replaced.
+    bool settingsUnread = false;     ///< A reading missed it and none read it since: keep it.
 
     // Aircraft type
     std::string typeFile;         ///< Type file in use; a load may replace it by a fallback.

@@ -79,6 +79,18 @@ TEST_F(Files, OnlyASlowLookAtTheLengthOfAFileThatIsThereIsLogged) {
     EXPECT_THAT(logText(), HasSubstr(" time to access file 150\r\n"));
 }
 
+TEST_F(Files, AnOperatorsFileIsTestedAsAnyOtherBeforeItIsRead) {
+    files.put("jxset.txt", "x");
+    files.fails = [&](Operation operation, std::string_view) {
+        if (operation == Operation::Info) clock.advance(0.15);
+        return false;
+    };
+    EXPECT_EQ(readOrReport(files, log, "zar.set"), std::nullopt);
+    EXPECT_EQ(logText(), "");
+    EXPECT_EQ(readOrReport(files, log, "jxset.txt"), "x");
+    EXPECT_THAT(logText(), HasSubstr(" time to access file 150\r\n"));
+}
+
 TEST_F(Files, ACopyKeepsTheSourcesChangeTimeAndReplacesWholeOrNotAtAll) {
     files.put("sysvar.txt", "old");
     files.put("shared\\sysvar.txt", "newer");

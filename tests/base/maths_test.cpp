@@ -46,6 +46,14 @@ TEST(Geodesy, ALineStopsShortOfThePole) {
     EXPECT_TRUE(std::isfinite(end.lon));
 }
 
+TEST(Geodesy, ACourseThatIsNoNumberCountsAsNorth) {
+    for (const double course : {double{NAN}, double{INFINITY}}) {
+        const GeoPoint end = ProjectPoint({47, 8}, course, 30);
+        EXPECT_NEAR(end.lat, 47.5, 1e-9) << course;
+        EXPECT_EQ(end.lon, 8) << course;
+    }
+}
+
 TEST(Atmosphere, GivesTrueAirspeed) {
     EXPECT_NEAR(CalcMachTAS(250, 10000), 288.7, 0.05);
     EXPECT_EQ(CalcMachTAS(250, 1e6), 0);

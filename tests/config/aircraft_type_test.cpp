@@ -95,6 +95,12 @@ TEST_F(TypeLoad, ReadsTheFileAndKeepsCopies) {
     EXPECT_EQ(aircraft.trimScaleMin, -40);
 }
 
+// An annunciator text is shown, so its accented letters take their capitals too.
+TEST_F(TypeLoad, AnnunciatorTextsAreInTheCapitalsOfTheCodePage) {
+    load({"aircrafttype=B737-800", "ahdg03=d\xE9p"});
+    EXPECT_EQ(aircraft.fmaTexts.at(FmaColumn::Roll, 3).text, "D\xC9P");
+}
+
 TEST_F(TypeLoad, FamilyAndStyleFollowTheNameUnlessForced) {
     struct Case {
         std::string_view type, line, flags;

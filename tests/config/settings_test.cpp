@@ -177,6 +177,7 @@ TEST_F(SettingsFile, CaptionFollowsNameTitleBarAndFrame) {
     };
     EXPECT_EQ(captionWith({"WindowName="}), productCaption());
     EXPECT_EQ(captionWith({"WindowName=Tarnwell Vistaframe - Build 1"}), productCaption());
+    EXPECT_EQ(captionWith({"WindowName=Caf\xE9 Left"}), "CAF\xC9 LEFT");
     EXPECT_EQ(captionWith({"NoFrame=On", "WindowName=Left"}), "Tarnwell Vistaframe");
     EXPECT_THAT(saved(), testing::AllOf(HasSubstr("Title=Off"), HasSubstr("NoFrame=On")));
 

@@ -68,6 +68,13 @@ TEST_F(UpperBlock, InformationLinesKeepLeadingZeros) {
     EXPECT_TRUE(frame.text("AUTOBRAKE RTO").in(Hue::Green));
 }
 
+// The type file's name keeps its accented letters, in their capitals, which the font has.
+TEST_F(UpperBlock, TheTypeShowsInTheCapitalsOfTheCodePage) {
+    settings.showControls = true;
+    aircraft.acType = "a\xE9ro-\x9A";
+    EXPECT_TRUE(block().text("A\xC9RO-\x8A"));
+}
+
 // Green tells the crew that the trim is set for take-off, whichever scale the type reads it on.
 TEST_F(UpperBlock, TheTrimLineIsGreenOnTheGroundOnlyInsideTheBand) {
     settings.showControls = true;

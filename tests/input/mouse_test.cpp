@@ -917,6 +917,20 @@ TEST_F(ClickTest, EveryListedBezelCanBeChosen) {
     }
 }
 
+// The menu draws its lines and messages in the capitals of the code page, which the font has.
+TEST_F(ClickTest, TheMenuShowsAccentedLettersInTheirCapitals) {
+    run(1);
+    cockpit().input.menuMessage = "Fen\xEAtre";
+    run(0.1);
+    EXPECT_TRUE(frame().text("FEN\xCATRE"));
+
+    files.write("\xE9tat.img", "x");
+    openMenu();
+    clickOn(">SELECT BITMAP FRAME");
+    clickOn("\xC9TAT.IMG");
+    EXPECT_EQ(cockpit().settings.frameFile, "\xE9tat.img");
+}
+
 TEST_F(ClickTest, ElementListSelectsByName) {
     run(1);
     press(Key::F3);

@@ -100,6 +100,18 @@ TEST_F(TrafficTableTest, ATargetInTheLastSlotKeepsItThoughItsAnswerComesAfterThe
     EXPECT_EQ(table.targets().front().slot, kLastSlot);
 }
 
+// A call sign is shown, so its accented letters take their capitals, which the font has.
+TEST_F(TrafficTableTest, ACallSignIsKeptInTheCapitalsOfTheCodePage) {
+    const std::vector<standin::OtherAircraft> traffic = {
+        {4, "\xE9toile7", {kHere.lat, kHere.lon}, 0, 0, 200}};
+    standin::publishTraffic(traffic, sim.area);
+    scanPass();
+    scanPass();
+    ASSERT_EQ(ids(), std::vector{4});
+    EXPECT_TRUE(table.targets().front().label.starts_with("\xC9TOILE7"))
+        << table.targets().front().label;
+}
+
 struct ExtensionTrafficTest : testing::Test, Stage {
     void setAircraft(std::size_t place, double milesNorth, int feetAbove) {
         const std::size_t at = 0x7010 + 16 * place;

@@ -4,18 +4,27 @@
 #include "zar/base/text.h"
 
 namespace zar {
+namespace {
 
-bool FileExists(FileSystem& files, Log& log, std::string_view path) {
+/// A look at the length of a file. Only the look at a file that is there is logged when it is
+/// slow, as a slow folder shows in it.
+std::optional<FileInfo> timedLook(FileSystem& files, Log& log, std::string_view path) {
     constexpr std::int64_t kSlowAccessMs = 100;
-    if (path.empty() || !files.info(path)) return false;
-
-    // Only the look at the length of a file that is there is timed, as a slow folder shows in it.
     const std::int64_t start = log.clock().milliseconds();
     const auto info = files.info(path);
-    if (!info) return false;
     const std::int64_t elapsed = log.clock().milliseconds() - start;
-    if (elapsed > kSlowAccessMs) log.WriteLog("time to access file " + std::to_string(elapsed));
-    return info->size > 0;
+    if (info && elapsed > kSlowAccessMs) {
+        log.WriteLog("time to access file " + std::to_string(elapsed));
+    }
+    return info;
+}
+
+}  // namespace
+
+bool FileExists(FileSystem& files, Log& log, std::string_view path) {
+    if (path.empty() || !files.info(path)) return false;
+    const auto info = timedLook(files, log, path);
+    return info && info->size > 0;
 }
 
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
@@ -39,12 +48,14 @@ bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
     return false;
 }
 
-std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path) {
+std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path,
+                                        FileLook look) {
     const auto refuse = [&](std::string_view why) {
         log.WriteLog(join(path, " refused: ", why));
         return std::nullopt;
     };
-    const auto found = files.info(path);
+    const auto found =
+        look == FileLook::AsFileExists ? timedLook(files, log, path) : files.info(path);
     if (!found) {
         if (files.present(path)) return refuse("it is not an ordinary file");
         return std::nullopt;

@@ -20,10 +20,15 @@ bool FileExists(FileSystem& files, Log& log, std::string_view path);
 bool SafeFileCopy(FileSystem& files, Log& log, std::string_view source,
                   std::string_view destination);
 
+/// How `readOrReport` looks at a file before it reads it: as `FileExists` does, a slow look at a
+/// file that is there logged, or, for a file that has just been tested, plainly.
+enum class FileLook { AsFileExists, Plain };
+
 /// The whole of a file that holds the operator's settings, arrangement or data. One that stands
 /// there but cannot be taken (too large, unreadable, not a file) is logged with its name and why;
 /// a missing or empty one is nothing, without a word.
-std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path);
+std::optional<std::string> readOrReport(FileSystem& files, Log& log, std::string_view path,
+                                        FileLook look = FileLook::AsFileExists);
 
 /// `FileSystem::replace`, with a failure logged by the file's name and why.
 bool replaceOrReport(FileSystem& files, Log& log, std::string_view path, std::string_view bytes,

@@ -33,15 +33,16 @@ double RhumbCourse(GeoPoint from, GeoPoint to) {
 GeoPoint ProjectPoint(GeoPoint from, double course, double distance) {
     constexpr double kNegligibleLatitude = 1e-6;
     const double arc = finiteOr(distance) / kMilesPerDegree;
+    const double heading = finiteOr(course);
     const double startLat = limited(from.lat, kHighestLatitude);
-    const double northward = arc * MyCos(FixAngle(course));
+    const double northward = arc * MyCos(FixAngle(heading));
     const double lat = limited(startLat + northward, kHighestLatitude);
 
     // Due east or west the Mercator rule is infinity times nothing.
     const double eastward =
         std::abs(northward) < kNegligibleLatitude
-            ? arc * MySin(course) / MyCos(startLat)
-            : MyTan(course) * (mercatorOrdinate(lat) - mercatorOrdinate(startLat));
+            ? arc * MySin(heading) / MyCos(startLat)
+            : MyTan(heading) * (mercatorOrdinate(lat) - mercatorOrdinate(startLat));
     const double lon = from.lon + eastward;
     return {lat, within(lon, -180, 180) ? lon : AngleDiff(lon, 0)};
 }

@@ -25,8 +25,9 @@ struct ConfigContext {
     }
 
     /// The same for a file of the operator's, whose refusal is worth a line in the log.
-    std::optional<std::string> readOrReport(std::string_view path) const {
-        return zar::readOrReport(files, log, path);
+    std::optional<std::string> readOrReport(std::string_view path,
+                                            FileLook look = FileLook::AsFileExists) const {
+        return zar::readOrReport(files, log, path, look);
     }
 
     /// Replaces a file whole or leaves it as it was, and logs a failure.

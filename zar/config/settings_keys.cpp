@@ -52,7 +52,7 @@ void windowName(Context context, Value value) {
     Settings& settings = context.cockpit.settings;
     if (settings.noFrameActive) return;
     const bool namesProduct = contains(value, "tarnwell") || contains(value, kCustomerCaptionWord);
-    settings.windowCaption = namesProduct ? productCaption() : upperCase(value);
+    settings.windowCaption = namesProduct ? productCaption() : capitals(value);
 }
 
 void customerCode(Context context, Value value) {

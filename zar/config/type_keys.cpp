@@ -151,7 +151,7 @@ void applyAnnunciatorKey(FmaTexts& texts, std::string_view key, Value value) {
     const char* const last = digits.data() + digits.size();
     int row = 0;
     const auto [end, error] = std::from_chars(digits.data(), last, row);
-    if (error == std::errc{} && end == last) texts.setText(named->column, row, upperCase(value));
+    if (error == std::errc{} && end == last) texts.setText(named->column, row, capitals(value));
 }
 
 }  // namespace

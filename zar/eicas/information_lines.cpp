@@ -54,7 +54,7 @@ void drawAdvisory(Scene& scene, AdvisoryText& advisory) {
 
 void drawFlightLines(Painter& paint, const Cockpit& cockpit) {
     const SimFlightData& flight = cockpit.flight;
-    write(paint, kType, upperCase(cockpit.aircraft.acType));
+    write(paint, kType, capitals(cockpit.aircraft.acType));
     write(paint, kType,
           join(formatNumber(flight.utcHours(), "00"), formatNumber(flight.utcMinutes(), "00"), "Z"),
           kSecondColumn);

@@ -6,7 +6,9 @@
 namespace zar {
 
 void readNavaidDatabase(NavigationData& navData, const ConfigContext& context) {
-    navData.navaidList = NavaidDatabase(context.readOrReport("zar.nav").value_or(""));
+    // The start has just tested that it is there.
+    navData.navaidList =
+        NavaidDatabase(context.readOrReport("zar.nav", FileLook::Plain).value_or(""));
     context.cockpit.map.navDataCycleText = navData.navaidList.cycleText();
 }
 

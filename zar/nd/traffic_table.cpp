@@ -72,7 +72,7 @@ void TrafficTable::store(SimLink& link, const reading::Traffic& traffic, double 
     if (!target) {
         target = &freeEntry();
         target->targetId = traffic.id;
-        target->label = upperCase(link.getTCASLabel());
+        target->label = capitals(link.getTCASLabel());
         target->slot = askedSlot_;
         target->sighting.reset();
     }

@@ -80,7 +80,7 @@ void drawLines(Painter& paint, const MenuPage& page, std::size_t selection) {
     for (std::size_t number = 1; number < page.size(); ++number) {
         const MenuLine& line = page[number];
         if (line.text.empty()) continue;
-        glMenuItem(paint, upperCase(line.text), startOf(number), 12, number == selection);
+        glMenuItem(paint, capitals(line.text), startOf(number), 12, number == selection);
         if (line.ticked) drawCheckBox(paint, startOf(number), *line.ticked);
     }
 }
@@ -154,7 +154,7 @@ void glMenuMessage(Scene& scene, MenuMemory& memory) {
     const Scope translucent = paint.blended();
     paint.plainColour({0.3, 0.3, 0.3, 0.4});
     paint.fillRect({-5 * length, 20}, {5 * length, -10});
-    glMenuItem(paint, upperCase(message), {-4 * length, 0}, 16, false, memory.menuShadow);
+    glMenuItem(paint, capitals(message), {-4 * length, 0}, 16, false, memory.menuShadow);
 
     const double now = scene.clock.now();
     if (message != memory.menuMessagePrev) {

@@ -93,6 +93,8 @@ TEST_F(AlertList, PagesThenCancelsThenRecalls) {
     recallMessages(alerts, now);
     EXPECT_THAT(draw(), SizeIs(11));
     EXPECT_TRUE(page.recallShown);
+    draw(AlertListStyle::FirstNine);
+    EXPECT_TRUE(page.recallShown);  // The short list tells of the recall too.
 
     now += 1;
     alerts.messagePage = 5;  // Past the end: the last page shows.

@@ -404,6 +404,32 @@ TEST_F(DataCycleTest, TheModeControlPanelProgramTakesOverSelectionsAndModes) {
     EXPECT_TRUE(autopilot.lnavActive && autopilot.glideslopeCaptured);
 }
 
+// The map reads the armed roll mode from the panel's word even while the annunciator takes its
+// modes from the simulator.
+TEST_F(DataCycleTest, TheArmedRollModeIsReadWithoutThePanelProgramToo) {
+    setWord(0x0502, 0x310);
+    run(1);
+    ASSERT_FALSE(cockpit.settings.apElan);
+    EXPECT_EQ(cockpit.autopilot.apModeNibble, ArmedRollMode::Lnav);
+    send(0x0502, 0x300);
+    EXPECT_EQ(cockpit.autopilot.apModeNibble, ArmedRollMode::None);
+}
+
+// A guidance word that carries a path deviation is no flight director command.
+TEST_F(DataCycleTest, ThePanelsDirectorCommandsLeaveOutPathDeviations) {
+    const SimAutopilotData& autopilot = cockpit.autopilot;
+    const struct {
+        double vertical, lateral, pitch, roll;
+    } cases[] = {{5, -10, 5, -10}, {100000 + 20, -10, 0, -10}, {5, 100000 - 30, 5, 0}};
+    for (const auto& [vertical, lateral, pitch, roll] : cases) {
+        sim.area.set(0x58B0, vertical);
+        sim.area.set(0x58B8, lateral);
+        run(0.5);
+        EXPECT_EQ(autopilot.cockpitAp1, pitch) << vertical;
+        EXPECT_EQ(autopilot.cockpitAp2, roll) << lateral;
+    }
+}
+
 TEST_F(DataCycleTest, TheCustomerTelegramArrivesInTheCduWords) {
     const SimAutopilotData& autopilot = cockpit.autopilot;
     cockpit.settings.customerLayout = true;

@@ -102,13 +102,18 @@ AlertPage showAlertPage(AlertState& alerts, double now, AlertListStyle style) {
     alerts.alertListShown = true;
     alerts.activeMessages.clear();
     alerts.messagePageCount = static_cast<double>(listed) / kLinesPerPage;
-    if (style == AlertListStyle::FirstNine) return slice(alerts, 0, 9);
+    const bool recalled = alerts.messageRecallTime.within(kRecallSeconds, now);
+    if (style == AlertListStyle::FirstNine) {
+        AlertPage page = slice(alerts, 0, 9);
+        page.recallShown = recalled;
+        return page;
+    }
 
     const int lastPage = std::max(listed - 1, 0) / kLinesPerPage;
     const int shown = std::clamp(alerts.messagePage, 0, lastPage);
     AlertPage page = slice(alerts, shown * kLinesPerPage, AlertPage::kLines);
     page.pageLabel = lastPage > 0 ? shown + 1 : 0;
-    page.recallShown = alerts.messageRecallTime.within(kRecallSeconds, now);
+    page.recallShown = recalled;
     return page;
 }
 

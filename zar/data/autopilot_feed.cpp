@@ -80,6 +80,8 @@ void readPanelWindows(SimLink& link, SimAutopilotData& autopilot) {
         autopilot.apModes1 = modes->active;
         autopilot.apModes2 = modes->armed;
     }
+    // The map's performance readout looks at the armed roll mode whoever flies the annunciator.
+    autopilot.apModeNibble = modeIn<ArmedRollMode>(autopilot.apModes2, 1);
 }
 
 void setGraphicalPanel(InputState& panel, const SimAutopilotData& autopilot) {
@@ -110,7 +112,6 @@ void takePanelModes(SimAutopilotData& autopilot) {
     autopilot.fmaArmedSpeedMode = modeIn<ArmedSpeedMode>(autopilot.apModes2, 0);
     autopilot.fmaArmedRollMode = modeIn<ArmedRollMode>(autopilot.apModes2, 1);
     autopilot.fmaArmedPitchMode = modeIn<ArmedPitchMode>(autopilot.apModes2, 2);
-    autopilot.apModeNibble = autopilot.fmaArmedRollMode;
 
     const PitchMode pitch = autopilot.fmaPitchMode;
     autopilot.togaActive = pitch == PitchMode::TakeOff || pitch == PitchMode::GoAround;

@@ -258,6 +258,16 @@ TEST_F(DataCycleTest, ComesBackByItselfWhenTheSimulatorDoes) {
     EXPECT_FALSE(cockpit.alerts.windshearShown);
 }
 
+TEST_F(DataCycleTest, OnlyASimulatorAboveVersionNineHasTheExitTakeLeaveOfTheSiblings) {
+    constexpr int kVersionWord = 0x3306;
+    setWord(kVersionWord, 9000);
+    run(0.5);
+    EXPECT_FALSE(cockpit.link.simVersionFlag2);
+    setWord(kVersionWord, 9001);
+    run(0.5);
+    EXPECT_TRUE(cockpit.link.simVersionFlag2);
+}
+
 TEST_F(DataCycleTest, AHangingSimulatorCostsAFrameTwoTimeOutsAtMost) {
     run(1);
     sim.behaviour = standin::Behaviour::Stalled;

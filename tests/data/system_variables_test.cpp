@@ -105,6 +105,23 @@ TEST_F(SystemVariable, TheNetworkFolderReplacesTheTablesButItsLossDoesNot) {
     EXPECT_THAT(cockpit.alerts.messageList, ElementsAre(Field(&MessageEntry::text, "SECOND")));
 }
 
+TEST_F(SystemVariable, ACopiedMessageListIsLoadedOneSecondAfterTheCopy) {
+    files.put("net\\messages.bin", "2 new\r");
+    cockpit.alerts.alertListShown = true;
+    sim.area.setText(0x5B00, "net\\");
+    setWord(0x052A, 1);
+    run(2);
+    ASSERT_EQ(cockpit.link.netDir, "net\\");
+
+    setWord(0x5572, 1);
+    for (int n = 0; n < kFramesPerSecond && !files.has("messages.txt"); ++n) frame();
+    ASSERT_TRUE(files.has("messages.txt"));
+    run(0.95);
+    EXPECT_TRUE(cockpit.alerts.sysMessages.empty());
+    frame();
+    EXPECT_THAT(cockpit.alerts.sysMessages, ElementsAre("2 NEW"));
+}
+
 TEST_F(SystemVariable, SystemMessagesAreShownInTheCapitalsOfTheCodePage) {
     // d\xE9givrage, \x9Cil, \xFF: the code page's small letters with marks.
     files.put("messages.txt", "2 d\xE9givrage \x9Cil \xFF 1-2\r");

@@ -27,7 +27,10 @@ void NetworkFolder::update(const Cycle& cycle) {
         if (newVersion || (messagesOutdated_ && polled)) copyMessages(cycle);
     }
 
-    if (messagesCopiedAt_.expired(kMessageReloadSeconds, cycle.now)) {
+    // The copy is taken in the first cycle a whole second after it.
+    const bool reloadDue =
+        messagesCopiedAt_.isSet() && !messagesCopiedAt_.within(kMessageReloadSeconds, cycle.now);
+    if (reloadDue) {
         messagesCopiedAt_.clear();
         ResetSysMessages(cycle);
     }

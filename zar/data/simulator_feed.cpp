@@ -13,6 +13,7 @@ namespace zar {
 namespace {
 
 constexpr int kXPlaneFlag = 0x100;
+constexpr double kNewSiblingsVersion = 9;
 
 /// While the link is down, an attempt to open it waits no longer than this for an answer, ms: a
 /// simulator that hangs must not freeze the displays.
@@ -25,6 +26,8 @@ constexpr std::int64_t kSlowOpeningMs = 10;
 void readSimulator(SimLink& link, SimLinkState& state) {
     if (const auto simulator = link.getSimulator()) {
         state.simVersion = simulator->versionThousandths / 1000.0;
+        // Siblings of a simulator of this generation wait to be told that we go.
+        if (state.simVersion > kNewSiblingsVersion) state.simVersionFlag2 = true;
         state.simFlag100 = hasAny(simulator->flags, kXPlaneFlag);
     }
     if (const auto extension = link.fsExtendXP()) state.xpValue1 = *extension;

@@ -3,6 +3,7 @@
 #include "standin/airfield.h"
 #include "tests/data/data_fixture.h"
 #include "zar/base/version.h"
+#include "zar/data/alert_list.h"
 #include "zar/data/systems_feed.h"
 
 namespace zar {
@@ -550,7 +551,8 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
 }
 
-// The readout runs its figures on from the words before them.
+// The readout runs its figures on from the words before them. The frame rate is per second, so a
+// tick of two seconds does not show twice the rate.
 TEST_F(DataCycleTest, TheFrameRateReadoutPutsEachFigureAfterItsWord) {
     run(1);
     cockpit.input.menuMessage.clear();
@@ -562,6 +564,37 @@ TEST_F(DataCycleTest, TheFrameRateReadoutPutsEachFigureAfterItsWord) {
     const std::string& text = cockpit.input.menuMessage;
     EXPECT_TRUE(text.starts_with("FPS30 DATA RATE ")) << text;
     EXPECT_NE(text.find(" FS FRAMES "), std::string::npos) << text;
+}
+
+// With the setting on, Caps Lock is the master warning light and Scroll Lock the master caution
+// light: each is asked for when its flag changes, and not again while it stays, so the key that
+// puts them out keeps them out.
+TEST_F(DataCycleTest, TheKeyboardLightsFollowTheMasterLightsWhenTheyChange) {
+    Requests& requests = cockpit.requests;
+    AlertState& alerts = cockpit.alerts;
+    const auto raise = [&](std::string_view text, bool set) {
+        MessageHandler(alerts, clock.now(), text, set);
+        alerts.activeMessages.clear();
+    };
+    run(1);
+    raise("1 FIRE ENG 1", true);
+    frame();
+    EXPECT_FALSE(requests.capsLockLight) << "not with the setting off";
+
+    cockpit.settings.keyboardLights = true;
+    frame();
+    EXPECT_EQ(requests.capsLockLight, true);
+    EXPECT_FALSE(requests.scrollLockLight);
+
+    requests.capsLockLight.reset();
+    raise("2 HYD PRESS", true);
+    frame();
+    EXPECT_FALSE(requests.capsLockLight) << "asked for again while the warning stays";
+    EXPECT_EQ(requests.scrollLockLight, true);
+
+    raise("1 FIRE ENG 1", false);
+    frame();
+    EXPECT_EQ(requests.capsLockLight, false);
 }
 
 // The pointer, the mode control panel's selections and the customer panel's buttons each wait

@@ -158,6 +158,16 @@ TEST_F(TypeLoad, OverlongAndCutFilesDoNoHarm) {
     EXPECT_EQ(vSpeeds()[2], 130);
 }
 
+TEST_F(TypeLoad, ANumberNoRealHoldsLeavesDetentsAndStallSpeedsAsTheyWere) {
+    aircraft.grossWeight = 50000;
+    load({"flppos=1", "flpset=5", "vmax=250", "flpset=1e999", "vmax=-1e400", "vss=1", "50000 100",
+          "vssend", "vss=2", "50000 110", "vss1 1e999", "vssend", "vss=3", "50000 120",
+          "vss1 1e307", "vssend"});
+    EXPECT_THAT(aircraft.flapDetent(1), FieldsAre(1, 5, 0, 0, 0, 250));
+    EXPECT_THAT(aircraft.vssTable,
+                ElementsAre(FieldsAre("1", 100), FieldsAre("2", 110), FieldsAre("3", 120)));
+}
+
 TEST_F(TypeLoad, WaitsFiveSecondsBetweenLoads) {
     load({"mmo=80"});
     files.put("plane.txt", "mmo=90");

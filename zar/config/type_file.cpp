@@ -26,9 +26,10 @@ constexpr std::pair<std::string_view, double FlapDetent::*> kDetentSpeeds[] = {
     {"vmax", &FlapDetent::vmax},
 };
 
-/// A number, or a landing table with an addition of three characters: "vref30+20".
+/// A number, or a landing table with an addition of three characters: "vref30+20". Nothing for a
+/// table that is not there or a number too large for a real.
 std::optional<double> speedExpression(std::string_view value, const std::vector<FlapSpeed>& vrefs) {
-    if (!contains(value, "vref")) return valueOf(value);
+    if (!contains(value, "vref")) return numberIn(value);
     for (const auto& [name, knots] : vrefs) {
         if (!name.empty() && contains(value, "vref" + name)) {
             return knots + valueOf(rightOf(value, 3));
@@ -97,8 +98,8 @@ private:
         if (detent == nullptr) return;
 
         aircraft_.flapCount = detentsStarted_;
-        if (key == "flppos") detent->flppos = valueOf(value);
-        if (key == "flpset") detent->flpset = valueOf(value);
+        if (key == "flppos") detent->flppos = numberIn(value).value_or(detent->flppos);
+        if (key == "flpset") detent->flpset = numberIn(value).value_or(detent->flpset);
         for (const auto& [name, speed] : kDetentSpeeds) {
             if (key != name) continue;
             detent->*speed = speedExpression(value, aircraft_.vrefTable).value_or(detent->*speed);

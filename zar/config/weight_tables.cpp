@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "zar/base/number_text.h"
 #include "zar/base/rounding.h"
@@ -77,7 +78,11 @@ std::optional<double> scaledStallSpeed(std::string_view row, const std::vector<F
     row.remove_prefix(kPrefix.size());
 
     for (const auto& [name, knots] : tables) {
-        if (row.starts_with(name)) return finiteOr(valueOf(row.substr(name.size())) * knots);
+        if (!row.starts_with(name)) continue;
+        // A factor or a speed that no real holds leaves the speed as it was.
+        const auto factor = numberIn(row.substr(name.size()));
+        const double scaled = factor ? *factor * knots : 0;
+        return factor && std::isfinite(scaled) ? scaled : tables.back().knots;
     }
     return std::nullopt;
 }

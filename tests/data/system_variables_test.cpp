@@ -69,6 +69,23 @@ TEST_F(SystemVariable, MalformedLinesAreSkippedAndAMissIsLoggedOnce) {
                 ElementsAre(testing::EndsWith("looking for sysvar, not found in sysvar.txt: A")));
 }
 
+TEST_F(SystemVariable, AWriteToAnUnknownNameGoesNowhereAndIsNotReported) {
+    files.put("sysvar.txt", "5600 2 Known\n");
+    setWord(0x5600, 7);
+    run(1);
+    log.erase();
+
+    sysVars.SetSysVar("EngStrtHndl", 1);
+    run(1);
+    EXPECT_EQ(word(0x5600), 7);
+    EXPECT_EQ(files.contents("zar.log"), "");
+
+    // Reading the name still reports it, once.
+    EXPECT_EQ(settled("EngStrtHndl"), 0);
+    EXPECT_THAT(splitLines(files.contents("zar.log")),
+                ElementsAre(testing::EndsWith("not found in sysvar.txt: EngStrtHndl")));
+}
+
 TEST_F(SystemVariable, TheNetworkFolderReplacesTheTablesButItsLossDoesNot) {
     files.put("sysvar.txt", "5600 2 Value\n");
     files.put("net\\sysvar.txt", "5602 2 Value\n");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "tests/data/data_fixture.h"
 #include "zar/base/text.h"
 #include "zar/data/system_messages.h"
@@ -67,6 +69,32 @@ TEST_F(SystemVariable, MalformedLinesAreSkippedAndAMissIsLoggedOnce) {
     EXPECT_EQ(settled("a"), 0);
     EXPECT_THAT(splitLines(files.contents("zar.log")),
                 ElementsAre(testing::EndsWith("looking for sysvar, not found in sysvar.txt: A")));
+}
+
+TEST_F(SystemVariable, ARealThatIsNoNumberReadsZero) {
+    files.put("sysvar.txt", "5608 8 Real\n5610 8 Huge 1e300\n");
+    sim.area.set(0x5608, std::numeric_limits<double>::quiet_NaN());
+    sim.area.set(0x5610, 1e300);
+    run(1);
+    EXPECT_EQ(settled("Real"), 0);
+    EXPECT_EQ(settled("Huge"), 0);
+}
+
+TEST_F(SystemVariable, AWriteToAnUnknownNameGoesNowhereAndIsNotReported) {
+    files.put("sysvar.txt", "5600 2 Known\n");
+    setWord(0x5600, 7);
+    run(1);
+    log.erase();
+
+    sysVars.SetSysVar("EngStrtHndl", 1);
+    run(1);
+    EXPECT_EQ(word(0x5600), 7);
+    EXPECT_EQ(files.contents("zar.log"), "");
+
+    // Reading the name still reports it, once.
+    EXPECT_EQ(settled("EngStrtHndl"), 0);
+    EXPECT_THAT(splitLines(files.contents("zar.log")),
+                ElementsAre(testing::EndsWith("not found in sysvar.txt: EngStrtHndl")));
 }
 
 TEST_F(SystemVariable, TheNetworkFolderReplacesTheTablesButItsLossDoesNot) {

@@ -57,7 +57,7 @@ double SystemVariables::GetSysVar(std::string_view name) {
 }
 
 void SystemVariables::SetSysVar(std::string_view name, double value) {
-    const Variable* variable = FindSysVar(name);
+    const Variable* variable = definition(name);
     if (!variable) return;
 
     const int offset = variable->offset;
@@ -79,10 +79,13 @@ void SystemVariables::writeBit(int offset, int bit, bool set) {
     mirror_.storeByte(offset, static_cast<std::uint8_t>(byte));
 }
 
+const SystemVariables::Variable* SystemVariables::definition(std::string_view name) const {
+    const auto found = sysVarTable_.find(name);
+    return found != sysVarTable_.end() ? &found->second : nullptr;
+}
+
 const SystemVariables::Variable* SystemVariables::FindSysVar(std::string_view name) {
-    if (const auto found = sysVarTable_.find(name); found != sysVarTable_.end()) {
-        return &found->second;
-    }
+    if (const Variable* variable = definition(name)) return variable;
     if (!reportedMissing_.contains(name)) {
         reportedMissing_.emplace(name);
         log_.WriteLog(join("looking for sysvar, not found in sysvar.txt: ", name));

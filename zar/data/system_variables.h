@@ -28,7 +28,8 @@ public:
     double GetSysVar(std::string_view name);
     bool isOn(std::string_view name) { return GetSysVar(name) != 0; }
 
-    /// Queues a write of `value` as it is, without the factor. An unknown name writes nothing.
+    /// Queues a write of `value` as it is, without the factor. An unknown name writes nothing, and
+    /// is not logged.
     void SetSysVar(std::string_view name, double value);
 
     /// A field that has no name; see `InterfaceMirror`.
@@ -58,6 +59,8 @@ private:
         bool operator()(std::string_view a, std::string_view b) const;
     };
 
+    const Variable* definition(std::string_view name) const;
+    /// The definition; a name without one is logged once.
     const Variable* FindSysVar(std::string_view name);
     void defineLine(std::string_view line);
     void writeBit(int offset, int bit, bool set);

@@ -1,5 +1,8 @@
 #include "zar/draw/bezel.h"
 
+#include <bit>
+
+#include <GL/gl.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/stage.h"
@@ -40,6 +43,18 @@ TEST_F(BezelTest, APartLoadsThePictureAndShowsItTopRowFirstInItsPlace) {
     EXPECT_EQ(frame.hueAt({-190, -210}), Hue::Blue);
     EXPECT_EQ(frame.hueAt({5, 5}), Hue::White);
     EXPECT_EQ(cockpit.display.frameImageWidth, 3);
+
+    // OpenGL 1.1 refuses a texture whose sides are no powers of two, and the picture would be lost.
+    for (GLuint name = 1; name < 16; ++name) {
+        if (!glIsTexture(name)) continue;
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(width))) << width;
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(height))) << height;
+    }
 }
 
 TEST_F(BezelTest, ThePiecesOfTheClassicPanelNeedOnlyThePicture) {

@@ -56,6 +56,25 @@ TEST(Font, EveryCapitalAndDigitFillsItsCell) {
     EXPECT_GT(inkOf(font, '\xB0').bottom, 0.25);
 }
 
+TEST(Font, EveryPrintableCharacterKeepsAShapeOfItsOwn) {
+    // No glyph stands in for another, filled or outlined, in the built-in font or one read from a
+    // file: a digit drawn with a punctuation mark's shape would misread every figure it is in.
+    const Font builtIn = Font::builtIn(1);
+    const Font fromFile = Font::fromFile(builtInFontFile(), 0).value();
+    for (const Font* font : {&builtIn, &fromFile}) {
+        for (int first = '!'; first <= '~'; ++first) {
+            const Glyph& one = *font->glyph(static_cast<char>(first));
+            for (int second = first + 1; second <= '~'; ++second) {
+                const Glyph& other = *font->glyph(static_cast<char>(second));
+                EXPECT_NE(one.triangles, other.triangles)
+                    << static_cast<char>(first) << static_cast<char>(second);
+                EXPECT_NE(one.contours, other.contours)
+                    << static_cast<char>(first) << static_cast<char>(second);
+            }
+        }
+    }
+}
+
 TEST(GlyphAtlas, HoldsEachGlyphsShapeAsCoverageInACellOfItsOwn) {
     const Font font = Font::builtIn(1);
     const GlyphAtlas atlas = makeGlyphAtlas(font);

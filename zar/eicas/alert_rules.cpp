@@ -84,7 +84,7 @@ constexpr Rule kFlightRules[] = {
     {"1 >AUTOPILOT DISC",  [](F f) { return f.clearOfRunway() && !f.cockpit.autopilot.engaged(); }},
     {"2 >AUTOTHROT DISC",  [](F f) { return f.clearOfRunway() && !f.cockpit.autopilot.autothrottleBit; }},
     {"1 >CONFIG GEAR",     [](F f) { return f.landingGearUp(); }},
-    {"1 >CONFIG PARK BRK", [](F f) { return f.takingOff() && parkingBrakeOn(f.cockpit); }},
+    {"1 >CONFIG PARK BRK", [](F f) { return f.takingOff() && parkingBrakeWarned(f.cockpit); }},
     {"1 >CONFIG SPOILERS", [](F f) { return f.takingOff() && f.systems.spoilers() >= kSpoilersStowedBelow; }},
     {"1 >CONFIG STAB",     [](F f) { return f.takingOff() && f.trimOutsideBand(); }},
 };
@@ -127,7 +127,7 @@ constexpr Rule kSignMemos[] = {
 
 constexpr Rule kBrakeMemos[] = {
     {"4 SPEEDBRAKE ARM",   [](F f) { return f.systems.spoilers() == kSpoilersArmed; }},
-    {"4 PARK BRAKE SET",   [](F f) { return parkingBrakeOn(f.cockpit) && !f.clearOfRunway(); }},
+    {"4 PARK BRAKE SET",   [](F f) { return parkingBrakeWarned(f.cockpit) && !f.clearOfRunway(); }},
     {"4 AUTOBRAKE RTO",    [](F f) { return f.autobrake() == 0; }},
     {"4 AUTOBRAKE OFF",    [](F f) { return f.autobrake() == 1 && f.flight.altitude < 12000; }},
     {"4 AUTOBRAKE 1",      [](F f) { return f.autobrake() == 2; }},
@@ -167,10 +167,28 @@ Rules rulesOf(EngineMessageSet set) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kXPlaneSetWord = 1;
+/// What the brake line makes of X-Plane's word for the rest of the frame.
+constexpr int kXPlaneSetWordTaken = 0x8000;
+
+int parkingBrakeWord(const Cockpit& cockpit) { return nearest(cockpit.systems.simOut9) & 0xFFFF; }
+
+}  // namespace
+
 bool parkingBrakeOn(const Cockpit& cockpit) {
-    constexpr int kSetWords[] = {0x7FFF, 0x8000, 0xC8C8, 0xFFFE};
-    const int word = nearest(cockpit.systems.simOut9) & 0xFFFF;
-    return std::ranges::count(kSetWords, word) > 0 || (word == 1 && cockpit.link.xpValue1 != 0);
+    constexpr int kSetWords[] = {0x7FFF, kXPlaneSetWordTaken, 0xC8C8, 0xFFFE};
+    const int word = parkingBrakeWord(cockpit);
+    return std::ranges::count(kSetWords, word) > 0 ||
+           (word == kXPlaneSetWord && cockpit.link.xpValue1 != 0);
+}
+
+bool parkingBrakeWarned(const Cockpit& cockpit) {
+    constexpr int kSetWords[] = {0x7FFF, 0xC8C8, 0xFFFE};
+    const int word = parkingBrakeWord(cockpit);
+    const bool xPlanes = word == kXPlaneSetWord || word == kXPlaneSetWordTaken;
+    return std::ranges::count(kSetWords, word) > 0 || (xPlanes && cockpit.link.xpValue1 != 0);
 }
 
 void AlertGenerator::update(Scene& scene) {

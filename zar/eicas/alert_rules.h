@@ -10,8 +10,12 @@ namespace zar {
 /// Below this spoiler word the panels lie flat.
 inline constexpr double kSpoilersStowedBelow = 250;
 
-/// Simulators differ in the word that they give for a set parking brake.
+/// Simulators differ in the word that they give for a set parking brake. The brake line takes
+/// 32768 for one as well.
 bool parkingBrakeOn(const Cockpit& cockpit);
+/// The warning and the memo leave 32768 out, but for X-Plane's brake, which the brake line turns
+/// into it: a set brake would otherwise go unwarned whenever the lines are drawn first.
+bool parkingBrakeWarned(const Cockpit& cockpit);
 
 /// The trim word in the units of an aircraft without a scale of its own.
 constexpr double nominalTrimUnits(double word) { return word / 16384 * 32; }

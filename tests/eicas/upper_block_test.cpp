@@ -257,6 +257,25 @@ TEST_F(Flaps, RestingAtEveryDetentCalibratesTheTape) {
     EXPECT_EQ(reading.markerText, "15");
 }
 
+// The lever's marker reads the detent learned in the same frame; the tape what was learned before.
+TEST_F(Flaps, TheLeversMarkerTakesTheDetentLearnedInTheSameFrame) {
+    for (int detent = 1; detent <= 7; ++detent) {
+        restAt(detent);
+        updateFlapReading(cockpit);
+    }
+    // Detent 4 as an earlier calibration left it: the lever further up, and another name.
+    settings.flapDetentPos[4] = 18;
+    settings.flapDetentDeg[4] = 12;
+    settings.flapDetentText[4] = "10";
+    restAt(4);
+    const FlapReading reading = updateFlapReading(cockpit);
+    EXPECT_EQ(reading.marker, 35);
+    EXPECT_EQ(reading.markerText, "15");
+    EXPECT_EQ(cockpit.handover.speedTapeVar, "15");
+    EXPECT_NEAR(reading.tape, 39.37, 0.01);  // flaps at 15 beyond the old angle of 12
+    EXPECT_NEAR(updateFlapReading(cockpit).tape, 35, 0.01);
+}
+
 TEST_F(UpperBlock, WithoutDetentsTheTapeStillEndsAtFullTravel) {
     systems.simOut1 = 20000;
     EXPECT_EQ(updateFlapReading(cockpit).tape, 70);

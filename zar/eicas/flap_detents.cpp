@@ -104,24 +104,25 @@ void learnDetent(Cockpit& cockpit) {
         detent == 1 ? "UP" : plainText(cockpit.aircraft.flapDetent(detent).flpset);
 }
 
-/// The marker follows the lever.
-FlapReading learnedReading(Cockpit& cockpit, const Destination& destination) {
-    const Settings& settings = cockpit.settings;
+/// The tape is divided evenly between the detents.
+double calibratedTape(const Cockpit& cockpit) {
+    const int count = detentCount(cockpit);
     const double flaps = cockpit.systems.flapPosition();
+    return count == 0 ? linearTape(flaps)
+                      : learnedTape(cockpit.settings.flapDetentDeg, count, onDetentScale(flaps));
+}
+
+/// The marker follows the lever.
+void markLever(Cockpit& cockpit, const Destination& destination, FlapReading& reading) {
+    const Settings& settings = cockpit.settings;
     const int count = detentCount(cockpit);
 
     const int lever = nearest(onDetentScale(cockpit.systems.ctrlIn1));
     const int selected = detentReaching(settings.flapDetentPos, count, lever);
     const int detent = selected != 0 ? selected : destination.detent;
     cockpit.handover.speedTapeVar = settings.flapDetentText[static_cast<std::size_t>(detent)];
-
-    return {
-        .tape = count == 0 ? linearTape(flaps)
-                           : learnedTape(settings.flapDetentDeg, count, onDetentScale(flaps)),
-        .marker = tapeAt(detent, count),
-        .markerText = cockpit.handover.speedTapeVar,
-        .calibrated = true,
-    };
+    reading.marker = tapeAt(detent, count);
+    reading.markerText = cockpit.handover.speedTapeVar;
 }
 
 /// The marker stands on the detent ahead of the flaps.
@@ -142,9 +143,14 @@ FlapReading updateFlapReading(Cockpit& cockpit) {
     const Destination destination = destinationOf(cockpit, position);
     publishSetting(cockpit, position, destination.detent);
 
-    FlapReading reading = allLearned(cockpit) ? learnedReading(cockpit, destination)
-                                              : linearReading(cockpit, destination);
+    // The tape goes by the detents as they were learned before, the lever's marker also by what
+    // this frame learns.
+    const bool calibrated = allLearned(cockpit);
+    FlapReading reading = calibrated
+                              ? FlapReading{.tape = calibratedTape(cockpit), .calibrated = true}
+                              : linearReading(cockpit, destination);
     if (!cockpit.systems.flapsMoving) learnDetent(cockpit);
+    if (calibrated) markLever(cockpit, destination, reading);
     return reading;
 }
 

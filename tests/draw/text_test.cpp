@@ -390,6 +390,18 @@ TEST_F(TextTest, ARimKeepsTheColourAndSmoothingLeavesItsWidth) {
     EXPECT_DOUBLE_EQ(frame.lines().first().ink.lineWidth, 0.8);
 }
 
+TEST_F(TextTest, AHaloIsSizedByItsOwnWidthAndHeightAloneWhateverTheFontFactor) {
+    cockpit.settings.fontFactor = 2;
+    const Frame frame = draw([&] {
+        paint.glTextHalo("3500", {}, 11, 14);
+        paint.glText("ALT", {0, 40}, 10);
+    });
+    const Marks halo = frame.text("3500").ofSize(14);
+    ASSERT_TRUE(halo);
+    EXPECT_NEAR(halo.box().width, 4 * 0.45 * 11, 0.1);
+    EXPECT_TRUE(frame.text("ALT").ofSize(20));
+}
+
 TEST_F(TextTest, ABrokenFontFileIsLoggedAndTheBuiltInFontUsed) {
     const std::string_view whole = builtInFontFile();
     paint.CreateOutlineFont(whole);

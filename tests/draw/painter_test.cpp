@@ -128,6 +128,9 @@ TEST_F(PainterTest, LineWidthsFollowTheViewInUse) {
     cockpit.display.viewDistance = -400;
     EXPECT_DOUBLE_EQ(pixelsOfWidth(2), 1.75);
     EXPECT_DOUBLE_EQ(pixelsOfWidth(0), 0.1);
+    // A screen brought up to the eye is taken as seen from the standard distance.
+    cockpit.display.viewDistance = 0;
+    EXPECT_DOUBLE_EQ(pixelsOfWidth(2), 1.4);
 }
 
 TEST_F(PainterTest, ASmoothedLineCoversItsWidthWhereverItFalls) {

@@ -409,6 +409,28 @@ TEST_F(TextTest, ARimKeepsTheColourAndSmoothingLeavesItsWidth) {
     EXPECT_DOUBLE_EQ(frame.lines().first().ink.lineWidth, 0.8);
 }
 
+TEST_F(TextTest, AHaloIsSizedByItsOwnWidthAndHeightAloneWhateverTheFontFactor) {
+    cockpit.settings.fontFactor = 2;
+    const Frame frame = draw([&] {
+        paint.glTextHalo("3500", {}, 11, 14);
+        paint.glText("ALT", {0, 40}, 10);
+    });
+    const Marks halo = frame.text("3500").ofSize(14);
+    ASSERT_TRUE(halo);
+    EXPECT_NEAR(halo.box().width, 4 * 0.45 * 11, 0.1);
+    EXPECT_TRUE(frame.text("ALT").ofSize(20));
+}
+
+/// Each code keeps the glyph of its own character when the font is built: no code borrows another.
+TEST_F(TextTest, ATwoIsDrawnWithItsOwnGlyphAfterTheFontIsBuilt) {
+    paint.CreateOutlineFont();
+    const Rect two = inkOf(Font::builtIn(1), '2');
+    // The foot of the 2, near its left end: the exclamation mark has no ink there.
+    const Point foot = Point{two.left + 0.15 * two.width, two.bottom + 0.03} * 100;
+    EXPECT_EQ(render([&] { paint.glText("2", {}, 100); }).hueAt(foot), Hue::White);
+    EXPECT_EQ(render([&] { paint.glText("!", {}, 100); }).hueAt(foot), Hue::Black);
+}
+
 TEST_F(TextTest, ABrokenFontFileIsLoggedAndTheBuiltInFontUsed) {
     const std::string_view whole = builtInFontFile();
     paint.CreateOutlineFont(whole);

@@ -192,7 +192,8 @@ public:
                       TextEdge edge = TextEdge::Plain);
     /// Centred, and leaning as if it were painted on a ball.
     void glTextTilted(std::string_view text, Point centre, double size, double horizonTextTilt);
-    /// With a wide rim in the background colour.
+    /// With a wide rim in the background colour; glyphs `sizeX` wide and `sizeY` high, not
+    /// scaled by the font factor.
     void glTextHalo(std::string_view text, Point start, double sizeX, double sizeY);
     /// A compass card's label at a compass angle, starting `inset` left of and inside `radius`.
     void glTextRotated(std::string_view text, double radius, Point inset, double angle,

@@ -60,7 +60,8 @@ void Painter::glTextTilted(std::string_view text, Point centre, double size,
 }
 
 void Painter::glTextHalo(std::string_view text, Point start, double sizeX, double sizeY) {
-    const Point scale{textScale(sizeX).x, textScale(sizeY).y};
+    // Its glyphs take the sizes as given: the font factor does not enter.
+    const Point scale{sizeX, sizeY};
     Mygllinewidth(3);
     drawRim(text, start, scale);
     drawText(text, start, scale);

@@ -361,6 +361,21 @@ TEST_F(EnginePages, TapeDeltaAndTwinBracketsTakeTheWidthThatTheCaptionsLeave) {
     EXPECT_LT(width(dials(), {-79.4, -183}, {-83, -183}), 3);
 }
 
+// On the page of digits with EPR, the N1 readout between the two boxes leaves its outline's width;
+// the EGT box below sets its own again, as the N1 box above it has.
+TEST_F(EnginePages, DigitsPageBoxesKeepTheirWidthAfterTheN1Readout) {
+    settings.fontLineSmoothOff = false;
+    settings.smoothLineWidth = 3;
+    settings.eprDisplay = true;
+    page = kDigitalEnginePage;
+    engines.setShown(1, {.n1 = 85, .n2 = 90, .epr = 1.3});
+    const Frame frame = tapes();
+    ASSERT_TRUE(frame.text("85.0").at({-91, -13}));
+    const double n1Box = frame.line({-93, -16}, {-67, -16}).first().ink.lineWidth;
+    EXPECT_LT(n1Box, 3);
+    EXPECT_EQ(frame.line({-93, -32}, {-67, -32}).first().ink.lineWidth, n1Box);
+}
+
 TEST_F(EnginePages, ReadoutsKeepTheWidthOfTheirPattern) {
     struct Case {
         int shown;

@@ -261,6 +261,7 @@ private:
             paint_.glBox({-13, -16}, {13, -3});
             if (engine_.n1 > 0) growingReadout(engine_.n1, " 0.0", {-11, -13});
         }
+        paint_.Mygllinewidth(1.5);  // the N1 readout's outline may have set another
         paint_.glBox({-13, -32}, {13, -19});
         if (engine_.egt > 0) {
             paint_.glText(formatNumber(engine_.egt, "000"), {-8, -29.5}, kReadoutSize);

@@ -268,6 +268,26 @@ TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
     EXPECT_GT(withTheAuxiliaries, without) << "the second tank's feed";
 }
 
+TEST_F(Synoptics, TheTwinsElectricalPageDrawsItsStubAndClosedFeederOverWhatLiesBeneath) {
+    cockpit.display.enginePageName = "77SYNELEC";
+    const auto colours = [&](Point twice, Point once) {
+        const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+        return std::pair{frame.pixel(twice), frame.pixel(once)};
+    };
+    // The feed below the stub is drawn once, in the same column of pixels.
+    const auto [stoppedStub, whiteFeed] = colours({-13, 76}, {-13, 56});
+    EXPECT_GT(stoppedStub.red, whiteFeed.red) << "a stopped generator's stub, white twice";
+
+    cockpit.systems.apuEgt = 300;  // on line, so the ties close to its power
+    setSysVar("extpwron2", 1);
+    const auto [onLineStub, greenFeed] = colours({-13, 76}, {-13, 56});
+    EXPECT_GT(onLineStub.green, greenFeed.green) << "green over light green";
+
+    const auto [feeder, tieBus] = colours({-137, 40}, {-50, 72});
+    EXPECT_EQ(tieBus.red, greenFeed.red);
+    EXPECT_GT(feeder.red, tieBus.red) << "a closed tie's feeder, green over its white";
+}
+
 TEST_F(Synoptics, AnAutomaticDemandPumpRunsOnAfterTheGear) {
     clock.set(1);
     setSysVar("hydeng1sel", 1);

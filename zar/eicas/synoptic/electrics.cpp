@@ -87,14 +87,17 @@ void drawTwinBusNames(Painter& paint, const TwinBuses& buses) {
     if (buses.busTieState[2] == Tie::Isolated) paint.glTextCenter("ISLN", {78, 84}, 10);
 }
 
+/// A closed tie's feeder is drawn green over its white, which shows at its smoothed edges.
 void drawTwinTie(Painter& paint, Tie tie) {
-    selectGreenOrWhite(paint, tie == Tie::Closed);
+    paint.glWhite();
     paint.strip(kTieFeeder);
+    selectGreenOrWhite(paint, tie == Tie::Closed);
     paint.glLine({-95, 72}, {-13, 72});
 
     if (tie == Tie::Closed) {
         for (const Point contact : kTieContacts) paint.glCircleFill(contact, 3);
-        return paint.glLine({-115, 72}, {-96, 72});
+        paint.glLine({-115, 72}, {-96, 72});
+        return paint.strip(kTieFeeder);
     }
     selectWhiteOrAmber(paint, tie == Tie::Open);
     paint.Mygllinewidth(2);
@@ -123,15 +126,19 @@ void drawTwinSide(Painter& paint, const TwinBuses& buses, int side, bool generat
     drawBoxes(paint, {{{-161, -73}, {-141, -96}}, {{-163, -103}, {-139, -125}}});
 }
 
+/// The stub below the generator is drawn twice, unless the generator runs off line: smoothed, it
+/// is bolder, and on line its green lies over the light green.
 void drawApuGenerator(Painter& paint, bool runs, bool onLine) {
+    constexpr Point kStub[] = {{-13, 81}, {-13, 72}};
     selectGreenOrWhite(paint, runs);
     paint.glBox({-23, 106}, {-3, 81});
+    if (!runs) paint.lines(kStub);
     if (onLine) {
         paint.glLightGreen();
-        paint.glLine({-13, 106}, {-13, 81});
+        paint.lines({{-13, 106}, {-13, 81}, kStub[0], kStub[1]});
     }
     selectGreenOrWhite(paint, onLine);
-    paint.glLine({-13, 81}, {-13, 72});
+    paint.lines(kStub);
 }
 
 void drawExternalPower(Scene& scene, std::string_view connected, Points feed, const Box& box) {

@@ -20,7 +20,7 @@ TEST_F(UpperBlock, ThrustReferenceFollowsTheCdu) {
     };
     const Case cases[] = {
         {1, 1, 125, false, "D-TO 1  +25\260C"},
-        {1, 0, 100, false, "D-TO  0\260C"},
+        {1, 0, 100, false, "D-TO  0\260C"},  // an assumed 0 keeps its digit
         {1, 1, 125, true, "GA"},
         {1, 2, 50, false, "TO 2"},
         {2, 1, 125, false, "CLB1"},

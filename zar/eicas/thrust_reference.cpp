@@ -38,6 +38,8 @@ int bySelection(int selection, Mode unselected, Mode first, Mode second) {
     return selection == 2 ? second : unselected;
 }
 
+/// Signed whole degrees. An assumed temperature of 0 shows its digit, so that the readout never
+/// shows the unit without a number.
 std::string assumedTemperatureText(int mode, const CduTypeRecord& cdu) {
     const bool derated = mode == kDerated || mode == kDerated1 || mode == kDerated2;
     if (!derated || !temperatureAssumed(cdu)) return {};

@@ -266,6 +266,35 @@ TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
     setSysVar("fwd4pump", 1);
     const auto [withTheAuxiliaries, without] = greenOf("SYNFUEL", {-61.5, 10.5}, {120.5, -20.5});
     EXPECT_GT(withTheAuxiliaries, without) << "the second tank's feed";
+
+    const auto [twoPumpLines, onePumpLine] = greenOf("77SYNHYD", {1.5, -104.5}, {-16.5, -104.5});
+    EXPECT_GT(twoPumpLines, onePumpLine) << "the twin's centre pump lines from the outlet";
+}
+
+TEST_F(Synoptics, TheTwinsCentrePressureLosesItsResidueAsTheSidesDo) {
+    setHydraulics(3, 11, 0);  // 3 psi
+    EXPECT_TRUE(page("77SYNHYD").text("0").centredOn({-4, -159}));
+
+    cockpit.link.systemsPresent = 1;
+    cockpit.systems.systemsValues[2] = 14;  // 4 psi
+    EXPECT_TRUE(page("77SYNHYD").text("0").centredOn({-4, -159}));
+    EXPECT_TRUE(page("77SYNSTAT").text("4").at({-2, 52})) << "the status page keeps it";
+}
+
+TEST_F(Synoptics, TheFourEngineHydraulicWidthsFollowTheFlow) {
+    cockpit.settings.fontLineSmoothOff = true;  // so that texts leave the width as it was
+    setSysVar("hydeng4sel", 3);
+    cockpit.display.enginePageName = "SYNHYD";
+    constexpr Point kProbe{300, 300};
+    const Frame frame = draw([&] {
+        crtEngineSyn(scene, memory);
+        paint.glLine(kProbe, kProbe + Point{10, 0});
+    });
+    const Marks edge = frame.lines().inside({49, -51, 28, 32}).in(Hue::Black);
+    ASSERT_TRUE(edge) << "the fourth demand pump's disc";
+    EXPECT_EQ(edge.first().ink.lineWidth, pixelsOfWidth(4)) << "as the auxiliary flow leaves it";
+    EXPECT_EQ(frame.line(kProbe, kProbe + Point{10, 0}).first().ink.lineWidth, pixelsOfWidth(1.3))
+        << "the page ends thin";
 }
 
 TEST_F(Synoptics, TheTwinsElectricalPageDrawsItsStubAndClosedFeederOverWhatLiesBeneath) {

@@ -72,8 +72,11 @@ void drawCentreSystem(Painter& paint) {
                        {{-63, 22}, {52, 22}, {52, 48}},
                        {{9, 22}, {9, 48}},
                        {{10, -120}, {10, -105}},
-                       {{-29, 22}, {-29, -105}, {52, -105}, {52, 22}},
-                       {{-6, -105}, {-6, 22}},
+                       // The second pump's line runs along the first's from the outlet, which
+                       // makes the smoothed line a little bolder there.
+                       {{10, -105}, {-29, -105}, {-29, 22}},
+                       {{10, -105}, {-6, -105}, {-6, 22}},
+                       {{10, -105}, {52, -105}, {52, 22}},
                        {{29, -105}, {29, 22}}});
     drawBoxes(paint, {{{-39, -56}, {-19, -80}},
                       {{-15, -56}, {4, -80}},
@@ -177,11 +180,8 @@ void drawQuadSystem(Scene& scene, DemandPumps& pumps, int system) {
     auto selector = static_cast<DemandSelector>(nearest(unitValue(scene, "hydeng", system, "sel")));
     const bool auxiliary = system == 4 && selector == DemandSelector::Auxiliary;
     if (auxiliary) selector = DemandSelector::Off;
-    if (system == 4) {
-        drawAuxiliaryPump(paint, auxiliary);
-        // As after the other systems' valves: the smooth edge of the disc below takes this width.
-        paint.ThinLine();
-    }
+    // The smooth edge of the demand pump's disc takes the width that the auxiliary pump leaves.
+    if (system == 4) drawAuxiliaryPump(paint, auxiliary);
 
     const bool demand = pumps.running(system, selector, scene.clock.now());
     const bool engineDriven =
@@ -194,6 +194,7 @@ void drawQuadSystem(Scene& scene, DemandPumps& pumps, int system) {
         selectFlow(paint);
         paint.glLine({-136, 11}, {-136, 42});
     }
+    paint.ThinLine();
 }
 
 }  // namespace
@@ -241,8 +242,8 @@ void drawTwinHydraulics(Scene& scene) {
     drawCaptions(paint, 9, kSourceNames);
 
     const auto systems = hydraulicSystems(scene);
-    // The systems program's pressures stand as it reports them; only the simulator's lose their
-    // residue.
+    // The systems program's side pressures stand as it reports them; the simulator's, and the
+    // centre's from either, lose their residue.
     const bool reported = scene.cockpit.link.systemsPresent != 0;
     const auto side = [&](int system) {
         const double psi = systems[system].psi;
@@ -251,7 +252,7 @@ void drawTwinHydraulics(Scene& scene) {
     };
     paint.glWhite();
     paint.glTextCenter(PadFormat(side(1), "   0"), {-131, -159}, 14);
-    paint.glTextCenter(PadFormat(systems[3].psi, "   0"), {-4, -159}, 14);
+    paint.glTextCenter(PadFormat(withoutResidue(systems[3].psi), "   0"), {-4, -159}, 14);
     paint.glTextCenter(PadFormat(side(2), "   0"), {107, -159}, 14);
 
     paint.Mygllinewidth(2);

@@ -155,12 +155,18 @@ TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
     EXPECT_TRUE(valve.line({86.6, -50}, {-86.6, -50}).in(Hue::Amber));
     EXPECT_TRUE(valve.line({86.6, 50}, {-86.6, 50}).in(Hue::Amber));
 
+    // A solid rounded box leaves its rim's white: the second of two in a row is white all over.
     const Frame buttons = draw([&] {
         paint.glRed();
         paint.glRectRound({70, 30}, {0, 0}, 0, Fill::Solid);
+        paint.glRectRound({100, 30}, {170, 0}, 0, Fill::Solid);
+        paint.glRed();
         paint.glTriangleOpt({0, -20}, Direction::Down, Fill::Solid, 5, 10);
     });
     EXPECT_TRUE(buttons.line({10, 30}, {60, 30}).in(Hue::White));
+    EXPECT_TRUE(buttons.filled({0, 0}, {70, 30}).in(Hue::Red));
+    EXPECT_TRUE(buttons.filled({100, 0}, {170, 30}).in(Hue::White));
+    EXPECT_FALSE(buttons.filled({100, 0}, {170, 30}).in(Hue::Red));
     EXPECT_TRUE(buttons.filled({-5, -20}, {5, -30}).at({0, -30}).in(Hue::Red));
 }
 

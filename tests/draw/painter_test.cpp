@@ -305,5 +305,21 @@ TEST_F(PainterTest, AMeshIsPlacedLikeAnyOtherShape) {
     EXPECT_EQ(frame.hueAt({-50, -50}), Hue::White);
 }
 
+// The size of a mesh's dots is its own: the dots drawn after it, such as the control position
+// scale's after the map's terrain, are single pixels again.
+TEST_F(PainterTest, DotsAfterAMeshOfLargeDotsAreSinglePixels) {
+    const std::vector<Vertex> large{{0, 0, 0, {255, 0, 0, 255}}};
+    const Frame frame = render([&] {
+        paint.mesh(Shape::Dots, large, 5);
+        paint.glWhite();
+        paint.dots({{100.5, 100.5}});
+    });
+    EXPECT_EQ(frame.hueAt({1.5, 0.5}), Hue::Red);
+    EXPECT_EQ(frame.hueAt({100.5, 100.5}), Hue::White);
+    for (const Point beside : {Point{102.5, 100.5}, Point{100.5, 98.5}, Point{101.5, 101.5}}) {
+        EXPECT_EQ(frame.hueAt(beside), Hue::Black) << beside.x << ", " << beside.y;
+    }
+}
+
 }  // namespace
 }  // namespace zar

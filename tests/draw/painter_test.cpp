@@ -78,6 +78,25 @@ TEST_F(PainterTest, AClipIsGivenInItsFrameAndStaysUntilTheNextPicture) {
     EXPECT_EQ(render([] {}).pixel({-400, 0}), Colour::bytes(147, 153, 153));
 }
 
+// Each picture starts on the whole window as it is now, even when the last one ended on the whole
+// of a smaller window: all of it is cleared, and nothing is clipped until a drawer says so.
+TEST_F(PainterTest, APictureAfterTheWindowGrewIsClearedAndClippedWhole) {
+    render([&] {
+        fillAll();
+        paint.ScissorSet({-10, -10, 20, 20});
+    });
+    paint.resize(600, 600);
+    render([&] { paint.scissorreset(); });
+    paint.resize(1000, 1000);
+    const Frame grown = render([&] {
+        paint.glRed();
+        paint.fillRect({-10, -10}, {10, 10});
+    });
+    EXPECT_EQ(grown.all().first().ink.clip, Rect(-500, -500, 1000, 1000));
+    EXPECT_EQ(grown.hueAt({0, 0}), Hue::Red);
+    EXPECT_EQ(grown.hueAt({400, 400}), Hue::Black);
+}
+
 TEST_F(PainterTest, TheViewportIsAStretchedSquareAtTheLowerLeft) {
     const auto clipInWindow = [&] {
         paint.resize(1280, 1024);

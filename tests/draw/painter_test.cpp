@@ -78,6 +78,25 @@ TEST_F(PainterTest, AClipIsGivenInItsFrameAndStaysUntilTheNextPicture) {
     EXPECT_EQ(render([] {}).pixel({-400, 0}), Colour::bytes(147, 153, 153));
 }
 
+// Each picture starts on the whole window as it is now, even when the last one ended on the whole
+// of a smaller window: all of it is cleared, and nothing is clipped until a drawer says so.
+TEST_F(PainterTest, APictureAfterTheWindowGrewIsClearedAndClippedWhole) {
+    render([&] {
+        fillAll();
+        paint.ScissorSet({-10, -10, 20, 20});
+    });
+    paint.resize(600, 600);
+    render([&] { paint.scissorreset(); });
+    paint.resize(1000, 1000);
+    const Frame grown = render([&] {
+        paint.glRed();
+        paint.fillRect({-10, -10}, {10, 10});
+    });
+    EXPECT_EQ(grown.all().first().ink.clip, Rect(-500, -500, 1000, 1000));
+    EXPECT_EQ(grown.hueAt({0, 0}), Hue::Red);
+    EXPECT_EQ(grown.hueAt({400, 400}), Hue::Black);
+}
+
 TEST_F(PainterTest, TheViewportIsAStretchedSquareAtTheLowerLeft) {
     const auto clipInWindow = [&] {
         paint.resize(1280, 1024);
@@ -158,12 +177,18 @@ TEST_F(PainterTest, ShapesLieWhereTheirAnglesSay) {
     EXPECT_TRUE(valve.line({86.6, -50}, {-86.6, -50}).in(Hue::Amber));
     EXPECT_TRUE(valve.line({86.6, 50}, {-86.6, 50}).in(Hue::Amber));
 
+    // A solid rounded box leaves its rim's white: the second of two in a row is white all over.
     const Frame buttons = draw([&] {
         paint.glRed();
         paint.glRectRound({70, 30}, {0, 0}, 0, Fill::Solid);
+        paint.glRectRound({100, 30}, {170, 0}, 0, Fill::Solid);
+        paint.glRed();
         paint.glTriangleOpt({0, -20}, Direction::Down, Fill::Solid, 5, 10);
     });
     EXPECT_TRUE(buttons.line({10, 30}, {60, 30}).in(Hue::White));
+    EXPECT_TRUE(buttons.filled({0, 0}, {70, 30}).in(Hue::Red));
+    EXPECT_TRUE(buttons.filled({100, 0}, {170, 30}).in(Hue::White));
+    EXPECT_FALSE(buttons.filled({100, 0}, {170, 30}).in(Hue::Red));
     EXPECT_TRUE(buttons.filled({-5, -20}, {5, -30}).at({0, -30}).in(Hue::Red));
 }
 
@@ -300,6 +325,22 @@ TEST_F(PainterTest, AMeshIsPlacedLikeAnyOtherShape) {
     EXPECT_EQ(frame.hueAt({101, 101}), Hue::Red);
     EXPECT_EQ(frame.hueAt({201, 101}), Hue::Green);
     EXPECT_EQ(frame.hueAt({-50, -50}), Hue::White);
+}
+
+// The size of a mesh's dots is its own: the dots drawn after it, such as the control position
+// scale's after the map's terrain, are single pixels again.
+TEST_F(PainterTest, DotsAfterAMeshOfLargeDotsAreSinglePixels) {
+    const std::vector<Vertex> large{{0, 0, 0, {255, 0, 0, 255}}};
+    const Frame frame = render([&] {
+        paint.mesh(Shape::Dots, large, 5);
+        paint.glWhite();
+        paint.dots({{100.5, 100.5}});
+    });
+    EXPECT_EQ(frame.hueAt({1.5, 0.5}), Hue::Red);
+    EXPECT_EQ(frame.hueAt({100.5, 100.5}), Hue::White);
+    for (const Point beside : {Point{102.5, 100.5}, Point{100.5, 98.5}, Point{101.5, 101.5}}) {
+        EXPECT_EQ(frame.hueAt(beside), Hue::Black) << beside.x << ", " << beside.y;
+    }
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ public:
     void glTriangleOpt(Point base, Direction direction, Fill fill, double halfWidth, double height);
     /// A disc and its outline.
     void glCircleFill(Point centre, double radius);
-    /// A radius of 0 is a seventh of the width. A solid one gets a white outline.
+    /// A radius of 0 is a seventh of the width. A solid one gets a white outline, and leaves white
+    /// selected.
     void glRectRound(Point corner, Point opposite, double radius, Fill fill = Fill::Outline);
     /// A valve: a ring that hides what lies below it, with two chords along the compass angle
     /// `direction`, each `halfAngle` off centre (0: none). Leaves its colour and the thin width.

@@ -118,7 +118,6 @@ void Painter::glRectRound(Point corner, Point opposite, double radius, Fill fill
     if (fill == Fill::Outline) return loop(outline);
 
     polygon(outline);
-    const Scope restored = keptColour();
     glWhite();
     loop(outline);
 }

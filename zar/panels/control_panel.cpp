@@ -112,6 +112,7 @@ void drawThrustLevers(Painter& paint, double throttle, double& shown) {
     {
         const auto placed = paint.translated({4, shown - 100});
         drawThrustHandle(paint, 0);
+        paint.glLightBlue();
         paint.glTriangle({-41, -3}, {-52, -3}, {-41, -9});
         paint.glTriangle({-27, -3}, {-16, -3}, {-27, -9});
         drawThrustHandle(paint, 30);

@@ -29,6 +29,13 @@ Dimmer dimmerOf(const DisplayState& state, DimmedDisplay display) {
 
 }  // namespace
 
+double windowShape(const Scene& scene) {
+    const double outer = scene.cockpit.program.windowOuterAspect;
+    if (outer > 0) return outer;
+    const Rect client = scene.paint.window();
+    return client.height > 0 ? client.width / client.height : 1;
+}
+
 void DoDimmer(Scene& scene, DimmedDisplay display) {
     const auto [level, area] = dimmerOf(scene.cockpit.display, display);
     if (level == 0 || scene.cockpit.settings.framedVar) return;

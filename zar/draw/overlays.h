@@ -6,6 +6,10 @@
 
 namespace zar {
 
+/// Width over height of the main window, frame included, or of its client area while that is not
+/// known. The overlays that stand a fixed distance below the middle are placed by it.
+double windowShape(const Scene& scene);
+
 enum class DimmedDisplay { Zar, Nd, UpperEicas, LowerEicas };
 
 /// Darkens the display around the current origin as far as its dimmer knob is turned down.

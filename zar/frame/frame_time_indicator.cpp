@@ -6,6 +6,7 @@
 #include "zar/base/angles.h"
 #include "zar/base/clock.h"
 #include "zar/base/number_text.h"
+#include "zar/draw/overlays.h"
 
 namespace zar {
 
@@ -22,8 +23,7 @@ void FrameTimeIndicator::draw(Scene& scene) {
     previous_ = std::exchange(latest_, scene.clock.milliseconds());
     const auto interval = static_cast<double>(latest_ - previous_);
 
-    const Rect window = paint.window();
-    const auto placed = paint.translated({0, -kOrbit * window.width / window.height}, -350);
+    const auto placed = paint.translated({0, -kOrbit * windowShape(scene)}, -350);
     paint.scissorreset();
     paint.glWhite();
     paint.rawLineWidth(1);

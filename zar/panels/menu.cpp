@@ -7,6 +7,7 @@
 #include "zar/base/clock.h"
 #include "zar/base/rounding.h"
 #include "zar/base/text.h"
+#include "zar/draw/overlays.h"
 #include "zar/panels/menu_pages.h"
 #include "zar/panels/pointer.h"
 #include "zar/state/cockpit.h"
@@ -144,13 +145,9 @@ void DoMenu(Scene& scene, MenuMemory& memory) {
 void glMenuMessage(Scene& scene, MenuMemory& memory) {
     Painter& paint = scene.paint;
     std::string& message = scene.cockpit.input.menuMessage;
-    const Rect window = paint.window();
-    const double clientAspect = window.height > 0 ? window.width / window.height : 1;
-    const double outerAspect = scene.cockpit.program.windowOuterAspect;
-    const double aspect = outerAspect > 0 ? outerAspect : clientAspect;
     const auto length = static_cast<double>(message.size());
 
-    const auto placed = paint.translated({0, -kDrop * aspect}, kDepth);
+    const auto placed = paint.translated({0, -kDrop * windowShape(scene)}, kDepth);
     const Scope translucent = paint.blended();
     paint.plainColour({0.3, 0.3, 0.3, 0.4});
     paint.fillRect({-5 * length, 20}, {5 * length, -10});

@@ -442,7 +442,8 @@ TEST_F(KeyboardTest, OnlySomeKeysEndWithoutSavingTheSide) {
                  {3, C, Held::Shift, false},     {1, C, Held::Shift, false},
                  {1, F, Held::Shift, false},     {1, Keypad0, Held::None, true},
                  {1, F, Held::Alt, true},        {1, T, Held::Alt, true},
-                 {1, PageDown, Held::Ctrl, true}};
+                 {1, F11, Held::None, false},    {1, F12, Held::Shift, false},
+                 {1, Enter, Held::None, true},   {1, PageDown, Held::Ctrl, true}};
     for (const auto& [number, key, modifiers, saved] : cases) {
         display.displayMode = number;
         display.enginePageIndex = 0;

@@ -297,6 +297,25 @@ TEST_F(Synoptics, TheFourEngineHydraulicWidthsFollowTheFlow) {
         << "the page ends thin";
 }
 
+TEST_F(Synoptics, TheTwinsFuelPageDrawsItsOverlappingFeedsTwice) {
+    cockpit.display.enginePageName = "77SYNFUEL";
+    const Frame frame = render([&] { crtEngineSyn(scene, memory); });
+    // Each line is drawn once a few units along, in the same column of pixels. On the right, the
+    // column mirrors the left one's pixel, beside the pump's line rather than on it.
+    const struct {
+        Point twice;
+        Point once;
+    } overlaps[] = {
+        {{-77, 3}, {-77, 20}},
+        {{50, 3}, {50, 20}},
+        {{-41, -12}, {-41, -20}},
+        {{14, -12}, {14, -20}},
+    };
+    for (const auto& [twice, once] : overlaps) {
+        EXPECT_GT(frame.pixel(twice).red, frame.pixel(once).red) << twice;
+    }
+}
+
 TEST_F(Synoptics, TheTwinsElectricalPageDrawsItsStubAndClosedFeederOverWhatLiesBeneath) {
     cockpit.display.enginePageName = "77SYNELEC";
     const auto colours = [&](Point twice, Point once) {

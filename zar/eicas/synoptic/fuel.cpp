@@ -42,12 +42,17 @@ void drawTwinPlumbing(Painter& paint) {
     selectWhite(paint, 2);
     drawBoxes(paint,
               {{{-42, -68}, {-19, -86}}, {{-157, -20}, {-134, -36}}, {{-157, 12}, {-134, -5}}});
-    drawStrips(
-        paint,
-        {{{-19, -77}, {-77, -77}, {-77, 95}}, {{-157, -28}, {-77, -28}}, {{-157, 4}, {-77, 4}}});
+    // The feed from the pumps and the one up to the engine overlap by a unit, as do the two
+    // crossfeed lines, and where they overlap a smoothed line is drawn twice.
+    drawStrips(paint, {{{-19, -77}, {-77, -77}, {-77, 4}},
+                       {{-77, 3}, {-77, 95}},
+                       {{-157, -28}, {-77, -28}},
+                       {{-157, 4}, {-77, 4}}});
     drawTwinValve(paint, {-77, 55});
     drawTwinValve(paint, {-77, 85});
-    drawStrips(paint, {{{-41, -12}, {-77, -12}}, {{-13, 5}, {-41, 5}, {-41, -28}, {-13, -28}}});
+    drawStrips(paint, {{{-41, -12}, {-77, -12}},
+                       {{-13, 5}, {-41, 5}, {-41, -12}},
+                       {{-41, -11}, {-41, -28}, {-13, -28}}});
 
     drawBothHalves(paint, -77, [&] {
         drawStrips(paint, {{{-77, 65}, {-81, 65}, {-83, 72}, {-77, 72}},

@@ -650,6 +650,28 @@ TEST_F(MouseTest, ControlPanelWorksLeversAndKeys) {
     }
 }
 
+/// Read turned, the pointer's height on the panel comes from the window's height and its place
+/// across from the window's width, in a tall window too: a click meant for X4 must not freeze.
+TEST_F(MouseTest, TheTurnedPanelReadsThePointerAcrossTheWindowsWidth) {
+    cockpit.settings.flightControlsOff = false;
+    cockpit.display.flightControlsShown = true;
+    cockpit.settings.controlsX = cockpit.settings.controlsY = 0;
+    cockpit.settings.controlsZ = -400;
+    input.controlsMouseRotated = true;
+    const struct {
+        int width;
+        int x;  ///< About 0.4375 of the width across: panel y -50.
+    } windows[] = {{1000, 438}, {800, 350}};
+    for (const auto& [width, x] : windows) {
+        paint.resize(width, 900);
+        mouse.handle({Move, {x, 765}});  // panel x -280
+        mouse.handle({Press, {}, MouseButton::Left});
+        mouse.handle({Release, {}, MouseButton::Left});
+        EXPECT_EQ(sent(0x0C1A), 1024) << width;
+        EXPECT_EQ(sent(0x0262), 0) << width;
+    }
+}
+
 TEST_F(MouseTest, NearTheGroundTheGearLeverGoesDownOnce) {
     cockpit.link.connected = cockpit.settings.settingsLoaded = true;
     cockpit.settings.flightControlsOff = false;

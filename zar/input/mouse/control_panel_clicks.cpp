@@ -41,11 +41,14 @@ Point pointerOnPanel(const Scene& scene) {
     const Cockpit& cockpit = scene.cockpit;
     const Point origin{cockpit.settings.controlsX, cockpit.settings.controlsY};
     const double depth = cockpit.settings.controlsZ;
-    const Point pointer = underPointer(scene, {}, depth);
-    if (!cockpit.input.controlsMouseRotated) return pointer - origin;
+    if (!cockpit.input.controlsMouseRotated) return underPointer(scene, {}, depth) - origin;
 
-    const double up = 1 - 2 * cockpit.input.lastMouseY / scene.paint.window().height;
-    return Point{std::abs(depth) * up, pointer.x} - origin;
+    // Read turned, the pointer goes across the window's width and up its height, whatever the
+    // window's shape.
+    const Rect window = scene.paint.window();
+    const double across = 2 * cockpit.input.lastMouseX / window.width - 1;
+    const double up = 1 - 2 * cockpit.input.lastMouseY / window.height;
+    return Point{up, across} * std::abs(depth) - origin;
 }
 
 /// 0 at the top of a lever's slot, 1 at its bottom.

@@ -346,16 +346,27 @@ TEST_F(Frames, TheDriverNamesItselfInFourLines) {
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("older")));
 }
 
+// Each side is drawn as its own there, but the window is the first officer's: another layout, or
+// the 787-style screen in the six displays' place, shows his side again.
 TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {
     ini("CoPilot=On");
     ini("ExpandedF6=On");
     start();
-    cockpit().display.displayMode = kLayoutOverview;
-    run(0.1);
-    EXPECT_TRUE(cockpit().display.captainSide);
-    cockpit().display.displayMode = kLayoutZar;
-    run(0.1);
-    EXPECT_FALSE(cockpit().display.captainSide);
+    DisplayState& display = cockpit().display;
+    const struct {
+        Layout layout;
+        bool screen787;
+    } cases[] = {{kLayoutZar, false}, {kLayoutOverview, true}};
+    for (const auto& [layout, screen787] : cases) {
+        display.display787 = false;
+        display.displayMode = kLayoutOverview;
+        run(0.1);
+        EXPECT_TRUE(display.captainSide);
+        display.displayMode = layout;
+        display.display787 = screen787;
+        run(0.1);
+        EXPECT_FALSE(display.captainSide) << layout << (screen787 ? " on the 787 screen" : "");
+    }
 }
 
 TEST_F(Frames, TheSixDisplaysPutThe737PanelOnTheLowerEicas) {

@@ -346,16 +346,27 @@ TEST_F(Frames, TheDriverNamesItselfInFourLines) {
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("older")));
 }
 
+// Each side is drawn as its own there, but the window is the first officer's: another layout, or
+// the 787-style screen in the six displays' place, shows his side again.
 TEST_F(Frames, TheSixDisplaysGiveTheFirstOfficerHisSideBack) {
     ini("CoPilot=On");
     ini("ExpandedF6=On");
     start();
-    cockpit().display.displayMode = kLayoutOverview;
-    run(0.1);
-    EXPECT_TRUE(cockpit().display.captainSide);
-    cockpit().display.displayMode = kLayoutZar;
-    run(0.1);
-    EXPECT_FALSE(cockpit().display.captainSide);
+    DisplayState& display = cockpit().display;
+    const struct {
+        Layout layout;
+        bool screen787;
+    } cases[] = {{kLayoutZar, false}, {kLayoutOverview, true}};
+    for (const auto& [layout, screen787] : cases) {
+        display.display787 = false;
+        display.displayMode = kLayoutOverview;
+        run(0.1);
+        EXPECT_TRUE(display.captainSide);
+        display.displayMode = layout;
+        display.display787 = screen787;
+        run(0.1);
+        EXPECT_FALSE(display.captainSide) << layout << (screen787 ? " on the 787 screen" : "");
+    }
 }
 
 TEST_F(Frames, TheSixDisplaysPutThe737PanelOnTheLowerEicas) {
@@ -559,6 +570,27 @@ TEST_F(Frames, The787ScreensDividerBesideThePanelIsWhiteOverItOnlyWithThePrimary
             return std::ranges::find(all, wanted.points, &Mark::points) - all.begin();
         };
         EXPECT_EQ(drawnAt(divider.first()) > drawnAt(frame().text("Z").first()), overPanel);
+    }
+}
+
+// The six displays' selectors choose what stands in the places of that layout's maps. The 787-style
+// screen has places of its own: a selector left at the primary display when the six displays were
+// last shown does not take the screen's primary display away.
+TEST_F(Frames, The787ScreenShowsItsPrimaryDisplayWhateverTheSixDisplaysLeft) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.selectedSubItem = display_selector::kPrimary;
+    for (const Layout before : {kLayoutZar, kLayoutOverview}) {
+        display.display787 = false;
+        display.displayMode = before;
+        run(0.2);
+        display.display787 = true;
+        display.fKeySelect = 1;
+        run(0.2);
+        EXPECT_EQ(frame().text("CMD").count(), 1) << "after layout " << before;
+        EXPECT_FALSE(display.expandedF6Active) << "after layout " << before;
     }
 }
 
@@ -773,6 +805,24 @@ TEST_F(TrainerFrames, TheTrainersViewStandsAloneWithOrWithoutTheControlPanel) {
     EXPECT_NEAR(withoutPanel.left, withPanel.left, 0.5);
     EXPECT_NEAR(withoutPanel.bottom, withPanel.bottom, 0.5);
     EXPECT_NEAR(withoutPanel.width, withPanel.width, 0.5);
+}
+
+// The trainer's layout shows its own two displays: a selector of the six displays, left at the
+// primary display, neither takes that display away nor puts a second one in the map's place.
+TEST_F(TrainerFrames, TheSixDisplaysSelectorsChooseNothingThere) {
+    DisplayState& display = cockpit().display;
+    cockpit().settings.expandedF6 = true;
+    display.selectedSubItem = display_selector::kPrimary;
+    display.displayMode = kLayoutOverview;
+    skip(21);
+    run(0.2);
+    ASSERT_TRUE(display.expandedF6Active);
+    latch();
+    run(0.2);
+    EXPECT_EQ(display.displayMode, kLayoutZarNd);
+    EXPECT_FALSE(display.expandedF6Active);
+    EXPECT_EQ(frame().text("CMD").count(), 1);
+    EXPECT_TRUE(frame().text("VOR 2"));
 }
 
 // The navigation display's own stretch goes with the selection box that frames it, but not with

@@ -132,6 +132,9 @@ void drawMapOnly(Displays& displays) {
 void Displays::Proc787() {
     Painter& paint = scene.paint;
     DisplayState& display = scene.cockpit.display;
+    // The screen takes the place of every layout, the six displays' too: their selectors and
+    // flight director switches no longer choose what the primary display and the map show.
+    display.expandedF6Active = false;
     chooseView(display, paint.window());
     paint.translate({0, display.viewOffsetY}, display.viewDistance);
 

@@ -241,8 +241,8 @@ void SixDisplayLayout::draw(Displays& displays) {
 }
 
 void SixDisplayLayout::leaveIfNotShown(Cockpit& cockpit) {
-    const bool wanted =
-        cockpit.display.displayMode == kLayoutOverview && cockpit.settings.expandedF6;
+    const bool wanted = cockpit.display.displayMode == kLayoutOverview &&
+                        cockpit.settings.expandedF6 && !cockpit.display.display787;
     if (!wanted && std::exchange(shown_, false)) {
         cockpit.display.captainSide = cockpit.settings.captainSide2;
     }

@@ -14,7 +14,8 @@ class SixDisplayLayout {
 public:
     void draw(Displays& displays);
 
-    /// Gives the window its configured side back once another layout is shown.
+    /// Gives the window its configured side back once another layout, or the 787-style screen, is
+    /// shown.
     void leaveIfNotShown(Cockpit& cockpit);
 
 private:

@@ -44,6 +44,9 @@ bool takeOverForTrainer(Cockpit& cockpit, Window& window) {
 
 void drawTrainerLayout(Displays& displays) {
     Scene& scene = displays.scene;
+    // Layout 4 in place of whatever was shown, the six displays too: their selectors no longer
+    // choose what the primary display and the map show.
+    scene.cockpit.display.expandedF6Active = false;
     const View view = trainerView(scene.cockpit.link);
     scene.paint.translate(view.shift, view.depth);
 

@@ -148,6 +148,13 @@ TEST_F(Link, TheFolderPathIsTriedEvery30SecondsUntilKnown) {
     EXPECT_EQ(transport.timedOutMs(), kLinkTimeout) << "reopened with the program's time-out";
     sim.behaviour = Behaviour::Normal;
     EXPECT_EQ(pathAfter(30), "B:\\");
+
+    // A later read that finds only the backslash keeps the folder that plans and pictures use.
+    sim.area.setText(0x3E00, "\\");
+    folder.forget();
+    EXPECT_EQ(pathAfter(30), "B:\\");
+    EXPECT_THAT(logText(), HasSubstr(" FS Path: \r\n"));
+    EXPECT_THAT(logText(), EndsWith(" !!! Couldn't get FS Path\r\n"));
 }
 
 TEST_F(Link, TheAdvisoryTextIsReadOnANewKeyAndEvery10Seconds) {
@@ -172,6 +179,18 @@ TEST_F(Link, TheAdvisoryTextIsReadOnANewKeyAndEvery10Seconds) {
     advisory.GetAdvText(link, clock);
     EXPECT_EQ(advisory.advText(), "");
     EXPECT_EQ(transport.timedOutMs(), 3 * 50);
+}
+
+TEST_F(Link, AnAdvisoryTextIsReadWhateverItsFirstFourBytes) {
+    // Its first four bytes make the key -1, which must not pass for "nothing read yet".
+    sim.area.setText(0x3380, "\xFF\xFF\xFF\xFFgate 3");
+    link.fsReadData();
+    AdvisoryText advisory;
+    advisory.GetAdvText(link, clock);
+    EXPECT_EQ(advisory.advText(), "\x9F\x9F\x9F\x9FGATE 3");
+    clock.advance(10.1);
+    advisory.GetAdvText(link, clock);
+    EXPECT_EQ(advisory.advText(), "\x9F\x9F\x9F\x9FGATE 3");
 }
 
 }  // namespace

@@ -240,6 +240,16 @@ TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
     EXPECT_TRUE(air.text("11").in(Hue::Amber));
 }
 
+TEST_F(Synoptics, EachPackAfterTheFirstTakesTheWidthThatTheModeBeforeItLeaves) {
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 3;
+    const Frame air = page("SYNECS");
+    for (const auto& [left, width] :
+         {std::pair{-140.0, pixelsOfWidth(1.3)}, {-23.0, 3.0}, {95.0, 3.0}}) {
+        EXPECT_EQ(air.lines().at({left, -41}).first().ink.lineWidth, width) << "pack at " << left;
+    }
+}
+
 TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
     setSysVar("hydeng4sel", 3);
     cockpit.settings.drawLineWidth = 1.7;  // so that the thick flow reaches the piping beside it

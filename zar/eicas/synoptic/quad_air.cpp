@@ -88,11 +88,11 @@ std::string_view packModeText(double mode) {
     return mode == 3 ? "B" : "";
 }
 
+/// In the width in force: after the first pack, the one that the mode text leaves.
 void drawPacks(Scene& scene) {
     Painter& paint = scene.paint;
     for (int pack = 1; pack <= 3; ++pack) {
         const double mode = unitValue(scene, "pack", pack);
-        paint.ThinLine();
         paint.glCircle(kPacks[pack], kValveRadius);
         paint.glTextCenter(packModeText(mode), kPacks[pack], 12);
         if (mode != 0 && scene.sysVars.isOn("hiflow")) {

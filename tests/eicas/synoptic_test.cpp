@@ -250,6 +250,14 @@ TEST_F(Synoptics, EachPackAfterTheFirstTakesTheWidthThatTheModeBeforeItLeaves) {
     }
 }
 
+TEST_F(Synoptics, APackModeOutsideItsFourValuesShowsNoText) {
+    setSysVar("pack1", 1);
+    setSysVar("pack2", 7);  // the mode of the pack before it would show
+    const Frame air = page("SYNECS");
+    EXPECT_TRUE(air.text("A").centredOn({-127, -41}));
+    EXPECT_FALSE(air.texts().centredOn({-10, -41}));
+}
+
 TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
     setSysVar("hydeng4sel", 3);
     cockpit.settings.drawLineWidth = 1.7;  // so that the thick flow reaches the piping beside it

@@ -289,6 +289,24 @@ TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
     EXPECT_GT(twoPumpLines, onePumpLine) << "the twin's centre pump lines from the outlet";
 }
 
+TEST_F(Synoptics, APackInletFedFromTwoSidesIsDrawnOnceForEach) {
+    const auto inletGreen = [&](Point place) {
+        cockpit.display.enginePageName = "SYNECS";
+        return render([&] { crtEngineSyn(scene, memory); }).pixel(place).green;
+    };
+    setSysVar("pack1", 1);
+    setSysVar("pack2", 1);
+    cockpit.systems.apuBleedAir = 1;
+    const double outerAlone = inletGreen({-127, -60.5});
+    const double centreFromTheApu = inletGreen({-10, -60.5});
+
+    setSysVar("bleedisolation1", 1);
+    EXPECT_GT(inletGreen({-127, -60.5}), outerAlone) << "pack 1, also through the manifold";
+    cockpit.engines.n1Eng1Disp = 30;
+    setSysVar("Eng1Bleed", 1);
+    EXPECT_GT(inletGreen({-10, -60.5}), centreFromTheApu) << "pack 2, also from the left wing";
+}
+
 TEST_F(Synoptics, TheTwinsCentrePressureLosesItsResidueAsTheSidesDo) {
     setHydraulics(3, 11, 0);  // 3 psi
     EXPECT_TRUE(page("77SYNHYD").text("0").centredOn({-4, -159}));

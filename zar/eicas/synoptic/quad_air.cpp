@@ -184,15 +184,20 @@ void drawFlow(Scene& scene) {
     const bool rightSupply = drawWingFlow(scene, 4, 3, 117);
     const bool apuSupply = scene.cockpit.systems.apuBleedAir != 0;
 
-    if (on("pack2") && (apuSupply || (leftSupply && on("bleedisolation1")))) drawInlet(kAxis);
+    // An inlet fed from two sides is drawn for each, so that its smoothed edge shows bolder.
+    if (on("pack2") && apuSupply) drawInlet(kAxis);
+    if (on("pack2") && leftSupply && on("bleedisolation1")) drawInlet(kAxis);
 
-    const auto drawOuterPack = [&](std::string_view pack, double x, bool fromManifold) {
-        if (!on(pack)) return;
+    // The outer packs are shown fed whenever they are on, and again through the manifold.
+    if (on("pack1")) drawInlet(kDuctX[1]);
+    if (on("pack3")) drawInlet(kDuctX[4]);
+    const auto drawManifold = [&](std::string_view pack, double x, bool supplied) {
+        if (!supplied || !on(pack)) return;
+        paint.glLine({kAxis, kManifoldY}, {x, kManifoldY});
         drawInlet(x);
-        if (fromManifold) paint.glLine({kAxis, kManifoldY}, {x, kManifoldY});
     };
-    drawOuterPack("pack1", kDuctX[1], (leftSupply || apuSupply) && on("bleedisolation1"));
-    drawOuterPack("pack3", kDuctX[4], (rightSupply || apuSupply) && on("bleedisolation2"));
+    drawManifold("pack1", kDuctX[1], (leftSupply || apuSupply) && on("bleedisolation1"));
+    drawManifold("pack3", kDuctX[4], (rightSupply || apuSupply) && on("bleedisolation2"));
 }
 
 void drawDuctPressure(Painter& paint, double psi, Point centre) {

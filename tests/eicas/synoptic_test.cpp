@@ -307,6 +307,13 @@ TEST_F(Synoptics, APackInletFedFromTwoSidesIsDrawnOnceForEach) {
     EXPECT_GT(inletGreen({-10, -60.5}), centreFromTheApu) << "pack 2, also from the left wing";
 }
 
+TEST_F(Synoptics, TheOutflowValvesEndTicksLieOverTheirBarsEdge) {
+    cockpit.display.enginePageName = "SYNECS";
+    const Frame air = render([&] { crtEngineSyn(scene, memory); });
+    // The left valve's bar, scaled to 0.65 about (155, 138): its upper tick, then its middle.
+    EXPECT_GT(air.pixel({77, 46}).red, air.pixel({77, 37.25}).red);
+}
+
 TEST_F(Synoptics, TheTwinsCentrePressureLosesItsResidueAsTheSidesDo) {
     setHydraulics(3, 11, 0);  // 3 psi
     EXPECT_TRUE(page("77SYNHYD").text("0").centredOn({-4, -159}));

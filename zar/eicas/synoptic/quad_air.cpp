@@ -78,6 +78,7 @@ void drawOutflowValves(Painter& paint) {
         const auto placed = paint.translated({155, 138}).scaled(0.65).translated({shift, 0});
         paint.glArc({-120, -160}, 22, 180, 360);
         paint.glBox({-120, -138}, {-117, -182});
+        paint.lines({{-120, -138}, {-120, -145}, {-120, -182}, {-120, -175}});
         paint.glLine({-142, -160}, {-135, -160});
     }
 }

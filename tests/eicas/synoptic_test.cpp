@@ -124,9 +124,11 @@ TEST_F(Synoptics, TheFlightControlPageLeavesTheDataCyclesGearWordToTheDrawersAft
     link.fsProgSetEx();
     link.fsControls();
     link.fsReadData();
-    cockpit.systems.simOut8 = 660;  // the systems program's gear, which stands for the simulator's
-    page("77SYNFCTL");
-    EXPECT_EQ(cockpit.systems.gearPosition(), 660);
+    for (const char* name : {"77SYNFCTL", "SYNSTAT"}) {  // and the status page's diagram
+        cockpit.systems.simOut8 = 660;  // the systems program's gear, in place of the simulator's
+        page(name);
+        EXPECT_EQ(cockpit.systems.gearPosition(), 660) << name;
+    }
 }
 
 TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {

@@ -124,9 +124,11 @@ TEST_F(Synoptics, TheFlightControlPageLeavesTheDataCyclesGearWordToTheDrawersAft
     link.fsProgSetEx();
     link.fsControls();
     link.fsReadData();
-    cockpit.systems.simOut8 = 660;  // the systems program's gear, which stands for the simulator's
-    page("77SYNFCTL");
-    EXPECT_EQ(cockpit.systems.gearPosition(), 660);
+    for (const char* name : {"77SYNFCTL", "SYNSTAT"}) {  // and the status page's diagram
+        cockpit.systems.simOut8 = 660;  // the systems program's gear, in place of the simulator's
+        page(name);
+        EXPECT_EQ(cockpit.systems.gearPosition(), 660) << name;
+    }
 }
 
 TEST_F(Synoptics, TheTwinsDoorsAreOneHalfAndItsMirror) {
@@ -240,6 +242,24 @@ TEST_F(Synoptics, BleedAirComesFromRunningEnginesOnly) {
     EXPECT_TRUE(air.text("11").in(Hue::Amber));
 }
 
+TEST_F(Synoptics, EachPackAfterTheFirstTakesTheWidthThatTheModeBeforeItLeaves) {
+    cockpit.settings.fontLineSmoothOff = false;
+    cockpit.settings.smoothLineWidth = 3;
+    const Frame air = page("SYNECS");
+    for (const auto& [left, width] :
+         {std::pair{-140.0, pixelsOfWidth(1.3)}, {-23.0, 3.0}, {95.0, 3.0}}) {
+        EXPECT_EQ(air.lines().at({left, -41}).first().ink.lineWidth, width) << "pack at " << left;
+    }
+}
+
+TEST_F(Synoptics, APackModeOutsideItsFourValuesShowsNoText) {
+    setSysVar("pack1", 1);
+    setSysVar("pack2", 7);  // the mode of the pack before it would show
+    const Frame air = page("SYNECS");
+    EXPECT_TRUE(air.text("A").centredOn({-127, -41}));
+    EXPECT_FALSE(air.texts().centredOn({-10, -41}));
+}
+
 TEST_F(Synoptics, TheAuxiliaryPumpsFlowLiesOverTheFourthSystemsPiping) {
     setSysVar("hydeng4sel", 3);
     cockpit.settings.drawLineWidth = 1.7;  // so that the thick flow reaches the piping beside it
@@ -269,6 +289,31 @@ TEST_F(Synoptics, WhereAPageDrawsAFeedTwiceItsSmoothedLineIsBolder) {
 
     const auto [twoPumpLines, onePumpLine] = greenOf("77SYNHYD", {1.5, -104.5}, {-16.5, -104.5});
     EXPECT_GT(twoPumpLines, onePumpLine) << "the twin's centre pump lines from the outlet";
+}
+
+TEST_F(Synoptics, APackInletFedFromTwoSidesIsDrawnOnceForEach) {
+    const auto inletGreen = [&](Point place) {
+        cockpit.display.enginePageName = "SYNECS";
+        return render([&] { crtEngineSyn(scene, memory); }).pixel(place).green;
+    };
+    setSysVar("pack1", 1);
+    setSysVar("pack2", 1);
+    cockpit.systems.apuBleedAir = 1;
+    const double outerAlone = inletGreen({-127, -60.5});
+    const double centreFromTheApu = inletGreen({-10, -60.5});
+
+    setSysVar("bleedisolation1", 1);
+    EXPECT_GT(inletGreen({-127, -60.5}), outerAlone) << "pack 1, also through the manifold";
+    cockpit.engines.n1Eng1Disp = 30;
+    setSysVar("Eng1Bleed", 1);
+    EXPECT_GT(inletGreen({-10, -60.5}), centreFromTheApu) << "pack 2, also from the left wing";
+}
+
+TEST_F(Synoptics, TheOutflowValvesEndTicksLieOverTheirBarsEdge) {
+    cockpit.display.enginePageName = "SYNECS";
+    const Frame air = render([&] { crtEngineSyn(scene, memory); });
+    // The left valve's bar, scaled to 0.65 about (155, 138): its upper tick, then its middle.
+    EXPECT_GT(air.pixel({77, 46}).red, air.pixel({77, 37.25}).red);
 }
 
 TEST_F(Synoptics, TheTwinsCentrePressureLosesItsResidueAsTheSidesDo) {

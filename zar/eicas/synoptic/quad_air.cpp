@@ -78,6 +78,7 @@ void drawOutflowValves(Painter& paint) {
         const auto placed = paint.translated({155, 138}).scaled(0.65).translated({shift, 0});
         paint.glArc({-120, -160}, 22, 180, 360);
         paint.glBox({-120, -138}, {-117, -182});
+        paint.lines({{-120, -138}, {-120, -145}, {-120, -182}, {-120, -175}});
         paint.glLine({-142, -160}, {-135, -160});
     }
 }
@@ -88,11 +89,11 @@ std::string_view packModeText(double mode) {
     return mode == 3 ? "B" : "";
 }
 
+/// In the width in force: after the first pack, the one that the mode text leaves.
 void drawPacks(Scene& scene) {
     Painter& paint = scene.paint;
     for (int pack = 1; pack <= 3; ++pack) {
         const double mode = unitValue(scene, "pack", pack);
-        paint.ThinLine();
         paint.glCircle(kPacks[pack], kValveRadius);
         paint.glTextCenter(packModeText(mode), kPacks[pack], 12);
         if (mode != 0 && scene.sysVars.isOn("hiflow")) {
@@ -184,15 +185,20 @@ void drawFlow(Scene& scene) {
     const bool rightSupply = drawWingFlow(scene, 4, 3, 117);
     const bool apuSupply = scene.cockpit.systems.apuBleedAir != 0;
 
-    if (on("pack2") && (apuSupply || (leftSupply && on("bleedisolation1")))) drawInlet(kAxis);
+    // An inlet fed from two sides is drawn for each, so that its smoothed edge shows bolder.
+    if (on("pack2") && apuSupply) drawInlet(kAxis);
+    if (on("pack2") && leftSupply && on("bleedisolation1")) drawInlet(kAxis);
 
-    const auto drawOuterPack = [&](std::string_view pack, double x, bool fromManifold) {
-        if (!on(pack)) return;
+    // The outer packs are shown fed whenever they are on, and again through the manifold.
+    if (on("pack1")) drawInlet(kDuctX[1]);
+    if (on("pack3")) drawInlet(kDuctX[4]);
+    const auto drawManifold = [&](std::string_view pack, double x, bool supplied) {
+        if (!supplied || !on(pack)) return;
+        paint.glLine({kAxis, kManifoldY}, {x, kManifoldY});
         drawInlet(x);
-        if (fromManifold) paint.glLine({kAxis, kManifoldY}, {x, kManifoldY});
     };
-    drawOuterPack("pack1", kDuctX[1], (leftSupply || apuSupply) && on("bleedisolation1"));
-    drawOuterPack("pack3", kDuctX[4], (rightSupply || apuSupply) && on("bleedisolation2"));
+    drawManifold("pack1", kDuctX[1], (leftSupply || apuSupply) && on("bleedisolation1"));
+    drawManifold("pack3", kDuctX[4], (rightSupply || apuSupply) && on("bleedisolation2"));
 }
 
 void drawDuctPressure(Painter& paint, double psi, Point centre) {

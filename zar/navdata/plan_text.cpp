@@ -57,7 +57,8 @@ std::optional<GeoPoint> scanTextPosition(Scanner& scanner) {
     return GeoPoint{lat, lon};
 }
 
-/// Longer idents start with a region code, except those of intersections.
+/// Longer idents start with a region code, except those of intersections. Shorter ones have no
+/// region to take off and stay whole, so a name of one or two letters is not lost.
 std::string_view withoutRegion(std::string_view ident, std::string_view kind) {
     const bool whole = ident.size() < kShortIdent ||
                        (ident.size() == kShortIdent && trimmedLeft(kind).starts_with('I'));
@@ -72,7 +73,8 @@ public:
         if (equals == std::string_view::npos) return;
         std::string_view fields = line.substr(equals + 1);
 
-        // The longer layout has a region, an ident and an airport in front.
+        // The longer layout has a region, an ident and an airport in front. Its ident stands
+        // alone, whole, with nothing added to it.
         longLayout_ = longLayout_ || fields.starts_with(',');
         if (longLayout_) {
             const auto identEnd = fields.find(',', 3);

@@ -38,6 +38,7 @@ GeoPoint pointAlong(GeoPoint from, double course, double distance) {
 void glRunway(RouteDrawing& drawing, GeoPoint start, double length, double heading,
               int& runwayLineNM) {
     constexpr int kUsualCentreLine = 15;  // NM
+    // Farther than any map shows; a huge setting would otherwise make millions of dashes.
     constexpr int kLongestCentreLine = 1000;
     constexpr double kWidth = 0.4;
     if (heading == 0) return;

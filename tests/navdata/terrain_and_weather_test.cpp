@@ -177,5 +177,16 @@ TEST_F(WeatherTest, TakesTheNewestPictureMeantForThisSide) {
     EXPECT_EQ(radar.picture.wxrCode, 3);
 }
 
+/// A network picture that is still empty is dated like any other: while it is the newest, the
+/// simulator's older picture is not copied.
+TEST_F(WeatherTest, AnEmptyNetworkPictureStillCountsAsTheNewest) {
+    deliver("sim\\qvwx.dat", 3);
+    files.put("net\\qvwxfo.dat", standin::weatherFile({{47, 8}, 0, 1, std::string(196608, 'x')}));
+    files.put("sim\\qvwx.dat", standin::weatherFile({{47, 8}, 0, 4, std::string(196608, 'x')}));
+    files.put("net\\qvwx.dat", "");
+    LoadWeatherPicture(radar, context);
+    EXPECT_EQ(radar.picture.wxrCode, 3);
+}
+
 }  // namespace
 }  // namespace zar

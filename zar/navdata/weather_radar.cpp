@@ -14,21 +14,30 @@ constexpr std::string_view kPictureFile = "qvwx.dat";
 constexpr std::string_view kFirstOfficerFile = "qvwxfo.dat";
 constexpr std::size_t kTrailerSize = 32;
 
-std::optional<std::int64_t> changeTime(const ConfigContext& context, std::string_view path) {
-    const auto info = context.exists(path) ? context.files.info(path) : std::nullopt;
+using ChangeTime = std::optional<std::int64_t>;
+
+ChangeTime changeTime(const ConfigContext& context, std::string_view path) {
+    const auto info = context.files.info(path);
     return info ? std::optional(info->modified) : std::nullopt;
 }
 
 /// Brings the working copy up to date. Of two equally new pictures the simulator's is taken. The
-/// first officer's picture in the shared folder is taken only beside the captain's.
+/// first officer's picture in the shared folder is taken only beside the captain's. A shared
+/// picture that is still empty is dated all the same, so that an older one is not fetched in its
+/// place.
 void fetchNewestPicture(const ConfigContext& context) {
     const SimLinkState& link = context.cockpit.link;
     const std::string captains = join(link.netDir, kPictureFile);
-    std::string shared = join(link.netDir, kFirstOfficerFile);
-    if (context.cockpit.display.captainSide || !context.exists(shared)) shared = captains;
+    const std::string firstOfficers = join(link.netDir, kFirstOfficerFile);
+    const bool sharedAny = context.exists(firstOfficers) || context.exists(captains);
+    const bool ownFile = !context.cockpit.display.captainSide && context.exists(firstOfficers);
+    const std::string& shared = ownFile ? firstOfficers : captains;
     const std::string simulators = join(link.fsPath, kPictureFile);
 
-    const bool sharedIsNewer = changeTime(context, shared) > changeTime(context, simulators);
+    const ChangeTime sharedTime = sharedAny ? changeTime(context, shared) : std::nullopt;
+    const ChangeTime simulatorsTime =
+        context.exists(simulators) ? changeTime(context, simulators) : std::nullopt;
+    const bool sharedIsNewer = sharedTime > simulatorsTime;
     const bool folderKnown = !(sharedIsNewer ? link.netDir : link.fsPath).empty();
     const std::string& newest = sharedIsNewer ? shared : simulators;
     if (folderKnown && context.exists(sharedIsNewer ? captains : simulators)) {

@@ -248,6 +248,18 @@ TEST_F(StandbyTest, TheTrimPointerFollowsAScaleWithACentre) {
     EXPECT_TRUE(frame.polygons().at({-22, 8 + 80 - 160 * 5 / 17.0}));
 }
 
+TEST_F(StandbyTest, TheTrimColumnIsLabelledToItsEndButNotWithoutLimit) {
+    cockpit.settings.trimGauge = true;
+    const auto column = [&](double scaleMax) {
+        cockpit.aircraft.trimScaleMin = 0;
+        cockpit.aircraft.trimScaleMax = scaleMax;
+        return draw([&] { crtTrimGauge(scene, memory.gauges, {}, GaugePlacement::Direct); });
+    };
+    EXPECT_TRUE(column(2000).text("2000").centredOn({16, -80}));
+    // Four captions beside the labels.
+    EXPECT_LE(column(1e5).texts().strings().size(), 1004u);
+}
+
 TEST_F(StandbyTest, TheTrimPointerIsGreenInsideTheBandAsDrawn) {
     cockpit.settings.trimGauge = true;
     const auto pointerGreen = [&](double trimMin, double trimMax) {

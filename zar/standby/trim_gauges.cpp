@@ -25,21 +25,29 @@ double heightOf(const AircraftType& type, double units) {
 }
 
 void drawColumnLabels(Painter& paint, const AircraftType& type) {
-    constexpr double kLongestScale = 1000;
-    const double span = limited(spanOf(type), -1, kLongestScale);
+    // A scale from a damaged type file can be wider than any text could show; past this many
+    // labels the column is a white smear anyway, and the frame must not stall on it.
+    constexpr int kMostLabels = 1000;
+    const double span = spanOf(type);
     const int step = span > 25 ? 10 : span > 10 ? 5 : 2;
     paint.glWhite();
-    for (int index = 0; index <= span; ++index) {
+    for (int index = 0, count = 0; index <= span && count < kMostLabels; index += step, ++count) {
         const double units = type.trimScaleMin + index;
-        const Point centre{16, heightOf(type, units)};
-        if (index % step == 0) paint.glTextCenter(singleText(units), centre, 14);
-        if (span < 20 && index % 5 != 0) paint.glTextCenter("-", centre, 12);
+        paint.glTextCenter(singleText(units), {16, heightOf(type, units)}, 14);
+    }
+    if (span >= 20) return;
+    for (int index = 0; index <= span; ++index) {
+        if (index % 5 == 0) continue;
+        paint.glTextCenter("-", {16, heightOf(type, type.trimScaleMin + index)}, 12);
     }
 }
 
 void drawColumn(Painter& paint, const AircraftType& type, double trimWord) {
     const double bandTop = heightOf(type, type.trimMin);
     const double bandBottom = heightOf(type, type.trimMax);
+    // The pointer reads the calibrated trim against the column's labels on every scale. Taking the
+    // raw word straight onto the column would agree only on an even scale: on one with a centre
+    // value (0 to 17 round 5) zero trim would stand at 8.5 and show outside a band that holds it.
     const double pointer = heightOf(type, CalibrateAxis(type, trimWord));
 
     paint.Mygllinewidth(1);

@@ -454,6 +454,25 @@ TEST_F(NdTest, ArcHidesAnAdfPointerOnlyAtTheMarkOfNoSignal) {
     }
 }
 
+// The rose and the centred map know the two parked angles by their first four places; a station
+// that truly stands a thousandth of a degree away still has its pointer.
+TEST_F(NdTest, RoseAndCentredMapHideAnAdfPointerOnlyAtTheMarksOfNoSignal) {
+    efis.vorAdfSel1 = efis.vorAdfSel2 = NeedleSource::Adf;
+    const struct {
+        double needle;
+        bool shown;
+    } cases[] = {{141.64469347, false}, {141.64461, false}, {90.00219732, false}, {90.0021, false},
+                 {141.644, true},       {141.6455, true},   {141.6447, true},     {90.0015, true},
+                 {90.0029, true},       {30, true}};
+    for (const char* mode : {"VC", "MC"}) {
+        for (const auto& [needle, pointed] : cases) {
+            nav.adfNeedle = nav.ilsVar = needle;
+            const Frame frame = shown(mode);
+            EXPECT_EQ(frame.lines().in(Hue::Cyan).count() > 0, pointed) << mode << " " << needle;
+        }
+    }
+}
+
 TEST_F(NdTest, PlanStepsByKeyUnlessTheCduNamesTheCentre) {
     for (const char* name : {"ALPHA", "BRAVO", "CHARLIE"}) {
         scene.navData.plan.planLegs.append(waypoint(name, {47, 8}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "zar/base/rounding.h"
 #include "zar/state/bits.h"
 
 namespace zar {
@@ -24,11 +25,12 @@ enum class MarkerBeacon { None = 0, Inner = 1, Middle = 2, Outer = 3 };
 inline constexpr double kAdfNoSignal = 141.64465;
 inline constexpr double kAdfParked = 90.0021;
 
+/// Whether a needle stands off both parked angles, known by their first four decimal places: the
+/// link's bearing units lie half a hundredth apart, so only the parked unit itself matches.
 constexpr bool adfHasSignal(double needle) {
-    const auto standsAt = [needle](double angle) {
-        return needle > angle - 0.001 && needle < angle + 0.001;
-    };
-    return !standsAt(kAdfNoSignal) && !standsAt(kAdfParked);
+    const auto fourPlaces = [](double angle) { return truncateToInt(angle * 10000); };
+    return fourPlaces(needle) != fourPlaces(kAdfNoSignal) &&
+           fourPlaces(needle) != fourPlaces(kAdfParked);
 }
 
 /// A view of one VOR/ILS receiver; the fields are those of `SimNavData`.

@@ -272,6 +272,25 @@ TEST_F(TrafficLayerTest, OnlyATargetDrawnOnTheMapGivesTheWarningDistancesTheirDe
     EXPECT_EQ(cockpit.settings.tcasAlertNM, 3);
 }
 
+// The plan view's step stays set when the crew steps back in a map mode; the traffic stays
+// upright on the turning map all the same, and does not take the plan view's turn.
+TEST_F(TrafficLayerTest, StandsUprightOnTheTurningMapWithThePlanStepSet) {
+    placeWithTableShown();
+    cockpit.flight.mapHeading = 90;
+    cockpit.map.mapRotation = 90;
+    setTable({3});
+    runFrames(6);
+    for (const int planStep : {0, 1}) {
+        cockpit.map.routeListState = planStep;
+        const Frame frame = draw([&] {
+            const auto turned = scene.paint.rotated(cockpit.map.mapRotation);
+            drawTraffic(scene, traffic);
+        });
+        ASSERT_TRUE(frame.text("+5")) << planStep;
+        EXPECT_NEAR(frame.text("+5").first().direction(), 0, 0.01) << planStep;
+    }
+}
+
 TEST_F(TrafficLayerTest, OnceTableTrafficWasDrawnTheExtensionsTakesItsBandAndTheSettingIsKept) {
     for (const int setting : {900, 0}) {
         traffic = {};

@@ -394,6 +394,19 @@ TEST_F(AttitudeTest, TheSphereMovesItsLocaliserBarAfterDrawingIt) {
     EXPECT_TRUE(bars.in(Hue::Yellow).centredOn({0, 0.9 * -27}, 0.3));
 }
 
+// The case and the bezel are round pieces cut as many-sided figures; they turn with the ball,
+// while the bank scale and its case mask stand still.
+TEST_F(AttitudeTest, TheSpheresCaseAndBezelTurnWithTheBall) {
+    flight.bank = memory.sphere.sphereBank = 2.5;
+    const Marks background =
+        after(1, [&] { CoolHorizon(scene, memory.sphere); }).polygons().in(Hue::Black);
+    for (const double radius : {115, 123}) {
+        EXPECT_TRUE(background.at(compassPoint(0.9 * radius, -2.5), 0.1)) << radius;
+        EXPECT_FALSE(background.at(compassPoint(0.9 * radius, 0), 0.1)) << radius;
+    }
+    EXPECT_TRUE(background.at({0.9 * 116, 0.9 * 116}, 0.1));
+}
+
 // The sphere's own lists keep their colours until the artwork is compiled again, as all lists do.
 TEST_F(AttitudeTest, TheSpheresBankPointerTakesANewSkyWhenTheArtworkIsCompiledAgain) {
     memory.sphere.sphereBank = 0;

@@ -119,18 +119,20 @@ void drawShadow(Painter& paint) {
 }
 
 void drawBall(Painter& paint, const Settings& settings, const SphereMemory& memory) {
-    paint.glDefaultColor();
-    paint.glCircleFill({}, 115);
-    paint.myglColor5f(kCaseGrey);
-    paint.glCircle({}, 115);
-    paint.glCircleFill({}, 102);
-
-    const auto enlarged = paint.scaled(kBallScale);
     {
+        // The case turns with the ball, as the bezel does.
         const auto banked = paint.rotated(memory.sphereBank);
+        paint.glDefaultColor();
+        paint.glCircleFill({}, 115);
+        paint.myglColor5f(kCaseGrey);
+        paint.glCircle({}, 115);
+        paint.glCircleFill({}, 102);
+
+        const auto enlarged = paint.scaled(kBallScale);
         drawHemispheres(paint, settings, memory.spherePitch);
         drawLadder(paint, memory.spherePitch);
     }
+    const auto enlarged = paint.scaled(kBallScale);
     const auto translucent = paint.blended();
     paint.cached(List::SphereShadow, [&] { drawShadow(paint); });
 }
@@ -243,9 +245,12 @@ void drawCaseMask(Painter& paint) {
     paint.glCircle({}, 123);
 }
 
-void drawCase(Painter& paint, bool steamGauges) {
-    paint.cached(steamGauges ? List::SphereNarrowBezel : List::SphereWideBezel,
-                 [&] { drawBezel(paint, steamGauges ? 113 : 123); });
+void drawCase(Painter& paint, bool steamGauges, double bank) {
+    {
+        const auto banked = paint.rotated(bank);
+        paint.cached(steamGauges ? List::SphereNarrowBezel : List::SphereWideBezel,
+                     [&] { drawBezel(paint, steamGauges ? 113 : 123); });
+    }
     paint.cached(List::SphereBankScale, [&] { drawBankScale(paint); });
     if (!steamGauges) paint.cached(List::SphereCaseMask, [&] { drawCaseMask(paint); });
 }
@@ -270,7 +275,7 @@ void CoolHorizon(Scene& scene, SphereMemory& memory) {
     paint.cached(List::SphereAircraftSymbol, [&] { drawAircraftSymbol(paint); });
     drawDeviations(paint, cockpit.nav, memory);
     if (toppled) drawFlag(paint, kGyroFlag);
-    drawCase(paint, steamGauges);
+    drawCase(paint, steamGauges, memory.sphereBank);
 }
 
 }  // namespace zar

@@ -323,6 +323,19 @@ TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     EXPECT_TRUE(pole().at(compassPoint(91, airspeedDialAngle(340))));
 }
 
+TEST_F(ClassicPanelTest, The767AirspeedIndicatorFollowsTheFlapLeverWithoutTheSpeedTape) {
+    // The 767 panel draws no speed tape, so its maximum-speed pointer reads the lever itself.
+    cockpit.aircraft.flapCount = 2;
+    cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};
+    cockpit.aircraft.flapTable[2] = {40, 30, 0, 0, 0, 170};
+    cockpit.flight.ias = 150;
+    cockpit.systems.simOut1 = 16383;
+    const Frame frame = draw([&] { crt767Airspeed(scene, {}); });
+    EXPECT_EQ(cockpit.handover.flapLeverPos, 40);
+    EXPECT_EQ(cockpit.handover.speedTapeVar, " 30");
+    EXPECT_TRUE(frame.polygons().in(Hue::Red).centredOn(compassPoint(76, airspeedDialAngle(170))));
+}
+
 TEST_F(ClassicPanelTest, The737AirspeedIndicatorLeavesTheBarberPolesWidthFromItsFirstCall) {
     const auto widthLeft = [&] {
         clock.advance(1);

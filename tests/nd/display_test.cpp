@@ -655,6 +655,29 @@ TEST_F(NdWithFiles, WithACduThatNamesNoCentreTheStepKeyStepsOnFromTheFirstWaypoi
     EXPECT_EQ(routeProjection(scene).reference, (GeoPoint{47.25, 8}));
 }
 
+// The aircraft stands where the route has its position, at the route's scale, in both forms of the
+// plan view: here south-west of the waypoint at the centre.
+TEST_F(NdWithFiles, PlanViewAircraftStandsWhereTheRouteHasItsPosition) {
+    cockpit.autopilot.cduPresent = 1;
+    publishRouteTo(waypoint("BRAVO", {47.1, 8.15}));
+    files.put("net\\tmp.pln",
+              standin::planFile(std::vector<PlanLeg>{
+                  waypoint("ALPHA", {flight.latitude, flight.longitude}),
+                  waypoint("BRAVO", {47.1, 8.15}), waypoint("CHARLIE", {47.2, 8.3})}));
+    cockpit.map.simPathPart1 = "BRAVO   ";
+    for (const auto& [mode, centre] : {std::pair{"PC", Point{0, 100}}, {"P", Point{0, 70}}}) {
+        loaded(mode);
+        LoadPlan(scene);
+        const Frame frame = loaded(mode);
+        ASSERT_TRUE(frame.text("BRAVO").at(centre)) << mode;
+        // The nose and both wing tips of the symbol, scaled by 0.6 round a point 8 below the nose.
+        const Point aircraft = frame.text("ALPHA").first().start();
+        for (const Point corner : {Point{0, 14.1}, Point{-15, -4.8}, Point{15, -4.8}}) {
+            EXPECT_TRUE(frame.lines().in(Hue::White).at(aircraft + corner)) << mode;
+        }
+    }
+}
+
 TEST_F(NdWithFiles, NamesTheActiveWaypointAndTheLayersThatAreOn) {
     publishRouteTo({.ident = "ALPHA", .position = {47.25, 8}, .legMark = 1, .legEta = 4530});
     files.put("qvwx.dat",

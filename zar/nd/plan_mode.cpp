@@ -50,6 +50,8 @@ void drawRouteAndAircraft(Scene& scene) {
     drawRoute(scene);
     if (cockpit.map.routeListState == 0) return;
 
+    // In the route's own projection, so that it stands where the route has its position in either
+    // form, whichever way it lies from the centre.
     selectWhite(paint, 2);
     glFlyPlane(paint, mapPoint(routeProjection(scene), aircraftPosition(cockpit)),
                cockpit.flight.magHeading - cockpit.flight.magVar, 0.6);

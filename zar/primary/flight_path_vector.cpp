@@ -27,6 +27,9 @@ void FlightPathVector::draw(Scene& scene, double angleOfAttack, Point stretch) {
     if (!display.fpvShown) return;
 
     const SimFlightData& flight = scene.cockpit.flight;
+    // The path is the pitch less the angle of attack in every frame, also while the pitch limit
+    // is hidden: taken as 0 there, it would put the symbol on the pitch in cruise and drop it
+    // by the angle of attack when the flaps come out.
     const double path = flight.onGround() ? flight.groundSpeedCalc : flight.pitch - angleOfAttack;
     const double drift =
         kUnitsPerDegreeOfDrift * AngleDiff(flight.magneticTrack(), flight.magHeading);

@@ -33,7 +33,7 @@ struct KeyboardTest : testing::Test, Stage {
     HeadlessPlatform platform;
     std::unique_ptr<Window> window = platform.createWindow(WindowRole::Main);
     McduHolder holder{platform, cockpit.settings};
-    Dialogs dialogs;
+    Dialogs dialogs{scene.clock};
     AdvisoryText advisory;
     Keyboard keyboard{{scene, {platform, *window}, holder, dialogs, advisory}};
 
@@ -731,6 +731,36 @@ TEST(StandbyChoice, ANumberThatNamesNoInstrumentGetsNoNewNotice) {
         }
         EXPECT_EQ(notices, shown) << rig.cockpit().layout.movablePart;
         rig.run(1);
+    }
+}
+
+/// The notice's second waits for a prompt opened during it, as long as the prompt stays open.
+TEST(StandbyChoice, ANoticeStaysWhileAPromptOpenedDuringItsSecondIsOpen) {
+    TestCockpit rig;
+    rig.run(1);
+    rig.press(Key::F10);
+    const auto shows = [&](std::string_view wanted) {
+        for (const std::string& text : rig.frame().texts().strings()) {
+            if (text.find(wanted) != std::string::npos) return true;
+        }
+        return false;
+    };
+    // Answered late, the notice goes with the last answer; answered early, after its second.
+    for (const double answeredAfter : {3.0, 0.2}) {
+        rig.press(Tab);
+        rig.run(0.2);
+        rig.press(Key::Enter, Modifiers::Alt);
+        rig.run(answeredAfter);
+        EXPECT_TRUE(shows("Parameter Name")) << answeredAfter;
+        EXPECT_TRUE(shows("Selected")) << answeredAfter;
+        rig.press(Key::Enter);
+        rig.run(0.1);
+        EXPECT_TRUE(shows("Selected")) << "the second prompt, " << answeredAfter;
+        rig.press(Key::Enter);
+        rig.run(0.1);
+        EXPECT_EQ(shows("Selected"), answeredAfter < 0.5) << answeredAfter;
+        rig.run(1);
+        EXPECT_FALSE(shows("Selected")) << answeredAfter;
     }
 }
 

@@ -144,5 +144,29 @@ TEST_F(Exit, WInTheMcduHolderKeepsItsPlaceForTheNextStart) {
     }
 }
 
+// Keys that type a control character reach the platform as keys alone, yet they type too.
+TEST_F(Exit, EveryKeyThatTypesInTheMcduHolderShowsItsRectangle) {
+    ini("Code=custom1");
+    run(1);
+    platform.record.holderWindow.normalBounds = {100, 200, 300, 400};
+    WindowRecord& holder = platform.record.holderWindow;
+    const struct {
+        Key key;
+        Modifiers modifiers;
+        std::string_view caption;
+    } kCases[] = {{Key::W, Modifiers::Ctrl, "MCDU at 1500 3000 4500 6000"},
+                  {Key::Enter, Modifiers::None, "MCDU at 1500 3000 4500 6000"},
+                  {Key::Escape, Modifiers::Shift, "MCDU at 1500 3000 4500 6000"},
+                  {Key::Backspace, Modifiers::None, "MCDU at 1500 3000 4500 6000"},
+                  {Key::W, Modifiers::Alt, "MCDU position set"},
+                  {Key::Shift, Modifiers::Shift, "MCDU"}};
+    for (const auto& [key, modifiers, caption] : kCases) {
+        holder.caption = "MCDU";
+        platform.post(KeyEvent{key, modifiers, WindowRole::McduHolder});
+        run(0.1);
+        EXPECT_EQ(holder.caption, caption) << static_cast<int>(key);
+    }
+}
+
 }  // namespace
 }  // namespace zar

@@ -14,7 +14,7 @@ namespace zar {
 class FrameComposer {
 public:
     FrameComposer(const Scene& scene, const Desktop& desktop)
-        : displays_(scene), desktop_(desktop) {}
+        : displays_(scene), desktop_(desktop), dialogs_(scene.clock) {}
 
     /// Once, after the first attempt to open the link.
     void startBenchmark();

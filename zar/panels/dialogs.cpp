@@ -12,6 +12,7 @@ namespace zar {
 namespace {
 
 constexpr double kNoticeSeconds = 1;
+/// As long an answer as the window system's own prompt takes.
 constexpr std::size_t kLongestAnswer = 255;
 /// Of a longer answer, the field shows the end.
 constexpr int kFieldCharacters = 55;
@@ -106,6 +107,7 @@ void drawPrompt(Painter& paint, std::string_view question, std::string_view type
 }  // namespace
 
 void Dialogs::ask(std::string question, Answer answer) {
+    noticeHeld_ = noticeHeld_ || noticeShown();
     question_ = std::move(question);
     typed_.clear();
     answer_ = std::move(answer);
@@ -125,6 +127,7 @@ void Dialogs::type(char character) {
 // A copy: the answer may ask the next question, which clears `typed_`.
 void Dialogs::answerWith(std::string text) {
     if (const Answer answer = std::exchange(answer_, nullptr)) answer(text);
+    if (!prompting()) noticeHeld_ = false;
 }
 
 void Dialogs::showNotice(std::string text, double now) {
@@ -134,22 +137,29 @@ void Dialogs::showNotice(std::string text, double now) {
 
 void Dialogs::showNotice(double now) { noticeShownAt_.set(now); }
 
+bool Dialogs::noticeShown() const {
+    return noticeHeld_ || noticeShownAt_.within(kNoticeSeconds, clock_.now());
+}
+
 void Dialogs::draw(Scene& scene) const {
-    if (!prompting() && !noticeShownAt_.within(kNoticeSeconds, scene.clock.now())) return;
+    const bool notice = noticeShown();
+    if (!prompting() && !notice) return;
 
     Painter& paint = scene.paint;
+    const double stretch = scene.cockpit.settings.stretchYAxis;
     paint.scissorreset();
     paint.rawLineWidth(1);
+    if (notice) {
+        const auto placed = paint.translated({}, -kViewDistance);
+        drawNotice(paint, msgButton_, stretch);
+    }
     if (prompting()) {
         // In the middle of the window, and narrowed to fit one taller than wide.
-        const PixelsAtDepth pixels(paint, scene.cockpit.settings.stretchYAxis);
+        const PixelsAtDepth pixels(paint, stretch);
         if (pixels.empty()) return;
         const auto placed = paint.translated(pixels.centre(), -kViewDistance)
                                 .scaled(std::min(1.0, pixels.widthShown()));
         drawPrompt(paint, question_, typed_);
-    } else {
-        const auto placed = paint.translated({}, -kViewDistance);
-        drawNotice(paint, msgButton_, scene.cockpit.settings.stretchYAxis);
     }
 }
 

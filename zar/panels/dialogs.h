@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "zar/base/clock.h"
 #include "zar/draw/scene.h"
 #include "zar/platform/keys.h"
 #include "zar/state/stamp.h"
@@ -14,7 +15,10 @@ class Dialogs {
 public:
     using Answer = std::function<void(const std::string& text)>;
 
-    /// Asks for a line of text. `answer` may ask the next question.
+    explicit Dialogs(const Clock& clock) : clock_(clock) {}
+
+    /// Asks for a line of text. `answer` may ask the next question. A notice on show when the
+    /// first question comes stays until the last is answered, and at least its second.
     void ask(std::string question, Answer answer);
     /// The keyboard belongs to the prompt while this holds.
     bool prompting() const { return answer_ != nullptr; }
@@ -31,14 +35,17 @@ public:
     void draw(Scene& scene) const;
 
 private:
+    bool noticeShown() const;
     void answerWith(std::string text);
 
     std::string question_;
     std::string typed_;
     Answer answer_;
 
+    const Clock& clock_;
     std::string msgButton_;  ///< The notice.
     Stamp noticeShownAt_;
+    bool noticeHeld_ = false;  ///< By the questions.
 };
 
 }  // namespace zar

@@ -6,6 +6,16 @@
 #include "zar/state/settings.h"
 
 namespace zar {
+namespace {
+
+/// Enter, Esc, Backspace and Ctrl with a letter; with Alt a key types nothing.
+bool typesControlCharacter(Key key, Modifiers modifiers) {
+    if (holds(modifiers, Modifiers::Alt)) return false;
+    if (key == Key::Enter || key == Key::Escape || key == Key::Backspace) return true;
+    return holds(modifiers, Modifiers::Ctrl) && key >= Key::A && key <= Key::Z;
+}
+
+}  // namespace
 
 Window* McduHolder::window() {
     if (!window_) window_ = platform_.createWindow(WindowRole::McduHolder);
@@ -25,14 +35,18 @@ void McduHolder::SetArincTopmost(Log& log) {
     log.WriteLog("CDU set topmost");
 }
 
-void McduHolder::Form_KeyDown(Key key) {
-    if (!window_ || key != Key::W) return;
-    const WindowTwips bounds = window_->bounds();
-    settings_.mcduX = bounds.left;
-    settings_.mcduY = bounds.top;
-    settings_.mcduW = bounds.width;
-    settings_.mcduH = bounds.height;
-    setCaption(" position set");
+void McduHolder::Form_KeyDown(Key key, Modifiers modifiers) {
+    if (!window_) return;
+    if (key == Key::W) {
+        const WindowTwips bounds = window_->bounds();
+        settings_.mcduX = bounds.left;
+        settings_.mcduY = bounds.top;
+        settings_.mcduW = bounds.width;
+        settings_.mcduH = bounds.height;
+        setCaption(" position set");
+    }
+    // Such a key types a character too, but only printable ones come as character events.
+    if (typesControlCharacter(key, modifiers)) Form_KeyPress();
 }
 
 void McduHolder::Form_KeyPress() {

@@ -27,8 +27,8 @@ public:
     /// In the customer layout, shows the window above all others, where the settings put it.
     void SetArincTopmost(Log& log);
 
-    /// W takes the window's rectangle into the settings.
-    void Form_KeyDown(Key key);
+    /// W, with any modifiers, takes the window's rectangle into the settings.
+    void Form_KeyDown(Key key, Modifiers modifiers);
     // These two show the rectangle in the caption, as an aid to placing the window.
     void Form_KeyPress();
     void Form_Click();

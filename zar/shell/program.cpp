@@ -76,7 +76,9 @@ void Program::handle(const ResizeEvent& event) {
 }
 
 void Program::handle(const KeyEvent& event) {
-    if (event.window == WindowRole::McduHolder) return mcduHolder_.Form_KeyDown(event.key);
+    if (event.window == WindowRole::McduHolder) {
+        return mcduHolder_.Form_KeyDown(event.key, event.modifiers);
+    }
     if (phase_ != Phase::Running) return;
     viewsFollowScreen_ = false;
     keyboard_->Form_KeyDown(event.key, event.modifiers);

@@ -158,6 +158,7 @@ TEST_F(Exit, EveryKeyThatTypesInTheMcduHolderShowsItsRectangle) {
                   {Key::Enter, Modifiers::None, "MCDU at 1500 3000 4500 6000"},
                   {Key::Escape, Modifiers::Shift, "MCDU at 1500 3000 4500 6000"},
                   {Key::Backspace, Modifiers::None, "MCDU at 1500 3000 4500 6000"},
+                  {Key::Tab, Modifiers::None, "MCDU at 1500 3000 4500 6000"},
                   {Key::W, Modifiers::Alt, "MCDU position set"},
                   {Key::Shift, Modifiers::Shift, "MCDU"}};
     for (const auto& [key, modifiers, caption] : kCases) {

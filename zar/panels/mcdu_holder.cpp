@@ -8,10 +8,11 @@
 namespace zar {
 namespace {
 
-/// Enter, Esc, Backspace and Ctrl with a letter; with Alt a key types nothing.
+/// Enter, Esc, Backspace, Tab and Ctrl with a letter; with Alt a key types nothing.
 bool typesControlCharacter(Key key, Modifiers modifiers) {
     if (holds(modifiers, Modifiers::Alt)) return false;
-    if (key == Key::Enter || key == Key::Escape || key == Key::Backspace) return true;
+    if (key == Key::Enter || key == Key::Escape || key == Key::Backspace || key == Key::Tab)
+        return true;
     return holds(modifiers, Modifiers::Ctrl) && key >= Key::A && key <= Key::Z;
 }
 

@@ -307,6 +307,14 @@ TEST_F(ClassicPanelTest, The737AirspeedIndicatorTakesTheCdusSpeedsUnderAnyCodeBu
     EXPECT_EQ(speedsAfter(0x0050), (std::vector<double>{0, 142, 0}));
 }
 
+TEST_F(ClassicPanelTest, The737AirspeedDialsFirstLabelIsTheLowestSpeedItsPointerUses) {
+    // A lowest speed above 60 kt is cut to 60 before the label, from the first frame on.
+    cockpit.settings.minIAS = 80;
+    const Frame frame = draw([&] { crt737Airspeed(scene, memory.barberPole.captain, {}); });
+    EXPECT_TRUE(frame.text("60").centredOn({0, 82}));
+    EXPECT_EQ(cockpit.settings.minIAS, 60);
+}
+
 TEST_F(ClassicPanelTest, TheBarberPoleFallsBackOnThePlacardAfterTheMachLimit) {
     cockpit.aircraft.flapCount = 1;
     cockpit.aircraft.flapTable[1] = {0, 0, 0, 0, 0, 250};

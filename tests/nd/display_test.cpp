@@ -540,6 +540,25 @@ TEST_F(NdTest, SideViewScalesToTheFlightAndColoursTheGroundByClearance) {
     EXPECT_TRUE(shown("MC").filled(kCentre + Point{-175, -170}, kCentre + Point{175, 195}));
 }
 
+// The rose is drawn over the layer of texts; the display's dimmer darkens both once, as on the map,
+// also where the classic style draws the rose smaller.
+TEST_F(NdTest, EveryModeDimsTheWholeDisplayOnce) {
+    cockpit.display.dimmers.captainNd = 50;
+    const Point corner = kCentre + Point{-175, -170};
+    const Point opposite = kCentre + Point{175, 195};
+    for (const bool classic : {false, true}) {
+        cockpit.aircraft.efis737 = classic;
+        cockpit.handover.ehsiScale = classic ? 0.78 : 1;
+        for (const char* mode : {"MA", "VC", "AC"}) {
+            const Frame frame = shown(mode);
+            const Marks shades = frame.polygons().where(
+                "translucent", [](const Mark& mark) { return mark.ink.colour.alpha < 1; });
+            EXPECT_EQ(shades.count(), 1) << mode << (classic ? " classic" : "");
+            EXPECT_TRUE(frame.filled(corner, opposite).in(Hue::Black)) << mode;
+        }
+    }
+}
+
 TEST_F(NdTest, RosePointsToTheFmsCourseOnItsCardWhileMapsAreTrackUp) {
     cockpit.settings.ndMapHDG = false;
     flight.magHeading = flight.trueHeading = flight.mapHeading = 90;

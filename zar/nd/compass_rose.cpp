@@ -182,14 +182,13 @@ void drawIndications(Scene& scene, NdMemory& memory, NdNeedles& needles) {
     drawAircraftTriangle(paint);
 }
 
-}  // namespace
-
-void crtNDRose(Scene& scene, NdMemory& memory, Point centre) {
+/// The rose itself, about the origin.
+void drawRose(Scene& scene, NdMemory& memory) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;
     NdNeedles& needles = memory.needles.of(cockpit.display.captainSide);
 
-    const auto placed = paint.translated(centre);
+    const auto scaled = paint.saved();
     if (cockpit.aircraft.steamGauges) {
         drawDialGlass(paint);
     } else {
@@ -213,6 +212,15 @@ void crtNDRose(Scene& scene, NdMemory& memory, Point centre) {
         paint.Mygllinewidth(2);
         drawCard(paint, cockpit.flight.magHeading);
     }
+}
+
+}  // namespace
+
+void crtNDRose(Scene& scene, NdMemory& memory, Point centre) {
+    const auto placed = scene.paint.translated(centre);
+    drawRose(scene, memory);
+    // Over the whole display, at the size of the layer under the rose, which leaves its dimming to
+    // this one, also where the classic style draws the rose smaller.
     DoDimmer(scene, DimmedDisplay::Nd);
 }
 

@@ -232,7 +232,7 @@ void drawRoseTicks(Scene& scene) {
 
 }  // namespace
 
-void crtNDInfoMap(Scene& scene, NdMemory& memory, Point centre, InfoForm form) {
+void crtNDInfoMap(Scene& scene, NdMemory& memory, Point centre, InfoForm form, InfoDimmer dimmer) {
     Cockpit& cockpit = scene.cockpit;
     const Arrangement arrangement = arrangementOf(cockpit, form);
     holdSecondRadial(cockpit, memory.nav2BearingHeld);
@@ -246,7 +246,7 @@ void crtNDInfoMap(Scene& scene, NdMemory& memory, Point centre, InfoForm form) {
     drawVerticalSituation(scene, centre);
     drawTrafficAlert(scene);
     drawFmcStatus(scene);
-    DoDimmer(scene, DimmedDisplay::Nd);
+    if (dimmer == InfoDimmer::Own) DoDimmer(scene, DimmedDisplay::Nd);
 }
 
 }  // namespace zar

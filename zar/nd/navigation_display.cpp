@@ -118,7 +118,7 @@ void crtNDMainProc(Scene& scene, NdMemory& memory, Point centre) {
     settleMode(cockpit);
 
     if (showsRose(cockpit.display.efis)) {
-        crtNDInfoMap(scene, memory, centre);
+        crtNDInfoMap(scene, memory, centre, InfoForm::Whole, InfoDimmer::ByTheRose);
         crtNDRose(scene, memory, centre);
     } else {
         drawMapOrPlan(scene, memory, centre);

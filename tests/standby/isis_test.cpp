@@ -88,5 +88,22 @@ TEST_F(IsisTest, TheApproachShowsByItselfOnlyUntilAButtonIsPressed) {
     EXPECT_TRUE(diamonds.at(Point{31, -42.5} * 1.4));
 }
 
+// The speed drum's window ends with the drums: the approach display, the layout editor's ring and
+// the instruments the cluster draws next all stand outside it.
+TEST_F(IsisTest, TheDrumsWindowEndsWithTheDrums) {
+    cockpit.display.isisAppMode = kIsisButtonOn;
+    cockpit.input.selectedElement = elStandbyHorizon;
+    const Frame frame = draw([&] {
+        crtISIS(scene, memory, {}, 0);
+        paint.glLine({300, 300}, {310, 300});
+    });
+    EXPECT_TRUE(frame.text("APP").visible());
+    EXPECT_EQ(frame.polygons().in(Hue::Magenta).visible().count(), 2);
+    const Marks ring = frame.lines().in(Hue::Green);
+    EXPECT_GT(ring.count(), 0);
+    EXPECT_EQ(ring.visible().count(), ring.count());
+    EXPECT_TRUE(frame.line({300, 300}, {310, 300}).visible());
+}
+
 }  // namespace
 }  // namespace zar

@@ -160,6 +160,20 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     EXPECT_FALSE(nextFrame().texts());
 }
 
+// The self-test's figures stand two blanks into their labels, which are centred over their
+// symbols as the labels of traffic are.
+TEST_F(ExtensionTrafficTest, TheSelfTestsFiguresStandTwoBlanksIntoTheirLabels) {
+    placeWithTrafficShown();
+    cockpit.alerts.tcasTestTime.set(clock.now());
+    clock.advance(3.1);
+    const Frame frame = draw([&] { drawTrafficRing(scene); });
+    for (const auto& [figures, x] : {std::pair{"40", -20}, {"30", 20}, {"20", -20}, {"10", 20}}) {
+        ASSERT_TRUE(frame.text(figures)) << figures;
+        EXPECT_EQ(frame.text(figures).first().text, std::string("  ") + figures);
+        EXPECT_NEAR(frame.text(figures).first().box().centre().x, x, 0.1) << figures;
+    }
+}
+
 TEST_F(ExtensionTrafficTest, ABandBelowZeroHoldsNoAircraftNotEvenOneAtTheSameHeight) {
     placeWithTrafficShown();
     cockpit.settings.tcasAlertAltDiff = -100;

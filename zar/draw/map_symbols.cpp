@@ -110,7 +110,7 @@ void glTCASSymbol(Scene& scene, const TrafficSymbol& traffic) {
     drawThreat(paint, traffic.threat);
     if (traffic.trend != 0) drawTrendArrow(paint, traffic.trend);
 
-    const std::string_view label = trimmed(traffic.label);
+    const std::string_view label = trimmedRight(traffic.label);
     paint.symbolText(label, labelStart(label, traffic.labelSide));
 }
 

@@ -162,10 +162,10 @@ bool trafficWanted(const Cockpit& cockpit) {
 }
 
 constexpr std::array<TrafficSymbol, 4> kTestTraffic{{
-    {"40", {-20, 20}, 10, 1, 1, Threat::Proximate},
-    {"30", {20, 20}, 10, 1, -1, Threat::Proximate},
-    {"20", {-20, -20}, 10, 1, -1, Threat::TrafficAdvisory},
-    {"10", {20, -20}, 10, 1, -1, Threat::ResolutionAdvisory},
+    {"  40", {-20, 20}, 10, 1, 1, Threat::Proximate},
+    {"  30", {20, 20}, 10, 1, -1, Threat::Proximate},
+    {"  20", {-20, -20}, 10, 1, -1, Threat::TrafficAdvisory},
+    {"  10", {20, -20}, 10, 1, -1, Threat::ResolutionAdvisory},
 }};
 
 }  // namespace

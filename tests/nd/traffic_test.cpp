@@ -305,6 +305,24 @@ TEST_F(TrafficLayerTest, StandsUprightOnTheTurningMapWithThePlanStepSet) {
     }
 }
 
+// The symbols are drawn at the width that the map's layers before them leave.
+TEST_F(TrafficLayerTest, TakesTheLineWidthInForce) {
+    placeWithTableShown();
+    setTable({3});
+    runFrames(6);
+    for (const double width : {1, 3}) {
+        const Frame frame = draw([&] {
+            scene.paint.Mygllinewidth(width);
+            scene.paint.glLine({-300, -300}, {300, -300});
+            drawTraffic(scene, traffic);
+        });
+        const double inForce = frame.line({-300, -300}, {300, -300}).first().ink.lineWidth;
+        const Marks symbol = frame.lines().inside({-100, -100, 200, 200});
+        ASSERT_TRUE(symbol) << width;
+        for (const Mark& line : symbol) EXPECT_EQ(line.ink.lineWidth, inForce) << width;
+    }
+}
+
 TEST_F(TrafficLayerTest, OnceTableTrafficWasDrawnTheExtensionsTakesItsBandAndTheSettingIsKept) {
     for (const int setting : {900, 0}) {
         traffic = {};

@@ -125,7 +125,6 @@ void drawSymbol(Scene& scene, TrafficSymbol symbol) {
 void drawOnMap(Scene& scene, GeoPoint position, const TrafficSymbol& symbol) {
     const auto upright = scene.paint.translated(mapPoint(listProjection(scene.cockpit), position))
                              .rotated(-scene.cockpit.map.mapRotation);
-    scene.paint.Mygllinewidth(2);
     drawSymbol(scene, symbol);
 }
 

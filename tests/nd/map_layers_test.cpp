@@ -151,6 +151,23 @@ TEST_F(MapLayersTest, RebuildsAfterTenMilesAndKeepsLabelsUprightMeanwhile) {
     EXPECT_TRUE(map().text("ABC").at({128.5, 125.4}));
 }
 
+// Without a mode name, a step back through the plan leaves the expanded map turning; its labels
+// stay upright on it, and do not take the plan view's turn.
+TEST_F(MapLayersTest, LabelsStandUprightOnTheTurningMapWithThePlanStepSet) {
+    navData.navaidList = NavaidDatabase(navaidRecord("VOR", "ABC", {47.5, 8.5}, 113.9, 203));
+    efis.ndModeName.clear();
+    efis.ndFormat = NdFormat::Expanded;
+    cockpit.flight.mapHeading = 30;
+    cockpit.flight.magVar = 10;
+    for (const int planStep : {0, 1}) {
+        cockpit.map.routeListState = planStep;
+        cockpit.map.invalidateLists();
+        const Frame frame = map();
+        ASSERT_TRUE(frame.text("ABC")) << planStep;
+        EXPECT_NEAR(frame.text("ABC").first().direction(), -30, 0.001) << planStep;
+    }
+}
+
 TEST_F(MapLayersTest, TheUnitsOfAVorsRankChooseThePartsOfItsSymbolInTurn) {
     // By the corner nearest to the station: the lobes, the hexagon or the core.
     const auto partsDrawn = [&](float rank) {

@@ -160,6 +160,20 @@ TEST_F(ExtensionTrafficTest, IsColouredByDistanceInsideTheBandAndGoesWithItsSour
     EXPECT_FALSE(nextFrame().texts());
 }
 
+// The self-test's figures stand two blanks into their labels, which are centred over their
+// symbols as the labels of traffic are.
+TEST_F(ExtensionTrafficTest, TheSelfTestsFiguresStandTwoBlanksIntoTheirLabels) {
+    placeWithTrafficShown();
+    cockpit.alerts.tcasTestTime.set(clock.now());
+    clock.advance(3.1);
+    const Frame frame = draw([&] { drawTrafficRing(scene); });
+    for (const auto& [figures, x] : {std::pair{"40", -20}, {"30", 20}, {"20", -20}, {"10", 20}}) {
+        ASSERT_TRUE(frame.text(figures)) << figures;
+        EXPECT_EQ(frame.text(figures).first().text, std::string("  ") + figures);
+        EXPECT_NEAR(frame.text(figures).first().box().centre().x, x, 0.1) << figures;
+    }
+}
+
 TEST_F(ExtensionTrafficTest, ABandBelowZeroHoldsNoAircraftNotEvenOneAtTheSameHeight) {
     placeWithTrafficShown();
     cockpit.settings.tcasAlertAltDiff = -100;
@@ -288,6 +302,24 @@ TEST_F(TrafficLayerTest, StandsUprightOnTheTurningMapWithThePlanStepSet) {
         });
         ASSERT_TRUE(frame.text("+5")) << planStep;
         EXPECT_NEAR(frame.text("+5").first().direction(), 0, 0.01) << planStep;
+    }
+}
+
+// The symbols are drawn at the width that the map's layers before them leave.
+TEST_F(TrafficLayerTest, TakesTheLineWidthInForce) {
+    placeWithTableShown();
+    setTable({3});
+    runFrames(6);
+    for (const double width : {1, 3}) {
+        const Frame frame = draw([&] {
+            scene.paint.Mygllinewidth(width);
+            scene.paint.glLine({-300, -300}, {300, -300});
+            drawTraffic(scene, traffic);
+        });
+        const double inForce = frame.line({-300, -300}, {300, -300}).first().ink.lineWidth;
+        const Marks symbol = frame.lines().inside({-100, -100, 200, 200});
+        ASSERT_TRUE(symbol) << width;
+        for (const Mark& line : symbol) EXPECT_EQ(line.ink.lineWidth, inForce) << width;
     }
 }
 

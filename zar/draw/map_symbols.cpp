@@ -23,10 +23,18 @@ constexpr int kVorLobes = 1;
 constexpr int kVorHexagon = 2;
 constexpr int kVorCoreAndLobes = 4;
 
+/// The plan view keeps north up. Any other map turns with the aircraft, whatever step of the plan
+/// view was left set: without a mode name only the centred form becomes the plan view.
+bool showsPlanView(const Cockpit& cockpit) {
+    const EfisState& efis = cockpit.display.efis;
+    if (cockpit.map.routeListState <= 0) return false;
+    return efis.mode() == NdMode::Plan ||
+           (efis.mode() == NdMode::Unnamed && efis.ndFormat == NdFormat::Centred);
+}
+
 /// By a list, since the map turns on after the symbol has been compiled.
 void turnUpright(Scene& scene) {
-    const bool planView = scene.cockpit.map.routeListState > 0;
-    scene.paint.call(planView ? List::PlanUpright : List::MapUpright);
+    scene.paint.call(showsPlanView(scene.cockpit) ? List::PlanUpright : List::MapUpright);
 }
 
 /// Each bit adds its parts in turn: with bits 0 and 2 both, the lobes are drawn twice.
@@ -110,7 +118,7 @@ void glTCASSymbol(Scene& scene, const TrafficSymbol& traffic) {
     drawThreat(paint, traffic.threat);
     if (traffic.trend != 0) drawTrendArrow(paint, traffic.trend);
 
-    const std::string_view label = trimmed(traffic.label);
+    const std::string_view label = trimmedRight(traffic.label);
     paint.symbolText(label, labelStart(label, traffic.labelSide));
 }
 

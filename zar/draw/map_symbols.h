@@ -30,7 +30,7 @@ void glMapText(Scene& scene, std::string_view text, Point at, MapSymbol symbol, 
 enum class Threat { Other, Proximate, TrafficAdvisory, ResolutionAdvisory };
 
 struct TrafficSymbol {
-    std::string_view label;
+    std::string_view label;  ///< trailing blanks are dropped, leading ones kept
     Point at;
     double size = 10;
     int labelSide = 0;  ///< positive above, negative below, 0 beside

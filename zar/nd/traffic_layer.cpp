@@ -125,7 +125,6 @@ void drawSymbol(Scene& scene, TrafficSymbol symbol) {
 void drawOnMap(Scene& scene, GeoPoint position, const TrafficSymbol& symbol) {
     const auto upright = scene.paint.translated(mapPoint(listProjection(scene.cockpit), position))
                              .rotated(-scene.cockpit.map.mapRotation);
-    scene.paint.Mygllinewidth(2);
     drawSymbol(scene, symbol);
 }
 
@@ -162,10 +161,10 @@ bool trafficWanted(const Cockpit& cockpit) {
 }
 
 constexpr std::array<TrafficSymbol, 4> kTestTraffic{{
-    {"40", {-20, 20}, 10, 1, 1, Threat::Proximate},
-    {"30", {20, 20}, 10, 1, -1, Threat::Proximate},
-    {"20", {-20, -20}, 10, 1, -1, Threat::TrafficAdvisory},
-    {"10", {20, -20}, 10, 1, -1, Threat::ResolutionAdvisory},
+    {"  40", {-20, 20}, 10, 1, 1, Threat::Proximate},
+    {"  30", {20, 20}, 10, 1, -1, Threat::Proximate},
+    {"  20", {-20, -20}, 10, 1, -1, Threat::TrafficAdvisory},
+    {"  10", {20, -20}, 10, 1, -1, Threat::ResolutionAdvisory},
 }};
 
 }  // namespace

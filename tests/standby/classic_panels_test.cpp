@@ -408,6 +408,14 @@ TEST_F(ClassicPanelTest, TheLocaliserPointerIsHeldOnShortFinal) {
     EXPECT_EQ(horizon737().texts().strings(), std::vector<std::string>{"ATT"});
 }
 
+TEST_F(ClassicPanelTest, The737RadioAltitudeCentresItsDigitsWithThreeBlanksBeforeThem) {
+    // Three blanks lead the digits at every height; none is dropped as the height gains a digit.
+    for (const auto& [feet, digits] : {std::pair{1234.0, "1220"}, {57.0, "57"}, {5.0, "5"}}) {
+        cockpit.flight.radioAlt = feet;
+        EXPECT_EQ(horizon737().text(digits).first().text, std::string("   ") + digits) << feet;
+    }
+}
+
 TEST_F(ClassicPanelTest, The737HorizonEndsUnclippedAlsoWhileItsReferenceAligns) {
     for (const bool aligning : {false, true}) {
         cockpit.systems.irsNotAligned[0] = aligning;

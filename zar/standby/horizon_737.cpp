@@ -91,7 +91,8 @@ void drawRadioAltitude(Painter& paint, const Cockpit& cockpit) {
                                    cockpit.settings.minRadioAlt);
     if (feet > 100) feet = 20 * std::floor(feet / 20);
     paint.glWhite();
-    paint.glTextCenter(PadFormat(feet, "   0"), {cockpit.display.captainSide ? 65 : -102, -107},
+    // The blanks stay in the centred text, so the digits stand right of the point.
+    paint.glTextCenter(formatNumber(feet, "   0"), {cockpit.display.captainSide ? 65 : -102, -107},
                        24);
 }
 

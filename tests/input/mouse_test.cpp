@@ -504,7 +504,8 @@ TEST_F(MouseTest, TheEfisPanelDrawsItsModeLabelsBeforeItsKeys) {
 }
 
 /// The EFIS panel sets no width of its own for its rules and rims: they take the width last set,
-/// by a selector's press ring before them or, on the enlarged panel, by the knobs.
+/// by whatever was drawn before the page, by a selector's press ring before them or, on the
+/// enlarged panel, by the knobs.
 TEST_F(MouseTest, TheEfisPanelsRulesAndRimsTakeTheWidthInForce) {
     const auto rimWidths = [](const Frame& page, Point centre, double radius) {
         const Rect around = Rect::around(centre, 2 * radius + 2, 2 * radius + 2);
@@ -518,6 +519,14 @@ TEST_F(MouseTest, TheEfisPanelsRulesAndRimsTakeTheWidthInForce) {
     };
     const Frame plain = drawPage();
     EXPECT_EQ(rimWidths(plain, {-56, 51}, 12), std::vector<double>{1});
+
+    // In place, before anything of the page has set a width, they take the one the page found.
+    const Frame afterWideLines = draw([&] {
+        scene.paint.rawLineWidth(3);
+        AutoPilot(scene, {}, 1);
+    });
+    EXPECT_EQ(afterWideLines.line({-101, 30}, {-64, 30}).first().ink.lineWidth, 3);
+    EXPECT_EQ(rimWidths(afterWideLines, {-89, 70}, 10), std::vector<double>{3});
 
     input.findClickItem("CTR", ControlKind::Selector)->pressTime.set(clock.now() - 0.5);
     const Frame pressed = drawPage();

@@ -126,10 +126,7 @@ void drawWindows(Painter& paint, const Cockpit& cockpit) {
 
 void drawPanels(Scene& scene) {
     Painter& paint = scene.paint;
-    if (efisPanelInPlace(scene.cockpit.input)) {
-        paint.rawLineWidth(1);  // the enlarged panel takes what the knobs leave
-        DCP(scene);
-    }
+    if (efisPanelInPlace(scene.cockpit.input)) DCP(scene);  // in the width it finds
 
     // The markings lie over the buttons that they point at, and under the knobs.
     const std::span<const PanelControl> controls = mcpControls();

@@ -77,7 +77,7 @@ TEST(WeightTables, TakeoffSpeedsAreInterpolatedAndHeldAtTheEnds) {
 TEST_F(TypeLoad, ReadsTheFileAndKeepsCopies) {
     load({"AircraftType=B737-800", "mmo=0,85", "netweight=55000", "vr", "50000 120 125 130",
           "60000 130 135 140", "vrend", "egtref=300", "trimscalemin=10", "trimscalemax=10",
-          "fdwidth=12", "ffmax=20", "ffmax=30", "ahdg03=loc", "ahdg16=none"});
+          "fdwidth=12", "ffmax=20", "ffmax=30", "ahdg03=loc", "ahdg06=rwy", "ahdg16=none"});
     EXPECT_EQ(aircraft.acType, "b737-800");
     EXPECT_EQ(aircraft.mmo, 0.85);
     EXPECT_THAT(vSpeeds(), ElementsAre(125, 130, 135, 0));
@@ -91,6 +91,7 @@ TEST_F(TypeLoad, ReadsTheFileAndKeepsCopies) {
 
     load({"aircrafttype=777"});
     EXPECT_EQ(aircraft.fmaTexts.at(FmaColumn::Roll, 3).text, "VOR/LOC");
+    EXPECT_EQ(aircraft.fmaTexts.at(FmaColumn::Roll, 6).text, "RWY");  // it has no default
     EXPECT_EQ(aircraft.mmo, 0.85);
     EXPECT_EQ(aircraft.trimScaleMin, -40);
 }

@@ -218,6 +218,7 @@ TEST_F(NdTest, DeviationBarSettlesOnTheSideOfTheCourse) {
     EXPECT_TRUE(shown("VA", 80).line({-27, -19}, {-27, 19}).in(Hue::Magenta));
     EXPECT_TRUE(shown("VC", 80).line({-28, 52}, {-28, 148}).in(Hue::Magenta));
 
+    // The mechanical bar shows a VOR's deviation too; only without a signal it rests at its stop.
     cockpit.aircraft.steamGauges = true;
     EXPECT_TRUE(shown("VC", 80).line({-24, 50}, {-24, 150}));
     nav.nav1Flags = 0;
@@ -289,6 +290,33 @@ TEST_F(NdTest, GlideslopePointerFreezesNearTheGroundUnderTheAutopilot) {
     EXPECT_TRUE(pointerAt(25));
     cockpit.autopilot.simOut3 = 0;
     EXPECT_TRUE(pointerAt(65));
+}
+
+// With both pilots' roses drawn each frame, the first officer's last, the captain's pointer eases
+// towards his own receiver's needle and near the ground holds his own needle word.
+TEST_F(NdTest, EachPilotsRoseKeepsItsOwnGlideslopePointer) {
+    efis.ndModeName = "AC";
+    nav.nav1GsDeviation = nav.nav1LocFlags = 1;
+    nav.nav1Deviation = 55 << 8;  // 20 units below the centre
+    nav.nav1Ident = 200 << 8;     // the second receiver's word: 20 above
+    const auto captainsPointerAt = [&](double y) {
+        bool seen = false;
+        for (int frame = 0; frame < 80; ++frame) {
+            for (const bool captain : {true, false}) {
+                cockpit.display.captainSide = captain;
+                const Frame rose = draw([&] { crtNDRose(scene, memory, kCentre); });
+                const Marks pointer = rose.lines().at(kCentre + Point{140, y}).in(Hue::Magenta);
+                if (captain) seen = pointer.count() > 0;
+            }
+        }
+        return seen;
+    };
+    flight.radioAlt = 300;
+    EXPECT_TRUE(captainsPointerAt(-20));
+    flight.radioAlt = 200;
+    cockpit.autopilot.simOut3 = 1;
+    nav.nav1Deviation = 0;
+    EXPECT_TRUE(captainsPointerAt(-20));
 }
 
 TEST_F(NdTest, PredictionsFollowClimbAndTurn) {

@@ -104,7 +104,8 @@ void drawToFromArrow(Painter& paint, ToFrom toFrom) {
     paint.loop({{0, 45 * up}, {10, 35 * up}, {-10, 35 * up}});
 }
 
-/// Without a signal a mechanical bar rests against its stop, where a drawn one is taken away.
+/// Without a signal a mechanical bar rests against its stop, where a drawn one is taken away; on a
+/// VOR both show the deviation from the course.
 void drawCourse(Scene& scene, double& smoothed) {
     const Cockpit& cockpit = scene.cockpit;
     Painter& paint = scene.paint;

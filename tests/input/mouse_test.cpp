@@ -403,6 +403,9 @@ TEST_F(MouseTest, TheBankLimitPointerShowsItsPositionFromTheFirstFrameOfAnEntry)
         };
         return page.polygons().in(Hue::Black).where("the bar", onTheRing).count() > 0;
     };
+    // Entry 0 stands in for the mode selector, which the data cycle puts on MAP without a panel
+    // program: the knob's first frame must not take its position from there.
+    input.clickItems[0].value2 = 3;
     EXPECT_TRUE(pointsTo(drawPage(), -90));
     input.findClickItem("HDG", ControlKind::Knob)->value2 = 6;
     EXPECT_TRUE(pointsTo(drawPage(), 60));

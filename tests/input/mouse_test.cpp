@@ -288,6 +288,33 @@ TEST_F(MouseTest, OnAnEnlargedPageTheBaroSelectorSendsNothingButShowsThePress) {
     }
 }
 
+/// The enlarged EFIS panel is drawn over the speed buttons and switches: on its face, a press
+/// within one of its own controls takes that control; elsewhere the page's hot spots answer.
+TEST_F(MouseTest, TheEnlargedEfisPanelTakesThePressesOnItsOwnControls) {
+    const struct {
+        Point place;
+        const char* name;
+        ControlKind kind;
+    } presses[] = {
+        {{52, 40}, "STD", ControlKind::Selector},  // the baro knob, over THR and SPD
+        {{40, 25}, "STD", ControlKind::Selector},  // over SPD and the M handle
+        {{60, 65}, "THR", ControlKind::Button},    // beside the baro knob: the button beneath
+        {{108, 30}, "IAS", ControlKind::Knob},     // off the face, within the baro's reach
+    };
+    input.dcpEnlarged = true;
+    for (const auto& [place, name, kind] : presses) {
+        clearClickItems(input);
+        drawPage();
+        moveTo(place);
+        mouse.handle({Press, {}, MouseButton::Left});
+        for (const McpButton& item : std::span(input.clickItems).subspan(1)) {
+            const bool pressed = item.held || item.value != 0;
+            EXPECT_EQ(pressed, item.name == name && item.kind == kind) << place.x << item.name;
+        }
+        mouse.handle({Release, {}, MouseButton::Left});
+    }
+}
+
 TEST_F(MouseTest, KnobsStepAndTurnWithinTheirLimits) {
     drawPage();
     click({374, 48});
@@ -403,6 +430,9 @@ TEST_F(MouseTest, TheBankLimitPointerShowsItsPositionFromTheFirstFrameOfAnEntry)
         };
         return page.polygons().in(Hue::Black).where("the bar", onTheRing).count() > 0;
     };
+    // Entry 0 stands in for the mode selector, which the data cycle puts on MAP without a panel
+    // program: the knob's first frame must not take its position from there.
+    input.clickItems[0].value2 = 3;
     EXPECT_TRUE(pointsTo(drawPage(), -90));
     input.findClickItem("HDG", ControlKind::Knob)->value2 = 6;
     EXPECT_TRUE(pointsTo(drawPage(), 60));

@@ -1,5 +1,8 @@
 #include "zar/panels/mcp_controls.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "zar/base/rounding.h"
 #include "zar/data/interface_words.h"
 #include "zar/link/sim_link.h"
@@ -70,6 +73,13 @@ void registerPanel(Scene& scene, std::span<const PanelControl> panel, Point orig
     }
 }
 
+const McpButton* entryOf(const InputState& input, const PanelControl& control) {
+    for (const McpButton& item : input.clickItems) {
+        if (item.name == control.name && item.kind == control.kind()) return &item;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const PanelControl> mcpControls() { return kMcpControls; }
@@ -82,6 +92,26 @@ const PanelControl* controlOf(const McpButton& item) {
         }
     }
     return nullptr;
+}
+
+bool isEfisControl(const McpButton& item) {
+    return std::ranges::any_of(
+        kEfisControls, [&](const PanelControl& control) { return control.name == item.name; });
+}
+
+bool onEnlargedEfisPanel(const InputState& input, Point point) {
+    if (!input.dcpEnlarged) return false;
+    // Two of its controls, a row apart, give the panel's place and scale as they were entered.
+    const PanelControl& mode = kEfisControls[0];
+    const PanelControl& waypoint = std::end(kEfisControls)[-1];
+    const McpButton* modeItem = entryOf(input, mode);
+    const McpButton* waypointItem = entryOf(input, waypoint);
+    if (!modeItem || !waypointItem) return false;
+    const double scale = (waypointItem->x - modeItem->x) / (waypoint.place.x - mode.place.x);
+    if (!(scale > 0)) return false;
+    const Point origin = Point{modeItem->x, modeItem->y} - mode.place * scale;
+    const Point local = (point - origin) * (1 / scale);
+    return local.x > kDcpFaceLeft && local.x < kDcpFaceRight && local.y > 0 && local.y < 100;
 }
 
 bool efisPanelInPlace(const InputState& input) {

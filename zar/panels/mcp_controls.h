@@ -33,6 +33,9 @@ inline constexpr int kModeSelectorCommand = 500;
 /// Where the enlarged EFIS panel stands on the page.
 inline constexpr Point kDcpOffset{100, -100};
 inline constexpr double kDcpScale = 2;
+/// The EFIS panel's face spans these x of its own units, and y 0 to 100.
+inline constexpr double kDcpFaceLeft = -110;
+inline constexpr double kDcpFaceRight = -2;
 
 // Where hot spots overlap, the earlier control is hit.
 std::span<const PanelControl> mcpControls();
@@ -40,6 +43,12 @@ std::span<const PanelControl> efisControls();
 
 /// The control that an entry of `clickItems` stands for, or null.
 const PanelControl* controlOf(const McpButton& item);
+
+/// Whether the entry is one of the EFIS panel's controls.
+bool isEfisControl(const McpButton& item);
+
+/// Whether the point lies on the enlarged EFIS panel's face, where its hot spots were entered.
+bool onEnlargedEfisPanel(const InputState& input, Point point);
 
 /// The EFIS panel stands beside the mode control panel while neither is enlarged.
 bool efisPanelInPlace(const InputState& input);

@@ -43,7 +43,7 @@ void drawFace(Painter& paint, double left, double right) {
 /// The EFIS control panel lies left of its origin. Its rules take the width in force.
 void DCP(Scene& scene) {
     Painter& paint = scene.paint;
-    drawFace(paint, -110, -2);
+    drawFace(paint, kDcpFaceLeft, kDcpFaceRight);
     paint.glWhite();
     paint.lines({{-101, 30}, {-64, 30}, {-48, 30}, {-11, 30}});
     paint.glArc({-89, 70}, 14, -45, 45);

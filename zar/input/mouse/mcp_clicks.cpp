@@ -123,22 +123,32 @@ void pressKnob(Scene& scene, McpButton& item, Point fromCentre) {
     scene.link.WriteSimInt(kBankLimit, position == 1 ? kAutomaticBankLimit : (position - 1) * 5);
 }
 
+McpButton* hitItem(Scene& scene, Point pointer, bool efisOnly) {
+    InputState& input = scene.cockpit.input;
+    for (McpButton& item : std::span(input.clickItems).subspan(1)) {
+        input.lastKnobMoveTime.set(scene.clock.now());
+        if (efisOnly && !isEfisControl(item)) continue;
+        if (hits(pointer, {item.x, item.y}, reachOf(item, input.dcpEnlarged))) return &item;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool clickMcpControl(Scene& scene) {
-    InputState& input = scene.cockpit.input;
+    const InputState& input = scene.cockpit.input;
     const Point pointer{input.mouseX, input.mouseY};
 
-    for (McpButton& item : std::span(input.clickItems).subspan(1)) {
-        input.lastKnobMoveTime.set(scene.clock.now());
-        const Point centre{item.x, item.y};
-        if (!hits(pointer, centre, reachOf(item, input.dcpEnlarged))) continue;
+    // The enlarged EFIS panel lies over some of the page's controls: on its face, its own first.
+    McpButton* item = onEnlargedEfisPanel(input, pointer) ? hitItem(scene, pointer, true) : nullptr;
+    if (!item) item = hitItem(scene, pointer, false);
+    if (!item) return false;
 
-        switch (item.kind) {
-            case ControlKind::Button: pressButton(scene, item); return true;
-            case ControlKind::Knob: pressKnob(scene, item, pointer - centre); return true;
-            case ControlKind::Selector: return pressSelector(scene, item, pointer - centre);
-        }
+    const Point fromCentre = pointer - Point{item->x, item->y};
+    switch (item->kind) {
+        case ControlKind::Button: pressButton(scene, *item); return true;
+        case ControlKind::Knob: pressKnob(scene, *item, fromCentre); return true;
+        case ControlKind::Selector: return pressSelector(scene, *item, fromCentre);
     }
     return false;
 }

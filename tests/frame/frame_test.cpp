@@ -997,6 +997,30 @@ TEST_F(Frames, TheStandbyHorizonFollowsThe767OnlyWhileThePanelDrawsItsHorizon) {
     EXPECT_THAT(files.contents("zar.ini"), testing::HasSubstr("AnalogHorizon=On"));
 }
 
+// The avionics switch topples the 767's gyro horizon on the frames that show it, whether or not
+// the standby instruments have been drawn since the switch last moved.
+TEST_F(Frames, The767GyroHorizonTopplesWithTheAvionicsOfThisFrame) {
+    ini("ForceEFIS=767EFIS");
+    ini("CoPilot=On");
+    ini("ExpandedF6=On");
+    ini("AnalogHorizon=On");
+    ini("AnalogHorizon767=On");
+    standin::FlightState state = standin::cruise();
+    state.avionicsOn = false;
+    hold(state);
+    start();
+    const auto gyroFlag = [&](Layout layout) {
+        cockpit().display.displayMode = layout;
+        run(0.1);
+        return frame().text("GYRO").count() > 0;
+    };
+    EXPECT_TRUE(gyroFlag(kLayoutZar)) << "before the standby page was ever drawn";
+    EXPECT_TRUE(gyroFlag(kLayoutStandby));
+    state.avionicsOn = true;
+    hold(state);
+    EXPECT_FALSE(gyroFlag(kLayoutZar)) << "after the standby page was drawn without avionics";
+}
+
 // Layout 1 draws its chronometer after the standby instruments, which leave the matrix at their
 // horizon: it moves with them.
 TEST_F(Frames, TheChronometerOfLayoutOneMovesWithTheStandbyInstrumentsDrawnBeforeIt) {

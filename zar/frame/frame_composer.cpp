@@ -109,6 +109,8 @@ void FrameComposer::myForm_Paint() {
     displays_.memory.nd.traffic.newFrame();
     displays_.memory.panels.mcpPageDrawn = false;
     displays_.memory.standby.horizon767.newFrame();
+    // The gyro horizons drawn away from the standby page topple with this frame's switch too.
+    scene.cockpit.handover.standbyGyroOff = !scene.cockpit.flight.avionicsOn();
     scene.paint.beginFrame();
     if (const auto saved = scene.paint.saved(); scene.cockpit.settings.benchmarkOff) {
         drawDisplays();

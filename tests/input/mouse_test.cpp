@@ -18,6 +18,7 @@
 #include "zar/panels/mcp_controls.h"
 #include "zar/panels/mcp_page.h"
 #include "zar/panels/menu.h"
+#include "zar/panels/pointer.h"
 #include "zar/platform/file_names.h"
 #include "zar/state/customer.h"
 
@@ -709,6 +710,39 @@ TEST_F(MouseTest, TheTurnedPanelReadsThePointerAcrossTheWindowsWidth) {
         EXPECT_EQ(sent(0x0C1A), 1024) << width;
         EXPECT_EQ(sent(0x0262), 0) << width;
     }
+}
+
+/// The coordinates shown while the right button is held are those of what lies under the
+/// pointer: the control panel's while it is shown, the menu's while that is open.
+TEST_F(MouseTest, TheCoordinatesReadOutInTheUnitsOfThePanelOrMenuUnderThePointer) {
+    const auto readOut = [&] {
+        return draw([&] {
+            if (input.menuOpen) DoMenu(scene, panels.menu);
+            drawPointerCoordinates(scene);
+        });
+    };
+    const auto pressRight = [&](Point place) {
+        moveTo(place);
+        mouse.handle({Press, {}, MouseButton::Right});
+    };
+    layout.view(1).modeTransX = 10;
+
+    pressRight({30, 20});
+    EXPECT_TRUE(readOut().text("20.0 20.0"));
+    mouse.handle({Release, {}, MouseButton::Right});
+
+    cockpit.settings.controlsX = 100;
+    cockpit.settings.controlsY = 50;
+    cockpit.settings.controlsZ = -500;
+    cockpit.display.controlsShown = true;
+    pressRight({30, 20});
+    moveTo({60, 0});  // a drag keeps the place of the press
+    EXPECT_TRUE(readOut().text("-70.0 -30.0"));
+    mouse.handle({Release, {}, MouseButton::Right});
+
+    input.menuOpen = true;
+    pressRight({21, 14});  // 350 units before the eye: 14.7 and 9.8 across and up
+    EXPECT_TRUE(readOut().text("14.7 89.8"));
 }
 
 TEST_F(MouseTest, NearTheGroundTheGearLeverGoesDownOnce) {

@@ -85,6 +85,9 @@ void Mouse::locatePointer() {
     const Point pointer = pointerInLayout(scene_);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;
+    const Point readout = scene_.cockpit.display.controlsShown ? pointerOnPanel(scene_) : pointer;
+    input.readoutX = readout.x;
+    input.readoutY = readout.y;
 }
 
 }  // namespace zar

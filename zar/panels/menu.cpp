@@ -129,7 +129,10 @@ void DoMenu(Scene& scene, MenuMemory& memory) {
     const Point centre{settings.menuX, settings.menuY - kDrop};
     const double depth = settings.menuZ + kDepth;
     const MenuPage page = currentMenuPage(scene);
-    const std::size_t selection = lineAt(page, underPointer(scene, centre, depth));
+    const Point pointer = underPointer(scene, centre, depth);
+    input.readoutX = pointer.x;
+    input.readoutY = pointer.y;
+    const std::size_t selection = lineAt(page, pointer);
     const double grown = limited(input.menuOpenTime.age(scene.clock.now()) / kOpeningSeconds, 0, 1);
 
     const auto placed = paint.translated(centre, depth).scaled(grown);

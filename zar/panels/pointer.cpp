@@ -33,8 +33,9 @@ void drawPointerCoordinates(Scene& scene) {
     const auto placed = paint.translated(underPointer(scene, {}, kDepth), kDepth);
     paint.scissorreset();
     paint.glWhite();
-    paint.glText(join(formatNumber(input.mouseX, "0.0"), " ", formatNumber(input.mouseY, "0.0")),
-                 {4, 4}, 12);
+    paint.glText(
+        join(formatNumber(input.readoutX, "0.0"), " ", formatNumber(input.readoutY, "0.0")), {4, 4},
+        12);
 }
 
 }  // namespace zar

@@ -31,7 +31,10 @@ inline constexpr int kKeyPressed = 10;
 // Fields go by topic, not by size: there is one of it.
 struct InputState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // Pointer
-    double mouseX = 0, mouseY = 0;          ///< Drawing units of the layout, panel or menu.
+    double mouseX = 0, mouseY = 0;  ///< Drawing units of the layout.
+    /// The pointer as its read-out shows it: in the units of the control panel while that is
+    /// shown, of the menu while that is open. But for the menu's, it stays put during a drag.
+    double readoutX = 0, readoutY = 0;
     double lastMouseX = 0, lastMouseY = 0;  ///< Window units, from the top left.
     bool showMouseCoords = false;           ///< The right button is held.
     bool controlsMouseRotated = false;      ///< Over the control panel it is turned by 90 degrees.

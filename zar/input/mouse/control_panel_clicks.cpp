@@ -37,20 +37,6 @@ constexpr bool between(double value, double low, double high) {
     return value > low && value < high;
 }
 
-Point pointerOnPanel(const Scene& scene) {
-    const Cockpit& cockpit = scene.cockpit;
-    const Point origin{cockpit.settings.controlsX, cockpit.settings.controlsY};
-    const double depth = cockpit.settings.controlsZ;
-    if (!cockpit.input.controlsMouseRotated) return underPointer(scene, {}, depth) - origin;
-
-    // Read turned, the pointer goes across the window's width and up its height, whatever the
-    // window's shape.
-    const Rect window = scene.paint.window();
-    const double across = 2 * cockpit.input.lastMouseX / window.width - 1;
-    const double up = 1 - 2 * cockpit.input.lastMouseY / window.height;
-    return Point{up, across} * std::abs(depth) - origin;
-}
-
 /// 0 at the top of a lever's slot, 1 at its bottom.
 constexpr double downSlot(double y) { return limited((kSlotTop - y) / kSlotLength, 0, 1); }
 
@@ -111,6 +97,20 @@ bool rightClick(Cockpit& cockpit, Point pointer) {
 }
 
 }  // namespace
+
+Point pointerOnPanel(const Scene& scene) {
+    const Cockpit& cockpit = scene.cockpit;
+    const Point origin{cockpit.settings.controlsX, cockpit.settings.controlsY};
+    const double depth = cockpit.settings.controlsZ;
+    if (!cockpit.input.controlsMouseRotated) return underPointer(scene, {}, depth) - origin;
+
+    // Read turned, the pointer goes across the window's width and up its height, whatever the
+    // window's shape.
+    const Rect window = scene.paint.window();
+    const double across = 2 * cockpit.input.lastMouseX / window.width - 1;
+    const double up = 1 - 2 * cockpit.input.lastMouseY / window.height;
+    return Point{up, across} * std::abs(depth) - origin;
+}
 
 void clickSeparateGearLever(Scene& scene) {
     const InputState& input = scene.cockpit.input;

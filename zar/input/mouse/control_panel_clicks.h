@@ -11,6 +11,9 @@ void clickSeparateGearLever(Scene& scene);
 /// A press, for the on-screen control panel. True when that has used it up.
 bool clickControlPanel(Scene& scene, MouseButton button);
 
+/// The pointer in the panel's units.
+Point pointerOnPanel(const Scene& scene);
+
 /// A left click at `pointer`, in the panel's units.
 void operateControlPanel(Scene& scene, Point pointer);
 

@@ -636,8 +636,8 @@ TEST_F(KeyboardTest, WindowIsAnnouncedInStepsOfTwoSecondsAndPressesMeanwhileFoll
 }
 
 TEST_F(KeyboardTest, CtrlCActsTwice) {
-    input.mouseX = -5.27;
-    input.mouseY = 200.04;
+    input.readoutX = -5.27;  // over the control panel, in its units
+    input.readoutY = 200.04;
     press(C, Held::Ctrl);
     EXPECT_TRUE(settings.showControls);
     EXPECT_EQ(platform.record.clipboard, "-5.3, 0.0");
@@ -645,8 +645,8 @@ TEST_F(KeyboardTest, CtrlCActsTwice) {
 
 TEST_F(KeyboardTest, PointerPlaceIsCopiedWithTheRegionalDecimalSeparator) {
     platform.regionalDecimalSeparator = ",";
-    input.mouseX = -5.27;
-    input.mouseY = 200.04;
+    input.readoutX = -5.27;
+    input.readoutY = 200.04;
     press(C, Held::Ctrl);
     EXPECT_EQ(platform.record.clipboard, "-5,3, 0,0");
     display.displayMode = 3;

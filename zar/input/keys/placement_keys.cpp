@@ -290,14 +290,15 @@ void shiftEnginePanes(const KeyPress& press, Sense sense) {
 
 void resetArrangement(const KeyPress& press) { resetLayout(press.cockpit, press.desktop.window); }
 
+// The place the pointer's read-out shows: in the units of the control panel or menu under it.
 void copyPointerPlace(const KeyPress& press) {
     const InputState& input = press.cockpit.input;
-    copyToClipboard(press, {input.mouseX, input.mouseY}, "0");
+    copyToClipboard(press, {input.readoutX, input.readoutY}, "0");
 }
 
 void copyPointerPlaceFinely(const KeyPress& press) {
     const InputState& input = press.cockpit.input;
-    copyToClipboard(press, {input.mouseX, input.mouseY - 200}, "0.0");
+    copyToClipboard(press, {input.readoutX, input.readoutY - 200}, "0.0");
 }
 
 }  // namespace zar::keys

@@ -727,6 +727,51 @@ TEST_F(Frames, AKeyKeepsTheCaptainsSelectionsWhileTheFirstOfficersNdIsHidden) {
     }
 }
 
+/// The classic ND's rose, without a mode name, is format 0 too: once both sides have started from
+/// the window's selections, the captain's rose does not give way to the first officer's map with
+/// the next frame, nor the first officer's map to the captain's rose.
+TEST_F(Frames, EachSideKeepsItsClassicNdFormat) {
+    ini("ExpandedF6=On");
+    ini("AllowOldND=On");
+    ini("NDMode=");
+    hold(standin::cruise());
+    skip(21);
+    DisplayState& display = cockpit().display;
+    display.efis.ndRange = 40;
+    display.displayMode = kLayoutOverview;
+    run(1);
+    ASSERT_EQ(display.efis.ndModeName, "");
+    EXPECT_EQ(display.efisSaved2.ndRange, 40) << "both sides start from the window's selections";
+    press(Key::R);
+    press(Key::F, Modifiers::Shift);
+    press(Key::M);
+    run(0.5);
+    EXPECT_EQ(display.efisSaved.ndFormat, NdFormat::Vor);
+    EXPECT_EQ(display.efisSaved2.ndFormat, NdFormat::Expanded);
+    press(Key::F, Modifiers::Shift);
+    press(Key::R);
+    run(0.5);
+    EXPECT_EQ(display.efisSaved2.ndFormat, NdFormat::Expanded);
+}
+
+/// A program that starts on the six displays has no format yet when both sides take the window's
+/// selections. The first officer's key then stays his.
+TEST_F(Frames, TheFirstOfficersKeyStaysHisWhenTheProgramStartsOnTheSixDisplays) {
+    ini("ExpandedF6=On");
+    hold(standin::cruise());
+    launch();
+    DisplayState& display = cockpit().display;
+    display.displayMode = kLayoutOverview;
+    skip(21);
+    run(1);
+    ASSERT_EQ(display.efisSaved.ndModeName, "MA");
+    press(Key::F, Modifiers::Shift);
+    press(Key::C);
+    run(0.5);
+    EXPECT_EQ(display.efisSaved.ndModeName, "MA");
+    EXPECT_EQ(display.efisSaved2.ndModeName, "MC");
+}
+
 /// Each side's unit switches choose the units of its primary display, the first officer's last, and
 /// those stay after the layout. His switches keep that part also while both of his displays are
 /// hidden: only his selections are left unloaded then.

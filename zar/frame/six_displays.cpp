@@ -55,7 +55,9 @@ void followPanelSource(DisplayState& display) {
     }
 }
 
-/// Until a side has selections of its own, both start from the window's.
+/// Unless a key has saved the captain's selections already, both sides start from the window's, the
+/// first time the six displays are drawn. Only then: later a format 0 is the captain's own, his
+/// rose, or the window's from before its ND was first drawn.
 void seedSides(DisplayState& display) {
     if (display.efisSaved.ndFormat != NdFormat::Vor) return;
     display.efisSaved = display.efis;
@@ -230,7 +232,7 @@ void SixDisplayLayout::draw(Displays& displays) {
 
     followPanelSource(display);
     const EfisState live = display.efis;
-    seedSides(display);
+    if (!std::exchange(sidesStarted_, true)) seedSides(display);
     cockpit.settings.useCoPilotOBS = false;
 
     drawCaptainsSide(displays);

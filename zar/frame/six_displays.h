@@ -24,6 +24,7 @@ private:
     void followBaroUnit(DisplayState& display, bool hectopascals);
 
     bool shown_ = false;
+    bool sidesStarted_ = false;  ///< The sides have had their first selections.
     bool altReadoutSourceLast_ = false;
 };
 

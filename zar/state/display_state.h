@@ -81,7 +81,9 @@ struct DisplayState {  // NOLINT(clang-analyzer-optin.performance.Padding)
 
     // EFIS control panels. The six-display layout loads each side's copy before drawing that side.
     EfisState efis{.ndRange = 80};  ///< What the drawers read.
-    EfisState efisSaved;   ///< State A, the captain's; not saved yet while its format is 0.
+    /// State A, the captain's. Nothing is saved yet while its format is 0 when the six displays are
+    /// first drawn.
+    EfisState efisSaved;
     EfisState efisSaved2;  ///< State B, the first officer's.
     PanelSource contPanelSource = PanelSource::Own;
 

@@ -50,6 +50,17 @@ TEST_F(DiskTest, FindsFilesInAnyCaseAndByEitherSeparator) {
     EXPECT_FALSE(disk.write("nowhere\\route.txt", "x"));
 }
 
+// The first name of a listing chooses a bezel picture or an aircraft type file, so names come in
+// the order a Windows folder keeps them: as capitals, byte by byte, accented letters last.
+TEST_F(DiskTest, ListsNamesInTheOrderOfAWindowsFolder) {
+    for (const char* name :
+         {"_old.txt", "\xE9t\xE9.txt", "z.txt", "boeing.txt", "a_b.txt", "AB.txt"}) {
+        ASSERT_TRUE(disk.write(name, "x")) << name;
+    }
+    EXPECT_THAT(disk.list(""), Optional(ElementsAre("AB.txt", "a_b.txt", "boeing.txt", "z.txt",
+                                                    "_old.txt", "\xE9t\xE9.txt")));
+}
+
 TEST_F(DiskTest, ReadsNoFurtherThanTheEnd) {
     disk.write("tile", "a longer content");
     disk.write("tile", "0123456789");

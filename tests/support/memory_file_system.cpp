@@ -53,6 +53,7 @@ std::optional<std::vector<std::string>> MemoryFileSystem::list(std::string_view 
     }
     // A folder exists by the files in it.
     if (names.empty() && !folder.empty()) return std::nullopt;
+    std::ranges::sort(names, lessIgnoringCase);
     return names;
 }
 

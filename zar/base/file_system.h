@@ -37,7 +37,8 @@ public:
     virtual std::optional<std::string> readRange(std::string_view path, std::uint64_t offset,
                                                  std::size_t count) = 0;
 
-    /// The names of a folder's ordinary files, in case-blind order. "" is the run folder.
+    /// The names of a folder's ordinary files, in case-blind order (`lessIgnoringCase`). "" is the
+    /// run folder.
     virtual std::optional<std::vector<std::string>> list(std::string_view folder) = 0;
 
     /// Creates or overwrites. True only when every byte has reached the disk.

@@ -78,7 +78,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::lexicographical_compare(a, b, {}, toLower, toLower);
+    const auto key = [](char c) { return static_cast<unsigned char>(toUpper(c)); };
+    return std::ranges::lexicographical_compare(a, b, {}, key, key);
 }
 
 bool matchesPattern(std::string_view text, std::string_view pattern) {

@@ -551,6 +551,20 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
 }
 
+// Only the deviation scales tell of a large deviation, each frame anew: every cycle, with the
+// simulator or without, clears what they left, whatever the needles say.
+TEST_F(DataCycleTest, EveryCycleClearsTheLargeDeviationThatTheScalesTell) {
+    run(1);
+    setWord(0x0C48, 40);  // the localiser 40 units of 127 off, the glideslope centred
+    for (const auto behaviour : {standin::Behaviour::Normal, standin::Behaviour::Gone}) {
+        sim.behaviour = behaviour;
+        cockpit.nav.deviationExcess = true;
+        run(0.5);
+        EXPECT_FALSE(cockpit.nav.deviationExcess);
+    }
+    EXPECT_EQ(cockpit.nav.nav1().lateralNeedle(), 40);
+}
+
 // The readout runs its figures on from the words before them. The frame rate is per second, so a
 // tick of two seconds does not show twice the rate.
 TEST_F(DataCycleTest, TheFrameRateReadoutPutsEachFigureAfterItsWord) {

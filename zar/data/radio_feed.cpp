@@ -1,7 +1,5 @@
 #include "zar/data/radio_feed.h"
 
-#include <cstdlib>
-
 #include "zar/base/geodesy.h"
 #include "zar/base/number_text.h"
 #include "zar/link/sim_link.h"
@@ -12,10 +10,8 @@ namespace zar {
 namespace {
 
 constexpr double kNeedleDamping = 8;
-/// Needle units, of 127.
-constexpr int kExcessiveDeviation = 18;
-constexpr int kWellBelowGlideslope = -55;
-constexpr double kDescending = -200;  ///< Ft/min.
+constexpr int kWellBelowGlideslope = -55;  ///< Needle units, of 127.
+constexpr double kDescending = -200;       ///< Ft/min.
 
 double radialFrom(GeoPoint station, const Cockpit& cockpit) {
     return RhumbCourse(station, aircraftPosition(cockpit)) + cockpit.flight.magVar;
@@ -90,7 +86,6 @@ void readOtherRadios(SimLink& link, SimNavData& nav) {
 
 void judgeApproach(Cockpit& cockpit) {
     const NavReceiver receiver = cockpit.nav.nav1();
-    cockpit.nav.deviationExcess = std::abs(receiver.lateralNeedle()) > kExcessiveDeviation;
     cockpit.nav.ndFlag =
         receiver.verticalNeedle() < kWellBelowGlideslope && cockpit.flight.vs < kDescending;
 }

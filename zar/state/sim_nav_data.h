@@ -95,7 +95,7 @@ struct SimNavData {
 
     // Approach
     MarkerBeacon markerBeacon = MarkerBeacon::None;
-    bool deviationExcess = false;  ///< A needle stands beyond 18 units in this frame.
+    bool deviationExcess = false;  ///< A scale drew a needle beyond 18 units in this frame.
     bool ndFlag = false;           ///< Descending well below the glideslope.
     bool zarStateA = false;        ///< The glideslope receiver has failed.
     bool zarStateB = false;        ///< The localiser receiver has failed.

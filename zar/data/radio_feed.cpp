@@ -37,7 +37,8 @@ void identifyStations(const Cycle& cycle) {
 
 void storeReceivers(const Cycle& cycle, const reading::Navs& navs) {
     SimNavData& nav = cycle.cockpit.nav;
-    // Without a simulator we identify the stations ourselves, and the flags are our own.
+    // Without a simulator we identify the stations ourselves, and the flags are our own: the
+    // interface's signal word that we write for them reads back as a bare localiser on both.
     if (!cycle.cockpit.link.standAloneLatched) {
         nav.nav1Flags = navs.nav1.flags;
         nav.nav2Flags = navs.nav2.flags;

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "standin/airfield.h"
+#include "standin/nav_files.h"
 #include "tests/data/data_fixture.h"
 #include "zar/base/version.h"
 #include "zar/data/alert_list.h"
@@ -549,6 +550,43 @@ TEST_F(DataCycleTest, TheAltimeterSettingGoesWhicheverWayItChanged) {
     send(0x0330, 1000 * 16);
     tick();
     EXPECT_NEAR(cockpit.display.baroSetting, 29.53, 0.01);
+}
+
+// Only the deviation scales tell of a large deviation, each frame anew: every cycle, with the
+// simulator or without, clears what they left, whatever the needles say.
+TEST_F(DataCycleTest, EveryCycleClearsTheLargeDeviationThatTheScalesTell) {
+    run(1);
+    setWord(0x0C48, 40);  // the localiser 40 units of 127 off, the glideslope centred
+    for (const auto behaviour : {standin::Behaviour::Normal, standin::Behaviour::Gone}) {
+        sim.behaviour = behaviour;
+        cockpit.nav.deviationExcess = true;
+        run(0.5);
+        EXPECT_FALSE(cockpit.nav.deviationExcess);
+    }
+    EXPECT_EQ(cockpit.nav.nav1().lateralNeedle(), 40);
+}
+
+// In the cockpit interface's stand-alone mode the program is the receiver: the flags it gives
+// its own stations hold on every cycle. The interface's signal word, read back, would make both
+// stations bare localisers, and the ILS would lose its needles.
+TEST_F(DataCycleTest, AStandAloneCockpitKeepsTheFlagsOfTheStationsItFound) {
+    run(1);
+    const GeoPoint here = aircraftPosition(cockpit);
+    navData.navaidList = NavaidDatabase(
+        standin::navaidRecord("", "", {}) +
+        standin::navaidRecord("ILS", "IZAR", ProjectPoint(here, 90, 10), 110.9, 2635.0123) +
+        standin::navaidRecord("VOR", "ZAR", ProjectPoint(here, 0, 20), 113.9));
+    setWord(0x0350, 0x1090);
+    setWord(0x0352, 0x1390);
+    setWord(0x3300, 0);
+    send(0x5550, 1);
+    run(2);
+    EXPECT_EQ(cockpit.nav.nav1NavaidId, "IZAR ");
+    EXPECT_EQ(cockpit.nav.nav1Flags, nav_flag::kIls);
+    EXPECT_EQ(cockpit.nav.nav2Flags, nav_flag::kStation);
+    setWord(0x0C4C, 0);
+    run(0.5);
+    EXPECT_EQ(word(0x0C4C), 1) << "the glideslope goes on being received";
 }
 
 // The readout runs its figures on from the words before them. The frame rate is per second, so a

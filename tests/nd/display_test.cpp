@@ -348,6 +348,7 @@ TEST_F(NdTest, CentredCardTakesTheWidthThatTheLeftPointerLeaves) {
     };
     efis.vorAdfSel1 = NeedleSource::Vor;
     efis.vorAdfSel2 = NeedleSource::Adf;
+    nav.ilsVar = kAdfNoSignal;
     nav.nav1Flags = nav_flag::kStation;
     nav.nav1RadialSmoothed = 45;
     const auto [pointer, tick] = widths();
@@ -498,6 +499,20 @@ TEST_F(NdTest, RoseAndCentredMapHideAnAdfPointerOnlyAtTheMarksOfNoSignal) {
             const Frame frame = shown(mode);
             EXPECT_EQ(frame.lines().in(Hue::Cyan).count() > 0, pointed) << mode << " " << needle;
         }
+    }
+}
+
+// Before the simulator's first answer neither needle has a bearing, and the right one points
+// ahead as the left one does.
+TEST_F(NdTest, UntilTheFirstReadBothAdfPointersStandAlike) {
+    const auto pointers = [&](const char* mode, NeedleSource left, NeedleSource right) {
+        efis.vorAdfSel1 = left;
+        efis.vorAdfSel2 = right;
+        return shown(mode).lines().in(Hue::Cyan).count();
+    };
+    for (const char* mode : {"VC", "MC"}) {
+        EXPECT_GT(pointers(mode, NeedleSource::Adf, NeedleSource::Off), 0) << mode;
+        EXPECT_GT(pointers(mode, NeedleSource::Off, NeedleSource::Adf), 0) << mode;
     }
 }
 

@@ -125,6 +125,8 @@ Cycle DataCycle::beginCycle() {
     cockpit.flight.cycleTimeFactor = std::min(elapsed / kNominalCycleSeconds, kLargestCycleFactor);
 
     cockpit.alerts.activeMessages.clear();
+    // The deviation scales tell of a large deviation as they draw it, each frame anew.
+    cockpit.nav.deviationExcess = false;
     if (alertListShown_.arrived(cockpit.alerts.alertListShown)) ResetSysMessages(context_);
     return {context_, now, elapsed};
 }

@@ -1,7 +1,5 @@
 #include "zar/data/radio_feed.h"
 
-#include <cstdlib>
-
 #include "zar/base/geodesy.h"
 #include "zar/base/number_text.h"
 #include "zar/link/sim_link.h"
@@ -12,10 +10,8 @@ namespace zar {
 namespace {
 
 constexpr double kNeedleDamping = 8;
-/// Needle units, of 127.
-constexpr int kExcessiveDeviation = 18;
-constexpr int kWellBelowGlideslope = -55;
-constexpr double kDescending = -200;  ///< Ft/min.
+constexpr int kWellBelowGlideslope = -55;  ///< Needle units, of 127.
+constexpr double kDescending = -200;       ///< Ft/min.
 
 double radialFrom(GeoPoint station, const Cockpit& cockpit) {
     return RhumbCourse(station, aircraftPosition(cockpit)) + cockpit.flight.magVar;
@@ -41,7 +37,8 @@ void identifyStations(const Cycle& cycle) {
 
 void storeReceivers(const Cycle& cycle, const reading::Navs& navs) {
     SimNavData& nav = cycle.cockpit.nav;
-    // Without a simulator we identify the stations ourselves, and the flags are our own.
+    // Without a simulator we identify the stations ourselves, and the flags are our own: the
+    // interface's signal word that we write for them reads back as a bare localiser on both.
     if (!cycle.cockpit.link.standAloneLatched) {
         nav.nav1Flags = navs.nav1.flags;
         nav.nav2Flags = navs.nav2.flags;
@@ -90,7 +87,6 @@ void readOtherRadios(SimLink& link, SimNavData& nav) {
 
 void judgeApproach(Cockpit& cockpit) {
     const NavReceiver receiver = cockpit.nav.nav1();
-    cockpit.nav.deviationExcess = std::abs(receiver.lateralNeedle()) > kExcessiveDeviation;
     cockpit.nav.ndFlag =
         receiver.verticalNeedle() < kWellBelowGlideslope && cockpit.flight.vs < kDescending;
 }

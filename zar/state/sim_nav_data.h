@@ -80,9 +80,9 @@ struct SimNavData {
     int adfFreq = 0;       ///< BCD with the tenths digit: 0x3455 is 345.5 kHz.
     double adfNeedle = 0;  ///< Relative bearing, degrees; see `adfHasSignal`.
     std::string adf1NavaidId;
-    int adf2Freq = 0;              ///< BCD, as the simulator has it.
-    int standAloneValue4 = 0;      ///< Second ADF frequency, tenths of a kHz; 0 none.
-    double ilsVar = kAdfNoSignal;  ///< Relative bearing of the second ADF needle, degrees.
+    int adf2Freq = 0;          ///< BCD, as the simulator has it.
+    int standAloneValue4 = 0;  ///< Second ADF frequency, tenths of a kHz; 0 none.
+    double ilsVar = 0;         ///< Relative bearing of the second ADF needle, degrees.
     std::string adf2NavaidId;
 
     // The tuned stations
@@ -95,7 +95,7 @@ struct SimNavData {
 
     // Approach
     MarkerBeacon markerBeacon = MarkerBeacon::None;
-    bool deviationExcess = false;  ///< A needle stands beyond 18 units in this frame.
+    bool deviationExcess = false;  ///< A scale drew a needle beyond 18 units in this frame.
     bool ndFlag = false;           ///< Descending well below the glideslope.
     bool zarStateA = false;        ///< The glideslope receiver has failed.
     bool zarStateB = false;        ///< The localiser receiver has failed.

@@ -406,6 +406,26 @@ TEST_F(Frames, TheInterfaceServerComesUpBeforeTheFlightModelThatItInstalls) {
     EXPECT_EQ(started().size(), 2);
 }
 
+/// The exit takes its leave of the companions that were found, whether or not their start worked.
+TEST(Companions, AreTakenLeaveOfOnceFoundEvenWhenTheirStartWasRefused) {
+    const struct {
+        std::vector<const char*> installed;
+        bool leaveTaken;
+    } cases[] = {
+        {{"zarsrv", "zarfm"}, true},
+        {{"zarsrv"}, true},
+        {{"zarfm"}, false},
+        {{}, false},
+    };
+    for (const auto& [installed, leaveTaken] : cases) {
+        TestCockpit rig;
+        for (const char* name : installed) rig.files.put(name, "a program");
+        rig.platform.programsStart = false;
+        rig.run(7, Look::Away);
+        EXPECT_EQ(rig.cockpit().program.companionsRunning, leaveTaken) << installed.size();
+    }
+}
+
 TEST_F(Frames, TheCompanionsAreLookedForOnlyOnceMoreThanFiveSecondsHavePassed) {
     files.put("zarsrv", "a program");
     start();

@@ -208,11 +208,15 @@ TEST(MainLoop, TheFrameTimerPacesAndAMinimisedWindowRests) {
 
     window.framesShown = 0;
     window.state = WindowState::Minimised;
+    const int resizesLogged = rig.timesLogged("Main SetSize");
+    rig.platform.post(ResizeEvent{WindowRole::Main});
     int waits = 0;
     rig.platform.onWait = [&](int) { ++waits; };
     rig.run(1);
     EXPECT_EQ(window.framesShown, 0);
     EXPECT_EQ(waits, TestCockpit::kFramesPerSecond);
+    // Its resize is noted, though there is nothing to size.
+    EXPECT_EQ(rig.timesLogged("Main SetSize"), resizesLogged + 1);
 }
 
 TEST(MainLoop, TheFrameTimerKeepsTheTwentyThatItTakesForARateOf0) {

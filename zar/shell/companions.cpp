@@ -26,9 +26,7 @@ void Companions::poll(const ConfigContext& context, Processes& processes, double
         return context.exists(programFileName(name));
     };
     const auto start = [&](std::string_view name) {
-        const bool started =
-            present(name) && processes.start(programFileName(name), {}, StartStyle::Hidden);
-        if (started) context.cockpit.program.companionsRunning = true;
+        if (present(name)) processes.start(programFileName(name), {}, StartStyle::Hidden);
     };
 
     if (next_ == Step::Look && !present(kInterfaceServer)) {
@@ -40,6 +38,8 @@ void Companions::poll(const ConfigContext& context, Processes& processes, double
         next_ = Step::StartLateFlightModel;
     } else {
         start(kFlightModel);  // it brings the server up by itself
+        // The exit takes its leave of them even when the system refused a start.
+        context.cockpit.program.companionsRunning = true;
         next_ = Step::Done;
     }
 }

@@ -119,8 +119,9 @@ void Program::handle(const MouseEvent& event) {
 
 void Program::Form_Resize() {
     const WindowState state = window_->state();
-    if (state == WindowState::Minimised) return;
     if (cockpit_.settings.stretchYAxis <= 0) cockpit_.settings.stretchYAxis = 1;
+    // A minimised window draws nothing, and its restoring brings the size back.
+    if (state == WindowState::Minimised) return log_.WriteLog("Main SetSize");
 
     const PixelSize size = window_->clientSize();
     paint_.resize(size.width, size.height);

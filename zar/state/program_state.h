@@ -17,7 +17,7 @@ struct ProgramState {
 
     bool openglReady = false;        ///< From the end of the set-up until the exit.
     bool startDelayDone = false;     ///< More than 25 frames have run.
-    bool companionsRunning = false;  ///< A companion program was started.
+    bool companionsRunning = false;  ///< The companion programs were started, or tried.
     bool windowMaximised = true;     ///< Chooses between a layout's two views; the shell keeps it.
     double windowOuterAspect = 0;    ///< Width over height of the window with its frame; 0 unknown.
     bool exiting = false;

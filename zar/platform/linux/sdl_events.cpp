@@ -8,7 +8,11 @@ namespace {
 
 std::optional<Event> eventOf(const SDL_WindowEvent& event, WindowRole window) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) return CloseEvent{window};
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return ResizeEvent{window};
+    // Minimising and restoring are resizes too, even where the size stays the same.
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MINIMIZED ||
+        event.event == SDL_WINDOWEVENT_RESTORED) {
+        return ResizeEvent{window};
+    }
     return std::nullopt;
 }
 

@@ -32,8 +32,7 @@ std::optional<LRESULT> WindowInput::answer(const Message& message) {
     switch (message.id) {
         case WM_CLOSE: return deliver(CloseEvent{role_});
         case WM_ENDSESSION: return onSessionEnd(message);
-        case WM_SIZE:
-            return message.wParam == SIZE_MINIMIZED ? kHandled : deliver(ResizeEvent{role_});
+        case WM_SIZE: return deliver(ResizeEvent{role_});
         case WM_KEYDOWN: return deliver(keyEventOf(message, role_));
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "standin/nav_files.h"
 #include "standin/publish.h"
 #include "tests/nd/sample_terrain.h"
@@ -40,6 +42,13 @@ struct NdTest : testing::Test, Stage {
     void drawNd() {
         const Scope clipFrame = paint.clipFrame();
         crtNDMainProc(scene, memory, kCentre);
+    }
+
+    /// A route list drawn by hand, standing for the aircraft's position.
+    void layOutRoute(const std::function<void()>& route) {
+        cockpit.map.mapRefLat = flight.latitude;
+        cockpit.map.mapRefLon = flight.longitude;
+        paint.compile(List::Route, route);
     }
 
     Frame shown(std::string_view mode, int frames = 1) {
@@ -409,7 +418,7 @@ TEST_F(NdTest, HeadingLineTimesOutWhileLnavSteers) {
 
 TEST_F(NdTest, RouteEndsAtTheArc) {
     cockpit.autopilot.hdgBugVar = 180;
-    paint.compile(List::Route, [&] {
+    layOutRoute([&] {
         paint.glMagenta();
         paint.rawLineWidth(5);
         paint.glLine({}, compassPoint(60 * 252 / 40, 30));
@@ -423,7 +432,7 @@ TEST_F(NdTest, RouteEndsAtTheArc) {
 // as to its left.
 TEST_F(NdTest, TheMapKeepsItsRightHalfWhileThePanelProgramRuns) {
     cockpit.autopilot.hdgBugVar = 180;
-    paint.compile(List::Route, [&] {
+    layOutRoute([&] {
         paint.glMagenta();
         paint.rawLineWidth(5);
         for (const double side : {-1, 1}) paint.glLine({}, compassPoint(250, side * 40));
@@ -895,6 +904,44 @@ TEST_F(NdWithFiles, AWaypointUnderTheAircraftIsUnderItsSymbolBeforeTheMapIsLaidO
         ASSERT_TRUE(star);
         EXPECT_NEAR(star.box().centre().x, 0, 0.3) << flownTo.lon;
         EXPECT_NEAR(star.box().centre().y, 0, 0.3) << flownTo.lon;
+    }
+}
+
+// A key that asks for a new map during the fade-in: the route and navaids built for the old one
+// stay off the map until they are built again, and what is placed each frame stays where it lies.
+TEST_F(NdWithFiles, ListsWaitingToBeBuiltAgainStayOffTheMap) {
+    tuneNav1({47.25, 8}, 90);
+    efis.vorAdfSel1 = NeedleSource::Vor;
+    efis.efisSwitchBits = efis_switch::kVorStations | efis_switch::kNdbStations;
+    navData.navaidList = NavaidDatabase(standin::navaidRecord("NDB", "NDB", {47.25, 8.1}, 300));
+    publishRouteTo({.ident = "ALPHA", .position = {47.25, 8}, .legMark = 1});
+    for (const std::string_view mode : {"MA", "MC"}) {
+        const bool expanded = mode == "MA";  // its aircraft at the origin
+        cockpit.display.brightnessExt.requested = false;
+        flight.latitude = 47;
+        efis.ndRange = 40;
+        cockpit.map.invalidateLists();
+        const Frame before = loaded(mode);
+        ASSERT_TRUE(before.text("ALPHA").visible()) << mode;
+        ASSERT_TRUE(before.text("NDB").visible()) << mode;
+
+        cockpit.display.brightnessExt.requested = true;
+        flight.latitude = 47.05;  // 12 NM short of the station and ALPHA
+        efis.ndRange = 20;
+        cockpit.map.invalidateLists();
+        const Frame waiting = loaded(mode);
+        EXPECT_FALSE(waiting.text("ALPHA").visible()) << mode;
+        EXPECT_FALSE(waiting.text("NDB").visible()) << mode;
+        if (expanded) {
+            EXPECT_TRUE(waiting.text("ABC").at({0, 151.2}));
+        }
+
+        cockpit.display.brightnessExt.requested = false;
+        const Frame builtAgain = loaded(mode);
+        EXPECT_TRUE(builtAgain.text("ALPHA").visible()) << mode;
+        if (expanded) {
+            EXPECT_TRUE(builtAgain.text("ALPHA").at({0, 151.2}));
+        }
     }
 }
 

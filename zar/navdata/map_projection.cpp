@@ -42,7 +42,7 @@ MapProjection aircraftProjection(const Cockpit& cockpit) {
 MapProjection listProjection(const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
     MapProjection projection = aircraftProjection(cockpit);
-    if (map.mapRefLat != kMapListsStale) projection.reference = {map.mapRefLat, map.mapRefLon};
+    if (!map.listsRequested()) projection.reference = {map.mapRefLat, map.mapRefLon};
     return projection;
 }
 

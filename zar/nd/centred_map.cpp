@@ -84,9 +84,11 @@ void drawMap(Scene& scene, const NdMemory& memory, const Orientation& orientatio
         if (efis.switchedOn(efis_switch::kBearingLines)) drawCourseAhead(scene);
     }
     if (!showsMap(efis)) return;
-    DoNavs(scene);
+    // What is placed each frame stands about the aircraft; the lists wait for their new build.
+    const bool listsPlaced = !scene.cockpit.map.listsRequested();
+    if (listsPlaced) DoNavs(scene);
     drawTraffic(scene, memory.traffic);
-    drawRoute(scene);
+    if (listsPlaced) drawRoute(scene);
 }
 
 void drawGlideslope(Scene& scene) {

@@ -45,9 +45,11 @@ void drawMap(Scene& scene, const NdMemory& memory, const Orientation& orientatio
 
     const auto onMap = placedOnMap(scene, orientation);
     drawStationLines(scene);
-    DoNavs(scene);
+    // What is placed each frame stands about the aircraft; the lists wait for their new build.
+    const bool listsPlaced = !cockpit.map.listsRequested();
+    if (listsPlaced) DoNavs(scene);
     drawTraffic(scene, memory.traffic);
-    drawRoute(scene);
+    if (listsPlaced) drawRoute(scene);
 }
 
 void drawTrackLine(Painter& paint, const Orientation& orientation, bool withRangeArcs) {

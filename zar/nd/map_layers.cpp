@@ -36,7 +36,7 @@ void compileUprightTurns(Painter& paint, const Cockpit& cockpit) {
 
 bool referenceOutdated(const Cockpit& cockpit) {
     const MapState& map = cockpit.map;
-    return map.mapRefLat == kMapListsStale ||
+    return map.listsRequested() ||
            GreatCircle(aircraftPosition(cockpit), {map.mapRefLat, map.mapRefLon}) >
                kMilesBetweenRebuilds;
 }

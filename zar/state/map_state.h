@@ -47,6 +47,8 @@ struct MapState {
     double stormRefLon = 0;
 
     void invalidateLists() { mapRefLat = kMapListsStale; }
+    /// True from a request until the lists are built again: the place that they stand for is lost.
+    bool listsRequested() const { return mapRefLat == kMapListsStale; }
     void invalidateTerrain() {
         terrainFileName.clear();
         terrainRefValue.clear();

@@ -22,6 +22,13 @@ TEST_F(Desktop, ReportsKeysAndClicks) {
     EXPECT_TRUE(await(CharacterEvent{'W'}));
 }
 
+// The virtual display has no graphics card: its renderer is the system's own.
+TEST_F(Desktop, TellsTheSoftwareRendererFromACard) {
+    const GlCreation gl = window->createGlContext();
+    ASSERT_TRUE(gl.context);
+    EXPECT_TRUE(gl.context->acceleration().generic);
+}
+
 TEST_F(Desktop, TakesATerminationSignalForAClose) {
     std::raise(SIGTERM);
     EXPECT_TRUE(await(CloseEvent{}));

@@ -1,6 +1,7 @@
 #include "zar/platform/linux/sdl_window.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "zar/platform/linux/x11_handle.h"
@@ -20,6 +21,20 @@ struct Borders {
     int right = 0;
 };
 
+/// Whether the current context draws with a graphics card's help; nothing where the GLX of the
+/// display cannot tell.
+std::optional<bool> rendererAccelerated() {
+    using Query = int (*)(int attribute, unsigned* value);
+    constexpr int kAccelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return std::nullopt;
+    const auto query =
+        reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned accelerated = 0;
+    if (!query || query(kAccelerated, &accelerated) == 0) return std::nullopt;
+    return accelerated != 0;
+}
+
 class SdlContext final : public GlContext {
 public:
     SdlContext(SDL_Window* window, SDL_GLContext context)
@@ -28,7 +43,10 @@ public:
     void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_.get()); }
     void swapBuffers() override { SDL_GL_SwapWindow(window_); }
 
+    /// SDL reports only what it was asked for, so the renderer itself is asked where it can
+    /// answer: Mesa's software renderer is the system's own, as the generic format is on Windows.
     Acceleration acceleration() const override {
+        if (const auto accelerated = rendererAccelerated()) return {.generic = !*accelerated};
         int accelerated = 0;
         SDL_GL_GetAttribute(SDL_GL_ACCELERATED_VISUAL, &accelerated);
         return {.generic = accelerated == 0};

@@ -51,14 +51,16 @@ TEST_F(DiskTest, FindsFilesInAnyCaseAndByEitherSeparator) {
 }
 
 // The first name of a listing chooses a bezel picture or an aircraft type file, so names come in
-// the order a Windows folder keeps them: as capitals, byte by byte, accented letters last.
+// the order a Windows folder keeps them: as capitals, byte by byte, accented letters last, a small
+// accented letter as its capital.
 TEST_F(DiskTest, ListsNamesInTheOrderOfAWindowsFolder) {
-    for (const char* name :
-         {"_old.txt", "\xE9t\xE9.txt", "z.txt", "boeing.txt", "a_b.txt", "AB.txt"}) {
+    for (const char* name : {"_old.txt", "\xE9t\xE9.txt", "z.txt", "boeing.txt", "a_b.txt",
+                             "AB.txt", "\xC9rable.txt", "\xE9pi.txt"}) {
         ASSERT_TRUE(disk.write(name, "x")) << name;
     }
-    EXPECT_THAT(disk.list(""), Optional(ElementsAre("AB.txt", "a_b.txt", "boeing.txt", "z.txt",
-                                                    "_old.txt", "\xE9t\xE9.txt")));
+    EXPECT_THAT(disk.list(""),
+                Optional(ElementsAre("AB.txt", "a_b.txt", "boeing.txt", "z.txt", "_old.txt",
+                                     "\xE9pi.txt", "\xC9rable.txt", "\xE9t\xE9.txt")));
 }
 
 TEST_F(DiskTest, ReadsNoFurtherThanTheEnd) {

@@ -10,6 +10,11 @@ constexpr auto kNone = std::string_view::npos;
 constexpr char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 constexpr char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+/// The code page's accented small letters, which lie 32 above their capitals.
+constexpr bool isAccentedSmall(unsigned char code) {
+    return code >= 0xE0 && code != 0xF7 && code != 0xFF;
+}
+
 /// `count`, held within the length of `text`.
 std::size_t atMostLength(std::string_view text, int count) {
     return std::min(text.size(), static_cast<std::size_t>(std::max(count, 0)));
@@ -54,8 +59,7 @@ std::string capitals(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), [](char c) {
         const auto code = static_cast<unsigned char>(c);
-        const bool accented = code >= 0xE0 && code != 0xF7 && code != 0xFF;
-        if (accented) return static_cast<char>(code - 32);
+        if (isAccentedSmall(code)) return static_cast<char>(code - 32);
         switch (code) {
             case 0x9A:  // s, z and oe with their marks
             case 0x9C:
@@ -78,7 +82,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
-    const auto key = [](char c) { return static_cast<unsigned char>(toUpper(c)); };
+    const auto key = [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return isAccentedSmall(code) ? code - 32 : static_cast<unsigned char>(toUpper(c));
+    };
     return std::ranges::lexicographical_compare(a, b, {}, key, key);
 }
 

@@ -31,7 +31,8 @@ std::string_view upToNul(std::string_view text);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
-/// As a Windows folder orders its names: in capitals, byte by byte, so "_" follows the letters.
+/// As a Windows folder orders its names: in capitals, accented letters too, byte by byte, so "_"
+/// follows the letters.
 bool lessIgnoringCase(std::string_view a, std::string_view b);
 /// In capitals as the code page has them, for texts that are shown: accented letters too.
 std::string capitals(std::string_view text);

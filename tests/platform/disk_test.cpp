@@ -166,6 +166,11 @@ TEST_F(DiskTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {
 #endif
         FAIL() << "no symbolic link was made";
     }
+    // Through both links, the file's own length and state.
+    const auto linked = disk.info("zar.ini");
+    ASSERT_TRUE(linked.has_value());
+    EXPECT_EQ(linked->size, 3u);
+    EXPECT_FALSE(linked->readOnly);
 
     ASSERT_TRUE(disk.replace("zar.ini", "new", "opfd.ini"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "zar.ini"));

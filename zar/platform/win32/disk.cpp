@@ -76,9 +76,19 @@ constexpr std::string_view kReadOnly = "the file is read-only";
 bool Disk::failedBySystem() { return fail(describeError(GetLastError())); }
 
 std::optional<FileInfo> Disk::info(std::string_view path) {
+    const std::string name = resolved(path);
     WIN32_FILE_ATTRIBUTE_DATA facts{};
-    if (!GetFileAttributesExA(resolved(path).c_str(), GetFileExInfoStandard, &facts))
-        return std::nullopt;
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &facts)) return std::nullopt;
+    if ((facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // A link tells of itself; opened, it tells of the file it leads to, as on Linux.
+        const Handle file = openShared(name, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+        BY_HANDLE_FILE_INFORMATION target{};
+        if (!file || !GetFileInformationByHandle(file.get(), &target)) return std::nullopt;
+        facts.dwFileAttributes = target.dwFileAttributes;
+        facts.nFileSizeHigh = target.nFileSizeHigh;
+        facts.nFileSizeLow = target.nFileSizeLow;
+        facts.ftLastWriteTime = target.ftLastWriteTime;
+    }
     if ((facts.dwFileAttributes & kNotOrdinary) != 0) return std::nullopt;
     return FileInfo{.size = joinHalves(facts.nFileSizeHigh, facts.nFileSizeLow),
                     .modified = millisecondsSince1970(facts.ftLastWriteTime),

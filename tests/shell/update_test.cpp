@@ -19,6 +19,7 @@ using signed_sample::kContent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using Operation = MemoryFileSystem::Operation;
 
@@ -100,7 +101,7 @@ TEST_F(Update, IsNotRunWithoutAKeyOrWhenChangedAfterTheCheck) {
     skip(4);
     EXPECT_TRUE(running());
     EXPECT_THAT(started, IsEmpty());
-    EXPECT_THAT(logText(), HasSubstr("update not applied: it changed after its check"));
+    EXPECT_THAT(logText(), HasSubstr("update not applied: zar_u changed after its check"));
 }
 
 TEST_F(Update, IsCheckedOnlyOnceMoreThanFifteenSecondsHavePassed) {
@@ -141,6 +142,49 @@ TEST_F(Update, TheProgramGoesOnWhenTheCopyDoesNotStart) {
     start();
     EXPECT_TRUE(running());
     EXPECT_THAT(started, ElementsAre(kCopyStarted));
+}
+
+TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
+    enum class Staged { Empty, Folder, Cut, CutAndTakenAway, ChangedAfterItsCheck };
+    const std::pair<Staged, std::string_view> kCases[] = {
+        {Staged::Empty, "update not applied: zar.update is empty"},
+        {Staged::Folder, "update not applied: zar.update is not a file"},
+        {Staged::Cut, "update not applied: zar.update has no valid signature"},
+        {Staged::CutAndTakenAway, "update not applied: zar.update has no valid signature"},
+        {Staged::ChangedAfterItsCheck, "update not applied: zar_u changed after its check"},
+    };
+    for (const auto& [staged, line] : kCases) {
+        SCOPED_TRACE(line);
+        TestCockpit rig;
+        rig.updateKey = signed_sample::kKey;
+        if (staged == Staged::Empty) {
+            rig.files.put("zar.update", "");
+            rig.files.put("zar.update.sig", "");
+        }
+        if (staged == Staged::Folder) rig.files.put("zar.update/zar.exe", kContent);
+        if (staged == Staged::Cut || staged == Staged::CutAndTakenAway) {
+            rig.files.put("zar.update", kContent.substr(0, 4));
+            rig.files.put("zar.update.sig", kSignature);
+        }
+        if (staged == Staged::ChangedAfterItsCheck) {
+            rig.files.put("zar.update", kContent);
+            rig.files.put("zar.update.sig", kSignature);
+            rig.files.fails = [&](Operation operation, std::string_view path) {
+                if (operation == Operation::Read && path == "zar_u") {
+                    rig.files.put("zar_u", kIntruder);
+                }
+                return false;
+            };
+        }
+        // The start's refusal outlives the log's fresh start, and the later checks say no more.
+        rig.start();
+        rig.files.fails = nullptr;
+        EXPECT_EQ(rig.timesLogged(line), 1);
+        if (staged == Staged::CutAndTakenAway) rig.files.remove("zar.update");
+        rig.skip(31);
+        EXPECT_TRUE(rig.running());
+        EXPECT_EQ(rig.timesLogged(line), 1);
+    }
 }
 
 /// The update copy, started from a signed "zar_u" beside the old program.
@@ -203,29 +247,73 @@ TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
     }
 }
 
-TEST(UpdateCopy, StartsOnlyTheBytesThatItInstalled) {
-    for (const bool swapped : {false, true}) {
-        TestCockpit rig({.programName = "zar_u"});
-        stageUpdateCopy(rig);
-        rig.files.put("zar.new", "left by an earlier attempt");
-        // Another file takes the program's place as soon as the update has been put there.
-        rig.files.fails = [&](Operation operation, std::string_view path) {
-            if (swapped && operation == Operation::Read && path == "zar") {
-                rig.files.put("zar", kIntruder);
-            }
-            return false;
-        };
-        runProgram(rig.host());
+TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
+    enum class Swap { Never, AsItWritesTheProgram, OnceItIsInstalled };
+    const std::string_view kChanged = "update not installed: zar changed after it was installed; ";
+    for (const Swap swap : {Swap::Never, Swap::AsItWritesTheProgram, Swap::OnceItIsInstalled}) {
+        // One who swaps each time the copy writes or starts leaves it no program to start.
+        for (const bool everyTime : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(swap) << " " << everyTime);
+            TestCockpit rig({.programName = "zar_u"});
+            stageUpdateCopy(rig);
+            rig.files.put("zar.new", "left by an earlier attempt");
+            int swaps = 0;
+            bool written = false;
+            rig.files.fails = [&](Operation operation, std::string_view path) {
+                const bool renaming = operation == Operation::Rename && path == "zar";
+                const bool starting = operation == Operation::Read && path == "zar" && written;
+                written = written || renaming;
+                if ((everyTime || swaps == 0) &&
+                    ((swap == Swap::AsItWritesTheProgram && renaming) ||
+                     (swap == Swap::OnceItIsInstalled && starting))) {
+                    ++swaps;
+                    rig.files.put(renaming ? "zar.new" : "zar", kIntruder);
+                }
+                return false;
+            };
+            runProgram(rig.host());
+            rig.files.fails = nullptr;
 
-        EXPECT_FALSE(rig.files.has("zar.new"));
-        EXPECT_EQ(contains(rig.files.contents("zar_u.log"), "update not started: it changed"),
-                  swapped);
-        if (swapped) {
-            EXPECT_THAT(rig.platform.record.started, IsEmpty());
-        } else {
-            EXPECT_THAT(rig.platform.record.started, ElementsAre(kInstalledStarted));
+            EXPECT_FALSE(rig.files.has("zar.new"));
+            const std::string log = rig.files.contents("zar_u.log");
+            const auto& started = rig.platform.record.started;
+            if (swap == Swap::Never) {
+                EXPECT_EQ(rig.files.contents("zar"), kContent);
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                EXPECT_THAT(log, Not(HasSubstr("update not")));
+            } else if (!everyTime) {
+                EXPECT_EQ(rig.files.contents("zar"), "old");
+                EXPECT_THAT(started,
+                            ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+                EXPECT_THAT(log,
+                            HasSubstr(join(kChanged, "the previous program is back and started")));
+            } else {
+                EXPECT_FALSE(rig.files.has("zar"));
+                EXPECT_THAT(started, IsEmpty());
+                EXPECT_THAT(log, HasSubstr(join(kChanged,
+                                                "the previous program changed too after it was "
+                                                "put back, and zar is deleted")));
+            }
         }
     }
+}
+
+TEST(UpdateCopy, SaysWhyWhenTheDiskIsFull) {
+    TestCockpit rig({.programName = "zar_u"});
+    stageUpdateCopy(rig);
+    // What the temporary file could take of the program fills the disk.
+    rig.files.fails = [&](Operation operation, std::string_view) {
+        return operation == Operation::Write ||
+               (operation == Operation::Append && rig.files.has("zar.new"));
+    };
+    runProgram(rig.host());
+    rig.files.fails = nullptr;
+
+    EXPECT_FALSE(rig.files.has("zar.new"));
+    EXPECT_EQ(rig.files.contents("zar"), "old");
+    EXPECT_THAT(rig.files.contents("zar_u.log"),
+                HasSubstr("update not installed: zar cannot be replaced: No space left on device"));
+    EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
 }
 
 TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "zar/base/log.h"
 #include "zar/shell/host.h"
@@ -24,8 +27,9 @@ public:
     /// The same between two frames: it looks every 15 s, and never waits.
     bool poll();
 
-    /// Has a refused update logged once more, because the log has been started afresh.
-    void reportAgain() { refused_ = {}; }
+    /// Writes again what went wrong with an update before the log was started afresh, so that
+    /// each refusal keeps its line.
+    void reportAgain();
 
 private:
     using Fingerprint = std::pair<std::optional<FileInfo>, std::optional<FileInfo>>;
@@ -33,12 +37,19 @@ private:
     /// True when it has made an update copy.
     bool chkUpdate();
     bool startUpdateCopy();
+    /// Logs why the update found as `found` is not applied, once for as long as it stays so.
+    bool refuse(const Fingerprint& found, std::string_view why);
+    /// Logs why an update failed.
+    void report(std::string line);
 
     const Host& host_;
     Log& log_;
     Stamp lastCheck_;
     Stamp copyMadeAt_;
-    Fingerprint refused_;  ///< the update and its signature when they last failed
+    std::optional<Fingerprint> refused_;  ///< the update and its signature when they last failed
+    std::optional<Fingerprint> renameFailed_;  ///< the same when they could not be renamed
+    bool logBegun_ = false;                    ///< whether the log has been started afresh
+    std::vector<std::string> earlyReports_;    ///< lines of `report` from before that
 };
 
 bool isUpdateCopy(const Host& host);

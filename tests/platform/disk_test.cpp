@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "tests/support/scratch_folder.h"
+#include "zar/base/clock.h"
+#include "zar/base/log.h"
 #include "zar/platform/folder_lock.h"
 
 #ifdef _WIN32
@@ -16,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Optional;
 
 /// A symbolic link at `link` to `target`, which may be relative to the link's folder.
@@ -207,6 +210,46 @@ TEST_F(DiskTest, WritesNothingThroughALinkLeftAtTheNameOfItsTemporaryFile) {
     ASSERT_TRUE(disk.replaceByCopy("copied.ini", "zar.ini"));
     EXPECT_FALSE(fs::exists(elsewhere));
     EXPECT_EQ(disk.read("zar.ini"), "copied");
+}
+
+// Settings files may be links on purpose; a log never is. Whatever a planted link leads to, a
+// file that is there, one that cannot be written or none, the program's log and the update
+// copy's stay in the folder.
+TEST_F(DiskTest, WritesALogInTheFolderAndNeverWhereALinkAtItsNameLeads) {
+    const ScratchFolder outside;
+    const fs::path writable = outside.path() / "writable";
+    const fs::path readOnly = outside.path() / "read-only";
+    const fs::path nowhere = outside.path() / "nowhere";
+    disk.write(writable.string(), "kept");
+    disk.write(readOnly.string(), "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const SteppedClock clock;
+    const bool logEnabled = true;
+
+    for (const std::string name : {"zar.log", "zar_u.log"}) {
+        for (const fs::path& target : {writable, readOnly, nowhere}) {
+            SCOPED_TRACE(name + " leading to " + target.filename().string());
+            fs::remove(folder.path() / name);
+            if (!makeLink(target, folder.path() / name)) {
+#ifdef _WIN32
+                GTEST_SKIP() << "this system makes no symbolic links";
+#endif
+                FAIL() << "no symbolic link was made";
+            }
+            Log log(disk, clock, logEnabled, name);
+            log.WriteLog("s1");
+            log.WriteLog("s1e");
+
+            EXPECT_FALSE(fs::is_symlink(folder.path() / name));
+            const std::string lines = disk.read(name).value_or("");
+            EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+            EXPECT_THAT(lines, EndsWith(" s1e\r\n"));
+        }
+    }
+    EXPECT_EQ(disk.read(writable.string()), "kept");
+    EXPECT_EQ(disk.read(readOnly.string()), "kept");
+    EXPECT_FALSE(fs::exists(nowhere));
+    fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {

@@ -126,8 +126,15 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
+    // What is appended to is a log, which is never a link: one planted at its name gives way to a
+    // file of its own, and one planted after this look makes the opening fail.
+    struct stat status {};
+    if (lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+        unlink(target.c_str()) != 0) {
+        return failedBySystem();
+    }
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND);
+    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     return (file && writeAll(file, bytes) && file.close()) || failedBySystem();
 }
 

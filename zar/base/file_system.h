@@ -58,6 +58,7 @@ public:
     /// Replaces an existing `to` in one step.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
 
+    /// Refuses a read-only file. A symbolic link goes itself, whatever it leads to.
     virtual bool remove(std::string_view path) = 0;
 
     /// False as well when it is there already.

@@ -162,7 +162,9 @@ bool Disk::append(std::string_view path, std::string_view bytes) {
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
-    // Windows itself refuses to copy a file onto itself.
+    // Windows itself refuses to copy a file onto itself. Not every file system refuses to copy
+    // over a read-only file.
+    if (const auto old = info(to); old && old->readOnly) return fail(std::string(kReadOnly));
     const std::string target = resolved(to);
     if (!CopyFileA(resolved(from).c_str(), target.c_str(), FALSE)) return failedBySystem();
 

@@ -5,6 +5,9 @@
 #include <chrono>
 
 #include "tests/support/scratch_folder.h"
+#include "zar/base/clock.h"
+#include "zar/base/file_tools.h"
+#include "zar/base/log.h"
 #include "zar/platform/folder_lock.h"
 
 #ifdef _WIN32
@@ -16,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::Optional;
 
 /// A symbolic link at `link` to `target`, which may be relative to the link's folder.
@@ -207,6 +212,95 @@ TEST_F(DiskTest, WritesNothingThroughALinkLeftAtTheNameOfItsTemporaryFile) {
     ASSERT_TRUE(disk.replaceByCopy("copied.ini", "zar.ini"));
     EXPECT_FALSE(fs::exists(elsewhere));
     EXPECT_EQ(disk.read("zar.ini"), "copied");
+}
+
+// What stands at the name of a save's temporary file is put aside for a file made anew; a link
+// goes whatever it leads to. What cannot be put aside fails the save, and the file stays whole.
+TEST_F(DiskTest, ASaveMakesItsTemporaryAnewOrLeavesTheFileItReplacesWhole) {
+    const ScratchFolder outside;
+    const fs::path readOnly = outside.path() / "read-only";
+    disk.write(readOnly.string(), "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const fs::path temporary = folder.path() / "jxset.backup.txt.new";
+    const SteppedClock clock;
+    const bool logEnabled = true;
+    Log log(disk, clock, logEnabled);
+
+    enum class Planted { LinkToAReadOnlyFile, Folder, ReadOnlyFile };
+    for (const Planted planted :
+         {Planted::LinkToAReadOnlyFile, Planted::Folder, Planted::ReadOnlyFile}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        fs::remove(folder.path() / "zar.log");
+        disk.write("jxset.txt", "positions");
+        disk.write("jxset.backup.txt", "backup");
+        if (planted == Planted::LinkToAReadOnlyFile && !makeLink(readOnly, temporary)) {
+#ifdef _WIN32
+            continue;  // this system makes no symbolic links
+#endif
+            FAIL() << "no symbolic link was made";
+        }
+        if (planted == Planted::Folder) fs::create_directory(temporary);
+        if (planted == Planted::ReadOnlyFile) {
+            disk.write(temporary.string(), "left");
+            fs::permissions(temporary, fs::perms::owner_read);
+        }
+        const bool madeAnew = planted == Planted::LinkToAReadOnlyFile;
+
+        EXPECT_EQ(SafeFileCopy(disk, log, "jxset.txt", "jxset.backup.txt"), madeAnew);
+        EXPECT_EQ(disk.read("jxset.backup.txt"), madeAnew ? "positions" : "backup");
+        EXPECT_EQ(disk.replace("jxset.backup.txt", "replaced"), madeAnew);
+        EXPECT_EQ(disk.read("jxset.backup.txt"), madeAnew ? "replaced" : "backup");
+        EXPECT_EQ(disk.info(readOnly.string()).value_or(FileInfo{}).size, 4U);
+        if (!madeAnew) {
+            EXPECT_THAT(disk.read("zar.log").value_or(""),
+                        HasSubstr("jxset.txt to jxset.backup.txt (Copy Error)"));
+        }
+        std::error_code ignored;
+        fs::permissions(temporary, fs::perms::owner_all, ignored);
+        fs::remove_all(temporary, ignored);
+    }
+    EXPECT_EQ(disk.read(readOnly.string()), "kept");
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// Settings files may be links on purpose; a log never is. Whatever a planted link leads to, a
+// file that is there, one that cannot be written or none, the program's log and the update
+// copy's stay in the folder.
+TEST_F(DiskTest, WritesALogInTheFolderAndNeverWhereALinkAtItsNameLeads) {
+    const ScratchFolder outside;
+    const fs::path writable = outside.path() / "writable";
+    const fs::path readOnly = outside.path() / "read-only";
+    const fs::path nowhere = outside.path() / "nowhere";
+    disk.write(writable.string(), "kept");
+    disk.write(readOnly.string(), "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const SteppedClock clock;
+    const bool logEnabled = true;
+
+    for (const std::string name : {"zar.log", "zar_u.log"}) {
+        for (const fs::path& target : {writable, readOnly, nowhere}) {
+            SCOPED_TRACE(name + " leading to " + target.filename().string());
+            fs::remove(folder.path() / name);
+            if (!makeLink(target, folder.path() / name)) {
+#ifdef _WIN32
+                GTEST_SKIP() << "this system makes no symbolic links";
+#endif
+                FAIL() << "no symbolic link was made";
+            }
+            Log log(disk, clock, logEnabled, name);
+            log.WriteLog("s1");
+            log.WriteLog("s1e");
+
+            EXPECT_FALSE(fs::is_symlink(folder.path() / name));
+            const std::string lines = disk.read(name).value_or("");
+            EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+            EXPECT_THAT(lines, EndsWith(" s1e\r\n"));
+        }
+    }
+    EXPECT_EQ(disk.read(writable.string()), "kept");
+    EXPECT_EQ(disk.read(readOnly.string()), "kept");
+    EXPECT_FALSE(fs::exists(nowhere));
+    fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {

@@ -48,7 +48,8 @@ public:
     /// so that what is written goes nowhere but there.
     virtual bool create(std::string_view path, std::string_view bytes) = 0;
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. What is appended to is a log, which stays in its
+    /// folder: a symbolic link at `path` is replaced by a new file, never followed.
     virtual bool append(std::string_view path, std::string_view bytes) = 0;
 
     /// Overwrites `to` and keeps the change time. Refuses to copy a file onto itself.
@@ -57,6 +58,7 @@ public:
     /// Replaces an existing `to` in one step.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
 
+    /// Refuses a read-only file. A symbolic link goes itself, whatever it leads to.
     virtual bool remove(std::string_view path) = 0;
 
     /// False as well when it is there already.

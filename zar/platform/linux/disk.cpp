@@ -34,6 +34,11 @@ bool isProtected(const std::string& path) {
     return file && file->readOnly;
 }
 
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written =
@@ -126,8 +131,11 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
+    // What is appended to is a log, which is never a link: one planted at its name gives way to a
+    // file of its own, and one planted after this look makes the opening fail.
+    if (isLink(target) && unlink(target.c_str()) != 0) return failedBySystem();
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND);
+    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     return (file && writeAll(file, bytes) && file.close()) || failedBySystem();
 }
 
@@ -154,7 +162,8 @@ bool Disk::rename(std::string_view from, std::string_view to) {
 
 bool Disk::remove(std::string_view path) {
     const std::string target = resolved(path);
-    return !isProtected(target) && unlink(target.c_str()) == 0;
+    // A link goes, whatever it leads to, as on Windows: the file there stays as it is.
+    return (isLink(target) || !isProtected(target)) && unlink(target.c_str()) == 0;
 }
 
 bool Disk::makeFolder(std::string_view path) {

@@ -25,10 +25,17 @@ std::int64_t millisecondsSince1970(const FILETIME& time) {
 }
 
 /// The other cockpit programs use the same files, and must never find one locked.
-Handle openShared(const std::string& path, DWORD access, DWORD creation) {
+Handle openShared(const std::string& path, DWORD access, DWORD creation,
+                  DWORD flags = FILE_ATTRIBUTE_NORMAL) {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    return adopt(CreateFileA(path.c_str(), access, kShareAll, nullptr, creation,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    return adopt(CreateFileA(path.c_str(), access, kShareAll, nullptr, creation, flags, nullptr));
+}
+
+/// Whether `path` is a symbolic link or another reparse point.
+bool isLink(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
 bool writeAll(const Handle& file, std::string_view bytes) {
@@ -145,12 +152,19 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 }
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
-    const Handle file = openShared(resolved(path), FILE_APPEND_DATA, OPEN_ALWAYS);
+    // What is appended to is a log, which is never a link: one planted at its name gives way to a
+    // file of its own, and one planted after this look is written as itself, not followed.
+    const std::string target = resolved(path);
+    if (isLink(target) && !DeleteFileA(target.c_str())) return failedBySystem();
+    const Handle file = openShared(target, FILE_APPEND_DATA, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     return (file && writeAll(file, bytes)) || failedBySystem();
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
-    // Windows itself refuses to copy a file onto itself.
+    // Windows itself refuses to copy a file onto itself. Not every file system refuses to copy
+    // over a read-only file.
+    if (const auto old = info(to); old && old->readOnly) return fail(std::string(kReadOnly));
     const std::string target = resolved(to);
     if (!CopyFileA(resolved(from).c_str(), target.c_str(), FALSE)) return failedBySystem();
 
@@ -186,12 +200,10 @@ bool Disk::present(std::string_view path) {
 
 FileSystem::Replacement Disk::replacementOf(std::string_view path, std::string_view temporary) {
     const std::string link = resolved(path);
-    const DWORD attributes = GetFileAttributesA(link.c_str());
-    const bool isLink =
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     // Opened through the link, the file tells where it lies.
-    const auto target =
-        isLink ? finalPathOf(openShared(link, FILE_READ_ATTRIBUTES, OPEN_EXISTING)) : std::nullopt;
+    const auto target = isLink(link)
+                            ? finalPathOf(openShared(link, FILE_READ_ATTRIBUTES, OPEN_EXISTING))
+                            : std::nullopt;
     if (!target) return {std::string(path), std::string(temporary)};
 
     const std::string folder = target->substr(0, target->size() - fileNameOf(*target).size());

@@ -31,11 +31,15 @@ Handle openShared(const std::string& path, DWORD access, DWORD creation,
     return adopt(CreateFileA(path.c_str(), access, kShareAll, nullptr, creation, flags, nullptr));
 }
 
-/// Whether `path` is a symbolic link or another reparse point.
+/// Whether `path` is a symbolic link. Other reparse points, such as files a sync service keeps,
+/// are the files themselves.
 bool isLink(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           found.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
 }
 
 bool writeAll(const Handle& file, std::string_view bytes) {

@@ -49,13 +49,20 @@ bool writeAll(const Handle& file, std::string_view bytes) {
            written == bytes.size();
 }
 
-/// The volume and the file's number on it.
-std::optional<std::tuple<DWORD, std::uint64_t>> identityOf(const std::string& path) {
+/// What the file tells of itself once opened: through a link, the file it leads to.
+std::optional<BY_HANDLE_FILE_INFORMATION> openedFacts(const std::string& path) {
     const Handle file = openShared(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     BY_HANDLE_FILE_INFORMATION facts{};
     if (!file || !GetFileInformationByHandle(file.get(), &facts)) return std::nullopt;
-    return std::tuple(facts.dwVolumeSerialNumber,
-                      joinHalves(facts.nFileIndexHigh, facts.nFileIndexLow));
+    return facts;
+}
+
+/// The volume and the file's number on it.
+std::optional<std::tuple<DWORD, std::uint64_t>> identityOf(const std::string& path) {
+    const auto facts = openedFacts(path);
+    if (!facts) return std::nullopt;
+    return std::tuple(facts->dwVolumeSerialNumber,
+                      joinHalves(facts->nFileIndexHigh, facts->nFileIndexLow));
 }
 
 /// The system's own words for an error code, without the line end it gives them.
@@ -92,13 +99,12 @@ std::optional<FileInfo> Disk::info(std::string_view path) {
     if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &facts)) return std::nullopt;
     if ((facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         // A link tells of itself; opened, it tells of the file it leads to, as on Linux.
-        const Handle file = openShared(name, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
-        BY_HANDLE_FILE_INFORMATION target{};
-        if (!file || !GetFileInformationByHandle(file.get(), &target)) return std::nullopt;
-        facts.dwFileAttributes = target.dwFileAttributes;
-        facts.nFileSizeHigh = target.nFileSizeHigh;
-        facts.nFileSizeLow = target.nFileSizeLow;
-        facts.ftLastWriteTime = target.ftLastWriteTime;
+        const auto target = openedFacts(name);
+        if (!target) return std::nullopt;
+        facts.dwFileAttributes = target->dwFileAttributes;
+        facts.nFileSizeHigh = target->nFileSizeHigh;
+        facts.nFileSizeLow = target->nFileSizeLow;
+        facts.ftLastWriteTime = target->ftLastWriteTime;
     }
     if ((facts.dwFileAttributes & kNotOrdinary) != 0) return std::nullopt;
     return FileInfo{.size = joinHalves(facts.nFileSizeHigh, facts.nFileSizeLow),

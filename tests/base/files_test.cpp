@@ -39,6 +39,25 @@ TEST_F(Files, HeldLinesOutliveTheErasedLogUnlessItWasSwitchedOff) {
     EXPECT_EQ(logText(), "");
 }
 
+TEST_F(Files, ALastingLineOutlivesTheFreshStartInItsPlaceAndWithItsTime) {
+    // Lost at first on a full disk, then written again once the old log is gone.
+    files.fails = [](Operation operation, auto) { return operation == Operation::Append; };
+    clock.set(1);
+    log.WriteLasting("refused at the start");
+    files.fails = nullptr;
+    clock.set(2);
+    log.WriteLog("gone with the old log");
+    log.hold();
+    clock.set(3);
+    log.WriteLog("found before the fresh start");
+    clock.set(4);
+    log.beginAfresh({"heading"});
+    EXPECT_EQ(logText(),
+              "2024-03-05 00:00:04 heading\r\n"
+              "2024-03-05 00:00:01 refused at the start\r\n"
+              "2024-03-05 00:00:03 found before the fresh start\r\n");
+}
+
 TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     files.put("zar.ini", "old");
     for (const Operation failed : {Operation::Write, Operation::Rename}) {

@@ -145,10 +145,20 @@ TEST_F(Update, TheProgramGoesOnWhenTheCopyDoesNotStart) {
 }
 
 TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
-    enum class Staged { Empty, Folder, Cut, CutAndTakenAway, ChangedAfterItsCheck };
+    enum class Staged {
+        Empty,
+        Folder,
+        Unreadable,
+        TooLarge,
+        Cut,
+        CutAndTakenAway,
+        ChangedAfterItsCheck
+    };
     const std::pair<Staged, std::string_view> kCases[] = {
         {Staged::Empty, "update not applied: zar.update is empty"},
         {Staged::Folder, "update not applied: zar.update is not a file"},
+        {Staged::Unreadable, "update not applied: zar.update cannot be read ("},
+        {Staged::TooLarge, "update not applied: zar.update is larger than 64 MiB"},
         {Staged::Cut, "update not applied: zar.update has no valid signature"},
         {Staged::CutAndTakenAway, "update not applied: zar.update has no valid signature"},
         {Staged::ChangedAfterItsCheck, "update not applied: zar_u changed after its check"},
@@ -162,6 +172,16 @@ TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
             rig.files.put("zar.update.sig", "");
         }
         if (staged == Staged::Folder) rig.files.put("zar.update/zar.exe", kContent);
+        if (staged == Staged::Unreadable || staged == Staged::TooLarge) {
+            const std::size_t size = staged == Staged::TooLarge ? (64 << 20) + 1 : 1;
+            rig.files.put("zar.update", std::string(size, 'x'));
+            rig.files.put("zar.update.sig", kSignature);
+        }
+        if (staged == Staged::Unreadable) {
+            rig.files.fails = [](Operation operation, std::string_view path) {
+                return operation == Operation::Read && path == "zar.update";
+            };
+        }
         if (staged == Staged::Cut || staged == Staged::CutAndTakenAway) {
             rig.files.put("zar.update", kContent.substr(0, 4));
             rig.files.put("zar.update.sig", kSignature);
@@ -185,6 +205,36 @@ TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
         EXPECT_TRUE(rig.running());
         EXPECT_EQ(rig.timesLogged(line), 1);
     }
+}
+
+TEST_F(Update, AnUpdateCopyLeftWithoutTakingThePlaceOfTheProgramIsSaidAndDeleted) {
+    const std::string_view kLeft =
+        "update not installed: zar_u was left without taking the place of zar, and is deleted";
+    // A finished update copy is the program itself, and goes without a word.
+    files.put("zar", kContent);
+    files.put("zar_u", kContent);
+    start();
+    EXPECT_FALSE(files.has("zar_u"));
+    EXPECT_EQ(timesLogged("update not"), 0);
+    close();
+
+    // One that could not say why it did not install, the disk being full.
+    files.put("zar", "old");
+    files.put("zar_u", kContent);
+    start();
+    EXPECT_FALSE(files.has("zar_u"));
+    skip(31);
+    EXPECT_EQ(timesLogged(kLeft), 1);
+    close();
+
+    // One made by a check while the program ran, which ended before it was started.
+    deliver(kContent);
+    run(16);
+    ASSERT_TRUE(files.has("zar_u"));
+    close();
+    start();
+    EXPECT_TRUE(running());
+    EXPECT_EQ(timesLogged(kLeft), 1);
 }
 
 /// The update copy, started from a signed "zar_u" beside the old program.
@@ -251,10 +301,15 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
     enum class Swap { Never, AsItWritesTheProgram, OnceItIsInstalled };
     const std::string_view kChanged = "update not installed: zar changed after it was installed; ";
     for (const Swap swap : {Swap::Never, Swap::AsItWritesTheProgram, Swap::OnceItIsInstalled}) {
-        // One who swaps each time the copy writes or starts leaves it no program to start.
-        for (const bool everyTime : {false, true}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(swap) << " " << everyTime);
+        // One who swaps each time the copy writes or starts leaves it no file to start: where
+        // the system can start a copy in memory, the previous program starts from it.
+        for (const auto& [everyTime, inMemory] :
+             {std::pair{false, true}, std::pair{true, true}, std::pair{true, false}}) {
+            if (swap == Swap::Never && everyTime) continue;
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(swap) << " " << everyTime << " " << inMemory);
             TestCockpit rig({.programName = "zar_u"});
+            rig.platform.copiesHeld = inMemory;
             stageUpdateCopy(rig);
             rig.files.put("zar.new", "left by an earlier attempt");
             int swaps = 0;
@@ -289,31 +344,125 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
                             HasSubstr(join(kChanged, "the previous program is back and started")));
             } else {
                 EXPECT_FALSE(rig.files.has("zar"));
-                EXPECT_THAT(started, IsEmpty());
+                if (inMemory) {
+                    EXPECT_THAT(started,
+                                ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+                } else {
+                    EXPECT_THAT(started, IsEmpty());
+                }
                 EXPECT_THAT(log, HasSubstr(join(kChanged,
-                                                "the previous program changed too after it was "
-                                                "put back, and zar is deleted")));
+                                                "the previous program changed each time it was "
+                                                "put back",
+                                                inMemory ? ", and is started from memory" : "",
+                                                ", and zar is deleted")));
             }
         }
     }
 }
 
 TEST(UpdateCopy, SaysWhyWhenTheDiskIsFull) {
-    TestCockpit rig({.programName = "zar_u"});
-    stageUpdateCopy(rig);
-    // What the temporary file could take of the program fills the disk.
-    rig.files.fails = [&](Operation operation, std::string_view) {
-        return operation == Operation::Write ||
-               (operation == Operation::Append && rig.files.has("zar.new"));
-    };
-    runProgram(rig.host());
-    rig.files.fails = nullptr;
+    // Either what the temporary file could take of the program fills the disk, or nothing was
+    // free from the start: then the copy stays for the program it starts again to tell of it.
+    for (const bool nothingFree : {false, true}) {
+        SCOPED_TRACE(nothingFree);
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        rig.files.fails = [&](Operation operation, std::string_view) {
+            return operation == Operation::Write ||
+                   (operation == Operation::Append && (nothingFree || rig.files.has("zar.new")));
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
 
-    EXPECT_FALSE(rig.files.has("zar.new"));
-    EXPECT_EQ(rig.files.contents("zar"), "old");
-    EXPECT_THAT(rig.files.contents("zar_u.log"),
-                HasSubstr("update not installed: zar cannot be replaced: No space left on device"));
-    EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+        EXPECT_FALSE(rig.files.has("zar.new"));
+        EXPECT_EQ(rig.files.contents("zar"), "old");
+        const std::string log = rig.files.contents("zar_u.log");
+        if (nothingFree) {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_THAT(log, HasSubstr("update not installed: zar cannot be replaced: No space "
+                                       "left on device"));
+        }
+        EXPECT_EQ(rig.files.contents("zar_u"), kContent);
+        EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+    }
+}
+
+TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
+    enum class Case {
+        StartsOnlyOnce,
+        NeverStarts,
+        SwappedAndNotPutBackAgain,
+        NothingIsHeld,
+        RefusedAndNeverStarts
+    };
+    for (const Case staged :
+         {Case::StartsOnlyOnce, Case::NeverStarts, Case::SwappedAndNotPutBackAgain,
+          Case::NothingIsHeld, Case::RefusedAndNeverStarts}) {
+        SCOPED_TRACE(static_cast<int>(staged));
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        HeadlessPlatform& platform = rig.platform;
+        auto& started = platform.record.started;
+        // The checked program does not start; what is started after it does.
+        if (staged == Case::StartsOnlyOnce) {
+            platform.onStart = [&] { platform.programsStart = !started.empty(); };
+        }
+        platform.programsStart = staged == Case::NothingIsHeld;
+        // A system that refuses to start programs from memory.
+        platform.programsHeld = platform.copiesHeld = staged != Case::NothingIsHeld;
+        if (staged == Case::RefusedAndNeverStarts) rig.files.put("zar_u", kIntruder);
+        // Swapped as the previous program is put back, and then the disk fills.
+        int renames = 0;
+        bool full = false;
+        if (staged == Case::SwappedAndNotPutBackAgain) {
+            rig.files.fails = [&](Operation operation, std::string_view path) {
+                renames += operation == Operation::Rename && path == "zar";
+                if (renames == 2 && operation == Operation::Read && path == "zar" && !full) {
+                    rig.files.put("zar", kIntruder);
+                    full = true;
+                }
+                return full && operation == Operation::Write;
+            };
+        }
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        const std::string log = rig.files.contents("zar_u.log");
+        const StartedProgram old{"zar", {}, StartStyle::Normal, "old"};
+        switch (staged) {
+            case Case::StartsOnlyOnce:
+            case Case::NeverStarts:
+                EXPECT_EQ(rig.files.contents("zar"), "old");
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted, old));
+                EXPECT_THAT(log,
+                            HasSubstr(join("update not started: zar did not start; the "
+                                           "previous program is back ",
+                                           staged == Case::StartsOnlyOnce ? "and started"
+                                                                          : "but did not start")));
+                break;
+            case Case::SwappedAndNotPutBackAgain:
+                EXPECT_FALSE(rig.files.has("zar"));
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                EXPECT_THAT(log, HasSubstr("update not started: zar did not start; the previous "
+                                           "program could not be put back ("));
+                EXPECT_THAT(log, HasSubstr("), and zar is deleted"));
+                break;
+            case Case::NothingIsHeld:
+                EXPECT_EQ(rig.files.contents("zar"), kContent);
+                EXPECT_THAT(started, ElementsAre(StartedProgram{"zar"}));
+                EXPECT_THAT(log, HasSubstr("zar cannot be held to be started, and is started "
+                                           "from its file"));
+                EXPECT_THAT(log, Not(HasSubstr("update not")));
+                break;
+            case Case::RefusedAndNeverStarts:
+                EXPECT_EQ(rig.files.contents("zar"), "old");
+                EXPECT_THAT(started, ElementsAre(StartedProgram{"zar"}));
+                EXPECT_THAT(log, HasSubstr("update not installed: the previous program zar did "
+                                           "not start again"));
+                break;
+        }
+    }
 }
 
 TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {

@@ -21,6 +21,14 @@ void Log::WriteLog(std::string_view text) {
     }
 }
 
+void Log::WriteLasting(std::string_view text) {
+    // A held line outlives the fresh start already.
+    if (!begun_ && !holding_ && logEnabled_) {
+        lasting_ += join(dateTimeText(clock_.localTime()), " ", text, kLineEnd);
+    }
+    WriteLog(text);
+}
+
 void Log::erase() { files_.remove(fileName_); }
 
 void Log::release() {
@@ -35,7 +43,8 @@ void Log::beginAfresh(std::initializer_list<std::string_view> heading) {
     std::string held = std::exchange(held_, {});
     holding_ = false;
     for (const std::string_view line : heading) WriteLog(line);
-    held_ = std::move(held);
+    begun_ = true;
+    held_ = std::exchange(lasting_, {}) + held;
     release();
 }
 

@@ -19,6 +19,10 @@ public:
 
     void WriteLog(std::string_view text);
 
+    /// As `WriteLog`, for a line that must outlive the log's fresh start: `beginAfresh` writes it
+    /// again, with its own time, after the heading and before the lines held.
+    void WriteLasting(std::string_view text);
+
     /// Deletes what has been logged so far.
     void erase();
 
@@ -38,7 +42,9 @@ private:
     const bool& logEnabled_;
     std::string fileName_;
     bool holding_ = false;
+    bool begun_ = false;  ///< whether the log has begun afresh
     std::string held_;
+    std::string lasting_;  ///< the lines of `WriteLasting` from before it began afresh
 };
 
 }  // namespace zar

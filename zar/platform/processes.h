@@ -40,6 +40,11 @@ public:
     /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read.
     virtual std::unique_ptr<HeldProgram> hold(const std::string& program) = 0;
 
+    /// Holds `bytes` as though they had been read from `program`, which need not exist. Null
+    /// where the system starts programs from files only (Windows) or from no file in memory.
+    virtual std::unique_ptr<HeldProgram> holdCopy(const std::string& program,
+                                                  std::string bytes) = 0;
+
     /// As `start`, for a program that this object holds.
     virtual bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
                            StartStyle style) = 0;

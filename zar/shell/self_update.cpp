@@ -1,5 +1,6 @@
 #include "zar/shell/self_update.h"
 
+#include <string>
 #include <utility>
 
 #include "zar/base/file_tools.h"
@@ -59,40 +60,80 @@ bool putInPlace(FileSystem& files, const std::string& program, const std::string
 
 enum class Start { Done, Changed, Failed };
 
-/// Starts `program`, which has just been written with `bytes`, from those bytes and no others.
-Start startInstalled(const Host& host, const std::string& program, std::string_view bytes) {
+/// Starts `program`, which has just been written with `bytes`, from those bytes and no others:
+/// held, or where the system holds no program, from its file once it reads back as those bytes.
+Start startInstalled(const Host& host, Log& log, const std::string& program,
+                     std::string_view bytes) {
     Processes& processes = host.platform.processes();
-    const auto installed = processes.hold(program);
-    if (!installed || installed->bytes() != bytes) return Start::Changed;
-    return processes.startHeld(*installed, {}, StartStyle::Normal) ? Start::Done : Start::Failed;
+    if (const auto installed = processes.hold(program)) {
+        if (installed->bytes() != bytes) return Start::Changed;
+        return processes.startHeld(*installed, {}, StartStyle::Normal) ? Start::Done
+                                                                       : Start::Failed;
+    }
+    if (host.files.read(program) != bytes) return Start::Changed;
+    log.WriteLog(join(program, " cannot be held to be started, and is started from its file"));
+    return processes.start(program, {}, StartStyle::Normal) ? Start::Done : Start::Failed;
 }
 
-/// What stands at `program` is not what was checked: the program that ran before takes its place
-/// again and starts, or else the unchecked file goes, so that no one starts it later.
-void putBack(const Host& host, Log& log, const std::string& program,
-             const std::optional<std::string>& previous) {
+/// How often the previous program is put back when it is swapped each time.
+constexpr int kPutBackAttempts = 3;
+
+enum class Back {
+    Started,
+    NotStarted,  ///< in place, but it did not start
+    NotPutBack,  ///< whatever stood at the program's name stands there still
+    Unchecked,   ///< what stands at the program's name is not the previous program
+};
+
+struct PutBack {
+    Back back;
+    std::string said;
+};
+
+/// Puts the previous program back in the place of `program` and starts it.
+PutBack putBack(const Host& host, Log& log, const std::string& program,
+                const std::optional<std::string>& previous) {
     FileSystem& files = host.files;
-    const std::string temporary = program + ".new";
-    const std::string changed =
-        join("update not installed: ", program, " changed after it was installed; ");
-    std::string why;
-    if (!previous) {
-        why = "the previous program could not be read";
-    } else if (!putInPlace(files, program, temporary, *previous)) {
-        why = join("the previous program could not be put back (", files.failure(), ")");
-    } else {
-        const Start started = startInstalled(host, program, *previous);
-        if (started == Start::Done) {
-            return log.WriteLog(join(changed, "the previous program is back and started"));
+    if (!previous) return {Back::NotPutBack, "the previous program could not be read"};
+    for (int attempt = 0; attempt < kPutBackAttempts; ++attempt) {
+        if (!putInPlace(files, program, program + ".new", *previous)) {
+            // After a swap, what stands there is the swapped file.
+            return {attempt == 0 ? Back::NotPutBack : Back::Unchecked,
+                    join("the previous program could not be put back (", files.failure(), ")")};
         }
-        if (started == Start::Failed) {
-            return log.WriteLog(join(changed, "the previous program is back but did not start"));
+        switch (startInstalled(host, log, program, *previous)) {
+            case Start::Done: return {Back::Started, "the previous program is back and started"};
+            case Start::Failed:
+                return {Back::NotStarted, "the previous program is back but did not start"};
+            case Start::Changed: break;
         }
-        why = "the previous program changed too after it was put back";
     }
-    files.remove(temporary);
+    // Where the system can, it starts from the bytes in memory, which no one can swap.
+    Processes& processes = host.platform.processes();
+    const auto copy = processes.holdCopy(program, *previous);
+    const bool started = copy && processes.startHeld(*copy, {}, StartStyle::Normal);
+    return {Back::Unchecked, join("the previous program changed each time it was put back",
+                                  started ? ", and is started from memory" : "")};
+}
+
+/// What stands at `program` is not what was checked, or it did not start, as `what` says: the
+/// program that ran before takes its place again and starts. A file that is not what was checked
+/// goes, so that no one starts it later.
+void putBackAfter(const Host& host, Log& log, const std::string& program,
+                  const std::optional<std::string>& previous, Start what) {
+    FileSystem& files = host.files;
+    const PutBack done = putBack(host, log, program, previous);
+    const bool unchecked =
+        done.back == Back::Unchecked || (done.back == Back::NotPutBack && what == Start::Changed);
+    const std::string line =
+        join(what == Start::Changed
+                 ? join("update not installed: ", program, " changed after it was installed; ")
+                 : join("update not started: ", program, " did not start; "),
+             done.said);
+    if (!unchecked) return log.WriteLog(line);
+    files.remove(program + ".new");
     files.remove(program);
-    log.WriteLog(join(changed, why, ", and ", program, " is deleted"));
+    log.WriteLog(join(line, ", and ", program, " is deleted"));
 }
 
 }  // namespace
@@ -115,14 +156,27 @@ bool SelfUpdate::poll() {
     return false;
 }
 
-void SelfUpdate::reportAgain() {
-    logBegun_ = true;
-    for (const std::string& line : std::exchange(earlyReports_, {})) log_.WriteLog(line);
-}
+void SelfUpdate::report(std::string_view line) { log_.WriteLasting(line); }
 
-void SelfUpdate::report(std::string line) {
-    log_.WriteLog(line);
-    if (!logBegun_) earlyReports_.push_back(std::move(line));
+void SelfUpdate::removeUpdateCopy() {
+    FileSystem& files = host_.files;
+    const std::string copy = updateCopyFile();
+    if (!FileExists(files, log_, copy)) return;
+    // A finished update copy is the program's own file; any other never took its place. Each is
+    // compared once, since the copy may stay where it cannot be deleted.
+    const auto found = files.info(copy);
+    const std::string program = programFileName(kProgramBaseName);
+    bool left = false;
+    if (found != leftCopy_) {
+        leftCopy_ = found;
+        const auto bytes = files.read(copy);
+        left = !bytes || bytes != files.read(program);
+    }
+    const bool removed = files.remove(copy);
+    if (left) {
+        report(join("update not installed: ", copy, " was left without taking the place of ",
+                    program, removed ? ", and is deleted" : ", and cannot be deleted"));
+    }
 }
 
 bool SelfUpdate::refuse(const Fingerprint& found, std::string_view why) {
@@ -134,7 +188,7 @@ bool SelfUpdate::refuse(const Fingerprint& found, std::string_view why) {
 
 bool SelfUpdate::chkUpdate() {
     FileSystem& files = host_.files;
-    if (FileExists(files, log_, updateCopyFile())) files.remove(updateCopyFile());
+    removeUpdateCopy();
     const auto fingerprint = [&] {
         return Fingerprint{files.info(kUpdateFile), files.info(kSignatureFile)};
     };
@@ -146,11 +200,17 @@ bool SelfUpdate::chkUpdate() {
 
     const Fingerprint found = fingerprint();
     if (found == refused_) return false;
-    const auto content = host_.updateKey.empty() ? std::nullopt : files.read(kUpdateFile);
-    if (!content || !isSigned(host_, *content)) {
-        return refuse(found, host_.updateKey.empty()
-                                 ? "this build has no update key"
-                                 : join(kUpdateFile, " has no valid signature"));
+    if (host_.updateKey.empty()) return refuse(found, "this build has no update key");
+    if (found.first && found.first->size > FileSystem::kLargestFile) {
+        return refuse(found, join(kUpdateFile, " is larger than ",
+                                  std::to_string(FileSystem::kLargestFile >> 20), " MiB"));
+    }
+    const auto content = files.read(kUpdateFile);
+    if (!content) {
+        return refuse(found, join(kUpdateFile, " cannot be read (", files.failure(), ")"));
+    }
+    if (!isSigned(host_, *content)) {
+        return refuse(found, join(kUpdateFile, " has no valid signature"));
     }
 
     log_.WriteLog("exists");
@@ -219,10 +279,11 @@ void installUpdateCopy(const Host& host) {
     const auto update = files.read(updateCopyFile());
     const bool valid = update && isChecked(host, *update);
     if (!valid) {
-        log.WriteLog(checkedDigest(host).empty() ? join("update not installed: ", updateCopyFile(),
-                                                        " has no valid signature")
-                                                 : join("update not installed: ", updateCopyFile(),
-                                                        " is not the file that was checked"));
+        const std::string why = !update ? join(" cannot be read (", files.failure(), ")")
+                                : checkedDigest(host).empty()
+                                    ? std::string(" has no valid signature")
+                                    : std::string(" is not the file that was checked");
+        log.WriteLog(join("update not installed: ", updateCopyFile(), why));
     }
 
     const std::string temporary = program + ".new";
@@ -235,15 +296,14 @@ void installUpdateCopy(const Host& host) {
         if (valid) {
             log.WriteLog(join("update not installed: ", program, " cannot be replaced: ", failure));
         }
-        host.platform.processes().start(program, {}, StartStyle::Normal);
+        if (!host.platform.processes().start(program, {}, StartStyle::Normal)) {
+            log.WriteLog(join("update not installed: the previous program ", program,
+                              " did not start again"));
+        }
         return;
     }
-    switch (startInstalled(host, program, *update)) {
-        case Start::Done: return;
-        case Start::Failed:
-            return log.WriteLog(join("update not started: ", program, " did not start"));
-        case Start::Changed: return putBack(host, log, program, previous);
-    }
+    const Start started = startInstalled(host, log, program, *update);
+    if (started != Start::Done) putBackAfter(host, log, program, previous, started);
 }
 
 }  // namespace zar

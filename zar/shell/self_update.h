@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "zar/base/log.h"
 #include "zar/shell/host.h"
@@ -27,10 +26,6 @@ public:
     /// The same between two frames: it looks every 15 s, and never waits.
     bool poll();
 
-    /// Writes again what went wrong with an update before the log was started afresh, so that
-    /// each refusal keeps its line.
-    void reportAgain();
-
 private:
     using Fingerprint = std::pair<std::optional<FileInfo>, std::optional<FileInfo>>;
 
@@ -39,8 +34,10 @@ private:
     bool startUpdateCopy();
     /// Logs why the update found as `found` is not applied, once for as long as it stays so.
     bool refuse(const Fingerprint& found, std::string_view why);
-    /// Logs why an update failed.
-    void report(std::string line);
+    /// Logs why an update failed, in a line that outlives the log's fresh start.
+    void report(std::string_view line);
+    /// Deletes an update copy that is left; says so when it did not take the program's place.
+    void removeUpdateCopy();
 
     const Host& host_;
     Log& log_;
@@ -48,8 +45,7 @@ private:
     Stamp copyMadeAt_;
     std::optional<Fingerprint> refused_;  ///< the update and its signature when they last failed
     std::optional<Fingerprint> renameFailed_;  ///< the same when they could not be renamed
-    bool logBegun_ = false;                    ///< whether the log has been started afresh
-    std::vector<std::string> earlyReports_;    ///< lines of `report` from before that
+    std::optional<FileInfo> leftCopy_;         ///< an update copy left that was reported
 };
 
 bool isUpdateCopy(const Host& host);

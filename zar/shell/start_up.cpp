@@ -86,7 +86,6 @@ void Program::beginLog() {
     constexpr int kDateLength = 10;
     log_.beginAfresh({"Program Start #############################################",
                       join("date:", leftOf(dateTimeText(host_.clock.localTime()), kDateLength))});
-    selfUpdate_.reportAgain();
     cockpit_.program.startupTime.set(host_.clock.now());
 }
 

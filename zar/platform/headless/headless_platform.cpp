@@ -65,8 +65,14 @@ bool HeadlessPlatform::start(const std::string& program, const std::vector<std::
 
 std::unique_ptr<HeldProgram> HeadlessPlatform::hold(const std::string& program) {
     auto bytes = programFiles ? programFiles->read(program) : std::nullopt;
-    if (!bytes) return nullptr;
+    if (!bytes || !programsHeld) return nullptr;
     return std::make_unique<HeldBytes>(program, std::move(*bytes));
+}
+
+std::unique_ptr<HeldProgram> HeadlessPlatform::holdCopy(const std::string& program,
+                                                        std::string bytes) {
+    if (!copiesHeld) return nullptr;
+    return std::make_unique<HeldBytes>(program, std::move(bytes));
 }
 
 bool HeadlessPlatform::startHeld(const HeldProgram& program,

@@ -73,6 +73,11 @@ public:
     bool programsStart = true;
     /// Where `Processes::hold` reads programs; without it nothing can be held.
     FileSystem* programFiles = nullptr;
+    /// Whether `Processes::hold` holds what it reads, as a system does that lets a program start
+    /// from a copy in memory or from a file that it keeps from changing.
+    bool programsHeld = true;
+    /// Whether `Processes::holdCopy` holds bytes, as Linux does and Windows does not.
+    bool copiesHeld = true;
     /// Called as a program starts, before it is recorded, so that a test can change the disk at
     /// that moment.
     std::function<void()> onStart;
@@ -105,6 +110,7 @@ private:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                StartStyle style) override;
     std::unique_ptr<HeldProgram> hold(const std::string& program) override;
+    std::unique_ptr<HeldProgram> holdCopy(const std::string& program, std::string bytes) override;
     bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
                    StartStyle style) override;
     void stop(const std::string& imageName, StopStyle style) override;

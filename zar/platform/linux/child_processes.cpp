@@ -178,9 +178,15 @@ std::unique_ptr<HeldProgram> ChildProcesses::hold(const std::string& program) {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     auto bytes = file ? readWhole(file) : std::nullopt;
     if (!bytes) return nullptr;
-    Descriptor image = sealedCopy(fs::path(path).filename().string(), *bytes);
+    return holdCopy(program, std::move(*bytes));
+}
+
+std::unique_ptr<HeldProgram> ChildProcesses::holdCopy(const std::string& program,
+                                                      std::string bytes) {
+    std::string path = resolvePath(folder_, program);
+    Descriptor image = sealedCopy(fs::path(path).filename().string(), bytes);
     if (!image) return nullptr;
-    return std::make_unique<SealedProgram>(path, std::move(*bytes), std::move(image));
+    return std::make_unique<SealedProgram>(std::move(path), std::move(bytes), std::move(image));
 }
 
 bool ChildProcesses::startHeld(const HeldProgram& program,

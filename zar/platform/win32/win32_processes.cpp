@@ -106,6 +106,10 @@ std::unique_ptr<HeldProgram> Win32Processes::hold(const std::string& program) {
     return std::make_unique<LockedProgram>(std::move(path), std::move(*bytes), std::move(file));
 }
 
+std::unique_ptr<HeldProgram> Win32Processes::holdCopy(const std::string&, std::string) {
+    return nullptr;
+}
+
 bool Win32Processes::startHeld(const HeldProgram& program,
                                const std::vector<std::string>& arguments, StartStyle style) {
     const auto* locked = dynamic_cast<const LockedProgram*>(&program);

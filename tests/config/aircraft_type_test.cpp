@@ -2,12 +2,14 @@
 #include <limits>
 
 #include "tests/config/config_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "zar/base/bytes.h"
 #include "zar/config/aircraft_type_loader.h"
 #include "zar/config/avionics_file.h"
 #include "zar/config/cdu_type_file.h"
 #include "zar/config/settings_keys.h"
 #include "zar/config/weight_tables.h"
+#include "zar/platform/disk.h"
 
 namespace zar {
 namespace {
@@ -288,6 +290,69 @@ TEST_F(TypeLoad, TheNetworkFolderIsProbedWithItsPathAsGivenNoSeparatorAdded) {
         files.remove(file);
         files.remove("zar.log");
     }
+}
+
+// The probe writes a file of its own, never through what stands at its name: the folder is usable
+// when a file can be made there, whatever a link left at the name leads to, and nothing outside
+// the folder is touched. What cannot be cleared away from the name makes the folder unusable.
+TEST(NetworkFolderProbe, WritesAFileOfItsOwnAndNothingWhereALinkAtItsNameLeads) {
+    namespace fs = std::filesystem;
+    const ScratchFolder folder;
+    const ScratchFolder outside;
+    const fs::path writable = outside.path() / "writable";
+    const fs::path readOnly = outside.path() / "read-only";
+    const fs::path nowhere = outside.path() / "nowhere";
+    const fs::path probe = folder.path() / "net" / "test.zar";
+    Disk disk(folder.path().string());
+    fs::create_directory(folder.path() / "net");
+    disk.write("net/sysvar.bin", "x");
+    disk.write(readOnly.string(), "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+
+    enum class Planted { SymbolicLink, HardLink, File, ReadOnlyFile, Folder };
+    struct Case {
+        Planted planted;
+        fs::path target;
+        bool usable;
+    };
+    const Case cases[] = {
+        {Planted::SymbolicLink, writable, true},
+        {Planted::SymbolicLink, readOnly, true},
+        {Planted::SymbolicLink, nowhere, true},
+        {Planted::HardLink, writable, true},
+        {Planted::File, {}, true},
+        {Planted::ReadOnlyFile, {}, false},
+        {Planted::Folder, {}, false},
+    };
+    for (const auto& [planted, target, usable] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(planted) << ' ' << target);
+        disk.write(writable.string(), "kept");
+        std::error_code error;
+        fs::remove(nowhere, error);
+        if (planted == Planted::SymbolicLink) fs::create_symlink(target, probe, error);
+        if (planted == Planted::HardLink) fs::create_hard_link(target, probe, error);
+        if (planted == Planted::File || planted == Planted::ReadOnlyFile)
+            disk.write(probe.string(), "left");
+        if (planted == Planted::ReadOnlyFile) fs::permissions(probe, fs::perms::owner_read);
+        if (planted == Planted::Folder) fs::create_directory(probe);
+#ifdef _WIN32
+        if (error && planted == Planted::SymbolicLink) continue;  // this system makes none
+#endif
+        ASSERT_FALSE(error) << error.message();
+        Cockpit cockpit;
+        const SteppedClock clock;
+        Log log(disk, clock, cockpit.settings.logEnabled);
+        ChecknetDir({cockpit, disk, log}, "net/");
+
+        EXPECT_EQ(cockpit.link.netDirMissing, !usable);
+        EXPECT_EQ(fs::exists(fs::symlink_status(probe)), !usable);
+        EXPECT_EQ(disk.read(writable.string()), "kept");
+        EXPECT_EQ(disk.read(readOnly.string()), "kept");
+        EXPECT_FALSE(fs::exists(nowhere));
+        fs::permissions(probe, fs::perms::owner_all, error);
+        fs::remove_all(probe, error);
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST_F(TypeLoad, TheCduRecordIsRetriedAfterAFailedReadButAStubIsIgnored) {

@@ -8,6 +8,7 @@
 #include "zar/base/clock.h"
 #include "zar/base/file_tools.h"
 #include "zar/base/log.h"
+#include "zar/base/text.h"
 #include "zar/platform/folder_lock.h"
 
 #ifdef _WIN32
@@ -35,6 +36,20 @@ bool makeLink(const fs::path& target, const fs::path& link) {
     fs::create_symlink(target, link, error);
     return !error;
 #endif
+}
+
+/// A second name at `link` for the file `target`, which must be on the same disk.
+bool makeHardLink(const fs::path& target, const fs::path& link) {
+    std::error_code error;
+    fs::create_hard_link(target, link, error);
+    return !error;
+}
+
+enum class Link { Symbolic, Hard };
+
+/// A link of `kind` at `link` to `target`; false where this system makes none.
+bool makeLink(Link kind, const fs::path& target, const fs::path& link) {
+    return kind == Link::Symbolic ? makeLink(target, link) : makeHardLink(target, link);
 }
 
 class DiskTest : public testing::Test {
@@ -263,9 +278,10 @@ TEST_F(DiskTest, ASaveMakesItsTemporaryAnewOrLeavesTheFileItReplacesWhole) {
     fs::permissions(readOnly, fs::perms::owner_all);
 }
 
-// Settings files may be links on purpose; a log never is. Whatever a planted link leads to, a
-// file that is there, one that cannot be written or none, the program's log and the update
-// copy's stay in the folder.
+// Settings files may be links on purpose; a log never is. Whatever is planted at its name, a
+// symbolic link or a second name of a file elsewhere, and whatever that leads to, a file that is
+// there, one that cannot be written or none, the program's log and the update copy's stay in the
+// folder.
 TEST_F(DiskTest, WritesALogInTheFolderAndNeverWhereALinkAtItsNameLeads) {
     const ScratchFolder outside;
     const fs::path writable = outside.path() / "writable";
@@ -278,29 +294,74 @@ TEST_F(DiskTest, WritesALogInTheFolderAndNeverWhereALinkAtItsNameLeads) {
     const bool logEnabled = true;
 
     for (const std::string name : {"zar.log", "zar_u.log"}) {
-        for (const fs::path& target : {writable, readOnly, nowhere}) {
-            SCOPED_TRACE(name + " leading to " + target.filename().string());
-            fs::remove(folder.path() / name);
-            if (!makeLink(target, folder.path() / name)) {
+        for (const Link kind : {Link::Symbolic, Link::Hard}) {
+            for (const fs::path& target : {writable, readOnly, nowhere}) {
+                // A second name is one of a file that is there.
+                if (kind == Link::Hard && target == nowhere) continue;
 #ifdef _WIN32
-                GTEST_SKIP() << "this system makes no symbolic links";
+                // Windows keeps the read-only mark with the file, not with a name of it, so that
+                // name cannot go either: the lines are lost, as for a read-only log, and the
+                // other file stays as it was (below).
+                if (kind == Link::Hard && target == readOnly) continue;
 #endif
-                FAIL() << "no symbolic link was made";
-            }
-            Log log(disk, clock, logEnabled, name);
-            log.WriteLog("s1");
-            log.WriteLog("s1e");
+                SCOPED_TRACE(join(name, kind == Link::Hard ? " hard" : " symbolic", " link to ",
+                                  target.filename().string()));
+                fs::remove(folder.path() / name);
+                if (!makeLink(kind, target, folder.path() / name)) {
+#ifdef _WIN32
+                    if (kind == Link::Symbolic) continue;  // this system makes no symbolic links
+#endif
+                    FAIL() << "no link was made";
+                }
+                Log log(disk, clock, logEnabled, name);
+                log.WriteLog("s1");
+                log.WriteLog("s1e");
 
-            EXPECT_FALSE(fs::is_symlink(folder.path() / name));
-            const std::string lines = disk.read(name).value_or("");
-            EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
-            EXPECT_THAT(lines, EndsWith(" s1e\r\n"));
+                EXPECT_FALSE(fs::is_symlink(folder.path() / name));
+                EXPECT_EQ(fs::hard_link_count(folder.path() / name), 1U);
+                const std::string lines = disk.read(name).value_or("");
+                EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+                EXPECT_THAT(lines, EndsWith(" s1e\r\n"));
+            }
         }
     }
     EXPECT_EQ(disk.read(writable.string()), "kept");
     EXPECT_EQ(disk.read(readOnly.string()), "kept");
     EXPECT_FALSE(fs::exists(nowhere));
     fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// The copy into a save's temporary file: a link planted at its name after the save has cleared it
+// is not written through, whether symbolic or a second name of a file elsewhere.
+TEST_F(DiskTest, CopiesIntoAFileOfItsOwnAndNeverThroughALinkAtItsName) {
+    const ScratchFolder outside;
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    const fs::path temporary = folder.path() / "zar.ini.new";
+    disk.write("zar.ini", "copied");
+    fs::permissions(folder.path() / "zar.ini", fs::perms::owner_read);  // and so is the copy
+
+    for (const Link kind : {Link::Symbolic, Link::Hard}) {
+        SCOPED_TRACE(kind == Link::Hard ? "hard link" : "symbolic link");
+        disk.write(elsewhere.string(), "kept");
+        std::error_code missing;
+        fs::permissions(temporary, fs::perms::owner_all, missing);
+        fs::remove(temporary);
+        if (!makeLink(kind, elsewhere, temporary)) {
+#ifdef _WIN32
+            if (kind == Link::Symbolic) continue;  // this system makes no symbolic links
+#endif
+            FAIL() << "no link was made";
+        }
+
+        EXPECT_TRUE(disk.copy("zar.ini", "zar.ini.new"));
+        EXPECT_FALSE(fs::is_symlink(temporary));
+        EXPECT_EQ(fs::hard_link_count(temporary), 1U);
+        EXPECT_EQ(disk.read("zar.ini.new"), "copied");
+        EXPECT_EQ(disk.info("zar.ini.new"), disk.info("zar.ini"));
+        EXPECT_EQ(disk.read(elsewhere.string()), "kept");
+    }
+    fs::permissions(temporary, fs::perms::owner_all);
+    fs::permissions(folder.path() / "zar.ini", fs::perms::owner_all);
 }
 
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {

@@ -49,10 +49,13 @@ public:
     virtual bool create(std::string_view path, std::string_view bytes) = 0;
 
     /// Creates the file when it is missing. What is appended to is a log, which stays in its
-    /// folder: a symbolic link at `path` is replaced by a new file, never followed.
+    /// folder: a link at `path`, symbolic or a second name of another file, is replaced by a new
+    /// file, never written through.
     virtual bool append(std::string_view path, std::string_view bytes) = 0;
 
-    /// Overwrites `to` and keeps the change time. Refuses to copy a file onto itself.
+    /// Puts a new file at `to` with the change time of `from`: what stood there goes first, a
+    /// link too, which is never written through. Refuses a read-only `to` and to copy a file onto
+    /// itself.
     virtual bool copy(std::string_view from, std::string_view to) = 0;
 
     /// Replaces an existing `to` in one step.

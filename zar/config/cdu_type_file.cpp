@@ -60,8 +60,11 @@ bool holdsAFile(FileSystem& files, std::string_view path) {
 bool canWriteIn(FileSystem& files, std::string_view path) {
     if (!holdsAFile(files, path)) return false;
 
+    // A file of the probe's own, made anew: a link left at its name would carry the line to
+    // wherever it leads, and tell of that place instead of the folder.
     const std::string probe = join(path, "test.zar");
-    const bool written = files.write(probe, join("Testing NetDir", kLineEnd));
+    files.remove(probe);
+    const bool written = files.create(probe, join("Testing NetDir", kLineEnd));
     return files.remove(probe) && written;
 }
 

@@ -39,6 +39,18 @@ bool isLink(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+/// Whether the name `path` is a link: a symbolic one, or one of several names of a file.
+bool isLinkOfEitherKind(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 &&
+           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
+}
+
+bool hasOtherNames(const Descriptor& file) {
+    struct stat status {};
+    return fstat(file.number(), &status) == 0 && status.st_nlink > 1;
+}
+
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written =
@@ -131,25 +143,57 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
-    // What is appended to is a log, which is never a link: one planted at its name gives way to a
-    // file of its own, and one planted after this look makes the opening fail.
-    if (isLink(target) && unlink(target.c_str()) != 0) return failedBySystem();
+    // What is appended to is a log, which is never a link: a symbolic link or a second name of
+    // another file planted at its name gives way to a file of its own. A symbolic link planted
+    // after this look makes the opening fail; a second name planted then goes before a byte is
+    // written.
+    if (isLinkOfEitherKind(target) && unlink(target.c_str()) != 0) return failedBySystem();
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    const auto open = [&] {
+        Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+        if (!file || !hasOtherNames(file)) return file;
+        file.close();
+        if (unlink(target.c_str()) != 0) return file;
+        return Descriptor(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    };
+    Descriptor file = open();
     return (file && writeAll(file, bytes) && file.close()) || failedBySystem();
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
     const std::string source = resolved(from);
     const std::string target = resolved(to);
-    std::error_code error;
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
-        return fail(error.message());
+    const Descriptor input(source, O_RDONLY);
+    struct stat original {};
+    if (!input || fstat(input.number(), &original) != 0) return failedBySystem();
+    if (!S_ISREG(original.st_mode)) return fail("it is not an ordinary file");
+    if (struct stat old{}; stat(target.c_str(), &old) == 0 && old.st_dev == original.st_dev &&
+                           old.st_ino == original.st_ino) {
+        return fail("it is the same file");
     }
-    const fs::file_time_type changed = fs::last_write_time(source, error);
-    if (!error) fs::last_write_time(target, changed, error);
-    return flush(target) || failedBySystem();
+
+    // The copy is a file made anew: what stood at its name goes, a link too, and one planted
+    // after that makes the copy fail rather than carry the bytes to where it leads.
+    if (unlink(target.c_str()) != 0 && errno != ENOENT) return failedBySystem();
+    Descriptor output(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!output) return failedBySystem();
+    std::string buffer(std::size_t{1} << 16, '\0');
+    for (;;) {
+        const ssize_t received =
+            TEMP_FAILURE_RETRY(::read(input.number(), buffer.data(), buffer.size()));
+        if (received < 0) return failedBySystem();
+        if (received == 0) break;
+        if (!writeAll(output,
+                      std::string_view(buffer.data(), static_cast<std::size_t>(received)))) {
+            return failedBySystem();
+        }
+    }
+    // The copy keeps the change time and the permissions, a read-only mark too.
+    const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, original.st_mtim};
+    futimens(output.number(), times);
+    fchmod(output.number(), original.st_mode & 07777);
+    return (fsync(output.number()) == 0 && output.close()) || failedBySystem();
 }
 
 bool Disk::rename(std::string_view from, std::string_view to) {

@@ -42,6 +42,16 @@ bool isLink(const std::string& path) {
            found.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
 }
 
+/// `path` with its file name spelled as the folder holds it, where it is there.
+std::string spelledAsHeld(const std::string& path) {
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return path;
+    FindClose(search);
+    return join(std::string_view(path).substr(0, path.size() - fileNameOf(path).size()),
+                found.cFileName);
+}
+
 bool writeAll(const Handle& file, std::string_view bytes) {
     DWORD written = 0;
     return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -162,21 +172,43 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 }
 
 bool Disk::append(std::string_view path, std::string_view bytes) {
-    // What is appended to is a log, which is never a link: one planted at its name gives way to a
-    // file of its own, and one planted after this look is written as itself, not followed.
+    // What is appended to is a log, which is never a link: a symbolic link planted at its name
+    // gives way to a file of its own, and one planted after this look is written as itself, not
+    // followed. A second name of another file goes before a byte is written, and the log is made
+    // anew.
     const std::string target = resolved(path);
     if (isLink(target) && !DeleteFileA(target.c_str())) return failedBySystem();
-    const Handle file = openShared(target, FILE_APPEND_DATA, OPEN_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+    constexpr DWORD kAsItself = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    const auto open = [&] {
+        Handle file = openShared(target, FILE_APPEND_DATA, OPEN_ALWAYS, kAsItself);
+        BY_HANDLE_FILE_INFORMATION facts{};
+        if (!file || !GetFileInformationByHandle(file.get(), &facts) || facts.nNumberOfLinks <= 1) {
+            return file;
+        }
+        file.reset();
+        if (!DeleteFileA(target.c_str())) return file;
+        return openShared(target, FILE_APPEND_DATA, CREATE_NEW, kAsItself);
+    };
+    const Handle file = open();
     return (file && writeAll(file, bytes)) || failedBySystem();
 }
 
 bool Disk::copy(std::string_view from, std::string_view to) {
-    // Windows itself refuses to copy a file onto itself. Not every file system refuses to copy
-    // over a read-only file.
+    // Not every file system refuses to copy over a read-only file.
     if (const auto old = info(to); old && old->readOnly) return fail(std::string(kReadOnly));
-    const std::string target = resolved(to);
-    if (!CopyFileA(resolved(from).c_str(), target.c_str(), FALSE)) return failedBySystem();
+    const std::string source = resolved(from);
+    // The file made anew keeps the name as it was spelled.
+    const std::string target = spelledAsHeld(resolved(to));
+    const auto original = identityOf(source);
+    if (!original) return failedBySystem();
+    if (original == identityOf(target)) return fail("it is the same file");
+
+    // The copy is a file made anew: what stood at its name goes, a link too, and one planted
+    // after that makes the copy fail rather than carry the bytes to where it leads.
+    if (!DeleteFileA(target.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return failedBySystem();
+    }
+    if (!CopyFileA(source.c_str(), target.c_str(), TRUE)) return failedBySystem();
 
     // The copy of a read-only file cannot be opened to be flushed.
     const Handle file = openShared(target, GENERIC_WRITE, OPEN_EXISTING);

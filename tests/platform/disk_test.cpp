@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 
 #include "tests/support/scratch_folder.h"
 #include "zar/base/clock.h"
@@ -12,6 +13,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zar {
@@ -301,6 +306,40 @@ TEST_F(DiskTest, WritesALogInTheFolderAndNeverWhereALinkAtItsNameLeads) {
     EXPECT_EQ(disk.read(readOnly.string()), "kept");
     EXPECT_FALSE(fs::exists(nowhere));
     fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+TEST_F(DiskTest, WritesALogThatIsNeitherHeldUpNorSilencedByWhatStandsAtItsName) {
+    const SteppedClock clock;
+    const bool logEnabled = true;
+    for (const std::string name : {"zar.log", "zar_u.log"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = folder.path() / name;
+#ifndef _WIN32
+        // A pipe planted at the log's name: the first line must not wait for a reader.
+        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        auto written = std::async(std::launch::async, [&] { return disk.append(name, "s1\r\n"); });
+        const bool waited =
+            written.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
+        // A reader lets it go, and stays until the line is through.
+        const int reader = waited ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        written.wait();
+        if (reader >= 0) close(reader);
+        EXPECT_FALSE(waited) << "the log's first line waits for a reader of a pipe";
+        fs::remove(path);
+#endif
+        // A read-only log left at the name: the start's fresh log and its lines are still written.
+        disk.write(name, "an old log\r\n");
+        fs::permissions(path, fs::perms::owner_read);
+        Log log(disk, clock, logEnabled, name);
+        log.WriteLasting("update not applied: zar.update has no valid signature");
+        log.hold();
+        log.beginAfresh({"Program Start"});
+        const std::string lines = disk.read(name).value_or("");
+        EXPECT_THAT(lines, HasSubstr(" Program Start\r\n"));
+        EXPECT_THAT(lines, HasSubstr("has no valid signature"));
+        fs::permissions(path, fs::perms::owner_all);
+        fs::remove(path);
+    }
 }
 
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {

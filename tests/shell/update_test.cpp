@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/signed_sample.h"
@@ -205,6 +206,23 @@ TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
         EXPECT_TRUE(rig.running());
         EXPECT_EQ(rig.timesLogged(line), 1);
     }
+}
+
+TEST_F(Update, AnUpdateThatCannotBeReadForAMomentIsTakenAtALaterCheck) {
+    // Held open for a moment by whoever delivered or scanned it: nothing about the file changes.
+    deliver(kContent);
+    bool held = true;
+    files.fails = [&](Operation operation, std::string_view path) {
+        return held && operation == Operation::Read && path == "zar.update";
+    };
+    start();
+    EXPECT_TRUE(running());
+    EXPECT_EQ(timesLogged("update not applied: zar.update cannot be read ("), 1);
+    held = false;
+    skip(16);
+    skip(4);
+    EXPECT_FALSE(running());
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
 }
 
 TEST_F(Update, AnUpdateCopyLeftWithoutTakingThePlaceOfTheProgramIsSaidAndDeleted) {
@@ -490,6 +508,98 @@ TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {
     EXPECT_THAT(
         platform.record.started,
         ElementsAre(StartedProgram{program, {}, StartStyle::Normal, std::string(kContent)}));
+}
+
+TEST(UpdateCopy, StartsThePreviousProgramFromMemoryWhenItCannotBePutBackAfterASwap) {
+    // Swapped once it is installed; then putting the previous program back fails: the disk is
+    // full, or what was swapped in is a folder. The previous program is still in memory.
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder);
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        bool swapped = false;
+        bool written = false;
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            written = written || (operation == Operation::Rename && path == "zar");
+            if (written && !swapped && operation == Operation::Read && path == "zar") {
+                swapped = true;
+                rig.files.remove("zar");
+                rig.files.put(folder ? "zar/inside" : "zar", kIntruder);
+            }
+            return swapped && !folder && operation == Operation::Write;
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        ASSERT_TRUE(swapped);
+        EXPECT_NE(rig.files.contents("zar"), kIntruder);
+        EXPECT_THAT(rig.platform.record.started,
+                    ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+    }
+}
+
+/// The run folder's disk, but a program is read for holding only after `beforeRead` has run.
+class SwapBeforeHold final : public FileSystem {
+public:
+    SwapBeforeHold(FileSystem& disk, std::function<void(std::string_view)> beforeRead)
+        : disk_(disk), beforeRead_(std::move(beforeRead)) {}
+
+    std::optional<std::string> readRange(std::string_view path, std::uint64_t offset,
+                                         std::size_t count) override {
+        beforeRead_(path);
+        return disk_.readRange(path, offset, count);
+    }
+    std::optional<FileInfo> info(std::string_view path) override { return disk_.info(path); }
+    std::optional<std::vector<std::string>> list(std::string_view f) override {
+        return disk_.list(f);
+    }
+    bool write(std::string_view p, std::string_view b) override { return disk_.write(p, b); }
+    bool create(std::string_view p, std::string_view b) override { return disk_.create(p, b); }
+    bool append(std::string_view p, std::string_view b) override { return disk_.append(p, b); }
+    bool copy(std::string_view f, std::string_view t) override { return disk_.copy(f, t); }
+    bool rename(std::string_view f, std::string_view t) override { return disk_.rename(f, t); }
+    bool remove(std::string_view p) override { return disk_.remove(p); }
+    bool makeFolder(std::string_view p) override { return disk_.makeFolder(p); }
+    bool sameFile(std::string_view a, std::string_view b) override { return disk_.sameFile(a, b); }
+    bool markExecutable(std::string_view p) override { return disk_.markExecutable(p); }
+    bool present(std::string_view p) override { return disk_.present(p); }
+    Replacement replacementOf(std::string_view p, std::string_view t) override {
+        return disk_.replacementOf(p, t);
+    }
+
+private:
+    FileSystem& disk_;
+    std::function<void(std::string_view)> beforeRead_;
+};
+
+TEST(UpdateCopy, LeavesNoUncheckedProgramWhenWhatIsSwappedInIsReadOnly) {
+    namespace fs = std::filesystem;
+    const ScratchFolder folder;
+    const std::string program = programFileName("zar");
+    Disk disk(folder.path().string());
+    disk.write(program, "old");
+    disk.write(programFileName("zar_u"), kContent);
+    disk.write("zar.update.sig", kSignature);
+    bool swapped = false;
+    SwapBeforeHold held(disk, [&](std::string_view path) {
+        if (swapped || path != program) return;
+        swapped = true;
+        disk.remove(program);
+        disk.write(program, kIntruder);
+        fs::permissions(folder.path() / program, fs::perms::owner_read | fs::perms::owner_exec);
+    });
+    HeadlessPlatform platform({.programName = "zar_u"});
+    platform.programFiles = &held;
+    SteppedClock clock;
+    installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
+
+    ASSERT_TRUE(swapped);
+    const std::string log = disk.read("zar_u.log").value_or("");
+    EXPECT_NE(disk.read(program), kIntruder) << log;
+    if (contains(log, " is deleted")) {
+        EXPECT_FALSE(fs::exists(folder.path() / program)) << log;
+    }
+    fs::permissions(folder.path() / program, fs::perms::owner_all);
 }
 
 }  // namespace

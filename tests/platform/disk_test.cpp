@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 
 #include "tests/support/scratch_folder.h"
 #include "zar/base/clock.h"
@@ -13,6 +14,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zar {
@@ -362,6 +367,30 @@ TEST_F(DiskTest, CopiesIntoAFileOfItsOwnAndNeverThroughALinkAtItsName) {
     }
     fs::permissions(temporary, fs::perms::owner_all);
     fs::permissions(folder.path() / "zar.ini", fs::perms::owner_all);
+}
+
+TEST_F(DiskTest, WritesALogThatIsNotHeldUpByAPipeAtItsName) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no pipe stands in a folder here";
+#else
+    for (const std::string name : {"zar.log", "zar_u.log"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = folder.path() / name;
+        // The first line must not wait for a reader of the pipe, and goes into a file of its own.
+        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        auto written = std::async(std::launch::async, [&] { return disk.append(name, "s1\r\n"); });
+        const bool waited =
+            written.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
+        // A reader lets it go, and stays until the line is through.
+        const int reader = waited ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        written.wait();
+        if (reader >= 0) close(reader);
+        EXPECT_FALSE(waited) << "the log's first line waits for a reader of a pipe";
+        EXPECT_TRUE(fs::is_regular_file(path));
+        EXPECT_EQ(disk.read(name), "s1\r\n");
+        fs::remove(path);
+    }
+#endif
 }
 
 TEST(FolderLock, AdmitsOneCopyForEachFolder) {

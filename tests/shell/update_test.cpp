@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/signed_sample.h"
@@ -207,6 +208,23 @@ TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
     }
 }
 
+TEST_F(Update, AnUpdateThatCannotBeReadForAMomentIsTakenAtALaterCheck) {
+    // Held open for a moment by whoever delivered or scanned it: nothing about the file changes.
+    deliver(kContent);
+    bool held = true;
+    files.fails = [&](Operation operation, std::string_view path) {
+        return held && operation == Operation::Read && path == "zar.update";
+    };
+    start();
+    EXPECT_TRUE(running());
+    EXPECT_EQ(timesLogged("update not applied: zar.update cannot be read ("), 1);
+    held = false;
+    skip(16);
+    skip(4);
+    EXPECT_FALSE(running());
+    EXPECT_THAT(started, ElementsAre(kCopyStarted));
+}
+
 TEST_F(Update, AnUpdateCopyLeftWithoutTakingThePlaceOfTheProgramIsSaidAndDeleted) {
     const std::string_view kLeft =
         "update not installed: zar_u was left without taking the place of zar, and is deleted";
@@ -352,9 +370,10 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
                 }
                 EXPECT_THAT(log, HasSubstr(join(kChanged,
                                                 "the previous program changed each time it was "
-                                                "put back",
-                                                inMemory ? ", and is started from memory" : "",
-                                                ", and zar is deleted")));
+                                                "put back, and zar is deleted",
+                                                inMemory ? ", and the previous program is "
+                                                           "started from memory"
+                                                         : "")));
             }
         }
     }
@@ -405,7 +424,7 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
         HeadlessPlatform& platform = rig.platform;
         auto& started = platform.record.started;
         // The checked program does not start; what is started after it does.
-        if (staged == Case::StartsOnlyOnce) {
+        if (staged == Case::StartsOnlyOnce || staged == Case::SwappedAndNotPutBackAgain) {
             platform.onStart = [&] { platform.programsStart = !started.empty(); };
         }
         platform.programsStart = staged == Case::NothingIsHeld;
@@ -434,7 +453,12 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
             case Case::StartsOnlyOnce:
             case Case::NeverStarts:
                 EXPECT_EQ(rig.files.contents("zar"), "old");
-                EXPECT_THAT(started, ElementsAre(kInstalledStarted, old));
+                // One that does not start from its file is tried from memory too.
+                if (staged == Case::StartsOnlyOnce) {
+                    EXPECT_THAT(started, ElementsAre(kInstalledStarted, old));
+                } else {
+                    EXPECT_THAT(started, ElementsAre(kInstalledStarted, old, old));
+                }
                 EXPECT_THAT(log,
                             HasSubstr(join("update not started: zar did not start; the "
                                            "previous program is back ",
@@ -443,10 +467,11 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
                 break;
             case Case::SwappedAndNotPutBackAgain:
                 EXPECT_FALSE(rig.files.has("zar"));
-                EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted, old));
                 EXPECT_THAT(log, HasSubstr("update not started: zar did not start; the previous "
                                            "program could not be put back ("));
-                EXPECT_THAT(log, HasSubstr("), and zar is deleted"));
+                EXPECT_THAT(log, HasSubstr("), and zar is deleted, and the previous program is "
+                                           "started from memory"));
                 break;
             case Case::NothingIsHeld:
                 EXPECT_EQ(rig.files.contents("zar"), kContent);
@@ -490,6 +515,121 @@ TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {
     EXPECT_THAT(
         platform.record.started,
         ElementsAre(StartedProgram{program, {}, StartStyle::Normal, std::string(kContent)}));
+}
+
+TEST(UpdateCopy, StartsThePreviousProgramFromMemoryWhenItCannotBePutBackAfterASwap) {
+    // Swapped once it is installed; then putting the previous program back fails: the disk is
+    // full, or what was swapped in is a folder. The previous program is still in memory.
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder);
+        TestCockpit rig({.programName = "zar_u"});
+        stageUpdateCopy(rig);
+        bool swapped = false;
+        bool written = false;
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            written = written || (operation == Operation::Rename && path == "zar");
+            if (written && !swapped && operation == Operation::Read && path == "zar") {
+                swapped = true;
+                rig.files.remove("zar");
+                rig.files.put(folder ? "zar/inside" : "zar", kIntruder);
+            }
+            return swapped && !folder && operation == Operation::Write;
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        ASSERT_TRUE(swapped);
+        EXPECT_NE(rig.files.contents("zar"), kIntruder);
+        EXPECT_THAT(rig.platform.record.started,
+                    ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+    }
+}
+
+/// The run folder's disk, but a program is read for holding only after `beforeRead` has run.
+class SwapBeforeHold final : public FileSystem {
+public:
+    SwapBeforeHold(FileSystem& disk, std::function<void(std::string_view)> beforeRead)
+        : disk_(disk), beforeRead_(std::move(beforeRead)) {}
+
+    std::optional<std::string> readRange(std::string_view path, std::uint64_t offset,
+                                         std::size_t count) override {
+        beforeRead_(path);
+        return disk_.readRange(path, offset, count);
+    }
+    std::optional<FileInfo> info(std::string_view path) override { return disk_.info(path); }
+    std::optional<std::vector<std::string>> list(std::string_view f) override {
+        return disk_.list(f);
+    }
+    bool write(std::string_view p, std::string_view b) override { return disk_.write(p, b); }
+    bool create(std::string_view p, std::string_view b) override { return disk_.create(p, b); }
+    bool append(std::string_view p, std::string_view b) override { return disk_.append(p, b); }
+    bool copy(std::string_view f, std::string_view t) override { return disk_.copy(f, t); }
+    bool rename(std::string_view f, std::string_view t) override { return disk_.rename(f, t); }
+    bool remove(std::string_view p) override { return disk_.remove(p); }
+    bool discard(std::string_view p) override { return disk_.discard(p); }
+    bool makeFolder(std::string_view p) override { return disk_.makeFolder(p); }
+    bool sameFile(std::string_view a, std::string_view b) override { return disk_.sameFile(a, b); }
+    bool markExecutable(std::string_view p) override { return disk_.markExecutable(p); }
+    bool present(std::string_view p) override { return disk_.present(p); }
+    Replacement replacementOf(std::string_view p, std::string_view t) override {
+        return disk_.replacementOf(p, t);
+    }
+
+private:
+    FileSystem& disk_;
+    std::function<void(std::string_view)> beforeRead_;
+};
+
+TEST(UpdateCopy, LeavesNoUncheckedProgramWhateverIsSwappedIn) {
+    namespace fs = std::filesystem;
+    // A read-only file, which no rename replaces; or, on a system that holds no program, a link
+    // to the checked bytes, which could lead elsewhere by the time it starts.
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "a read-only file");
+        const ScratchFolder outside;
+        const ScratchFolder folder;
+        const std::string program = programFileName("zar");
+        Disk disk(folder.path().string());
+        disk.write(program, "old");
+        disk.write(programFileName("zar_u"), kContent);
+        disk.write("zar.update.sig", kSignature);
+        const fs::path elsewhere = outside.path() / "zar";
+        disk.write(elsewhere.string(), kContent);
+        bool swapped = false;
+        bool linked = true;
+        SwapBeforeHold held(disk, [&](std::string_view path) {
+            if (swapped || path != program) return;
+            swapped = true;
+            disk.remove(program);
+            if (link) {
+                std::error_code error;
+                fs::create_symlink(elsewhere, folder.path() / program, error);
+                linked = !error;
+                return;
+            }
+            disk.write(program, kIntruder);
+            fs::permissions(folder.path() / program, fs::perms::owner_read | fs::perms::owner_exec);
+        });
+        HeadlessPlatform platform({.programName = "zar_u"});
+        platform.programFiles = &held;
+        platform.programsHeld = platform.copiesHeld = !link;
+        SteppedClock clock;
+        installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
+        if (!linked) GTEST_SKIP() << "no symbolic links here";
+
+        ASSERT_TRUE(swapped);
+        EXPECT_EQ(disk.read(program), "old");
+        EXPECT_FALSE(fs::is_symlink(folder.path() / program));
+        EXPECT_THAT(disk.read("zar_u.log").value_or(""),
+                    HasSubstr(join("update not installed: ", program,
+                                   " changed after it was installed; the previous program is back "
+                                   "and started")));
+        EXPECT_THAT(platform.record.started,
+                    ElementsAre(link ? StartedProgram{program}
+                                     : StartedProgram{program, {}, StartStyle::Normal, "old"}));
+        std::error_code gone;
+        fs::permissions(folder.path() / program, fs::perms::owner_all, gone);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ bool MemoryFileSystem::remove(std::string_view path) {
     return !failing(Operation::Remove, path) && !readOnly(path) && files_.erase(keyOf(path)) > 0;
 }
 
+bool MemoryFileSystem::discard(std::string_view path) {
+    return !failing(Operation::Remove, path) && files_.erase(keyOf(path)) > 0;
+}
+
 bool MemoryFileSystem::sameFile(std::string_view a, std::string_view b) {
     return has(a) && find(a) == find(b);
 }

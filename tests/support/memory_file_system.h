@@ -36,6 +36,7 @@ public:
     bool copy(std::string_view from, std::string_view to) override;
     bool rename(std::string_view from, std::string_view to) override;
     bool remove(std::string_view path) override;
+    bool discard(std::string_view path) override;
     bool makeFolder(std::string_view) override { return true; }  // a path needs none here
     bool sameFile(std::string_view a, std::string_view b) override;
     bool markExecutable(std::string_view path) override { return has(path); }

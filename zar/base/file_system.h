@@ -64,6 +64,10 @@ public:
     /// Refuses a read-only file. A symbolic link goes itself, whatever it leads to.
     virtual bool remove(std::string_view path) = 0;
 
+    /// As `remove`, for a read-only file too: for one that must not stay, such as a file found in
+    /// the place of a program that was never checked. Refuses a folder.
+    virtual bool discard(std::string_view path) = 0;
+
     /// False as well when it is there already.
     virtual bool makeFolder(std::string_view path) = 0;
 

@@ -70,9 +70,20 @@ Start startInstalled(const Host& host, Log& log, const std::string& program,
         return processes.startHeld(*installed, {}, StartStyle::Normal) ? Start::Done
                                                                        : Start::Failed;
     }
-    if (host.files.read(program) != bytes) return Start::Changed;
+    // A link refuses to be held, and what it leads to may change before the start.
+    FileSystem& files = host.files;
+    if (files.replacementOf(program, {}).file != program || files.read(program) != bytes) {
+        return Start::Changed;
+    }
     log.WriteLog(join(program, " cannot be held to be started, and is started from its file"));
     return processes.start(program, {}, StartStyle::Normal) ? Start::Done : Start::Failed;
+}
+
+/// Where the system can, starts `bytes` from memory, where no one can swap them.
+bool startFromMemory(const Host& host, const std::string& program, std::string bytes) {
+    Processes& processes = host.platform.processes();
+    const auto copy = processes.holdCopy(program, std::move(bytes));
+    return copy && processes.startHeld(*copy, {}, StartStyle::Normal);
 }
 
 /// How often the previous program is put back when it is swapped each time.
@@ -82,7 +93,7 @@ enum class Back {
     Started,
     NotStarted,  ///< in place, but it did not start
     NotPutBack,  ///< whatever stood at the program's name stands there still
-    Unchecked,   ///< what stands at the program's name is not the previous program
+    Unchecked,   ///< what stands at the program's name is neither what was checked nor the previous
 };
 
 struct PutBack {
@@ -90,50 +101,55 @@ struct PutBack {
     std::string said;
 };
 
-/// Puts the previous program back in the place of `program` and starts it.
+/// Puts the previous program back in the place of `program` and starts it. `swapped` tells that
+/// what stands there is not what was checked.
 PutBack putBack(const Host& host, Log& log, const std::string& program,
-                const std::optional<std::string>& previous) {
+                const std::optional<std::string>& previous, bool swapped) {
     FileSystem& files = host.files;
     if (!previous) return {Back::NotPutBack, "the previous program could not be read"};
     for (int attempt = 0; attempt < kPutBackAttempts; ++attempt) {
+        // What was swapped in may be marked read-only, which no rename replaces.
+        if (swapped) files.discard(program);
         if (!putInPlace(files, program, program + ".new", *previous)) {
-            // After a swap, what stands there is the swapped file.
-            return {attempt == 0 ? Back::NotPutBack : Back::Unchecked,
+            return {swapped ? Back::Unchecked : Back::NotPutBack,
                     join("the previous program could not be put back (", files.failure(), ")")};
         }
         switch (startInstalled(host, log, program, *previous)) {
             case Start::Done: return {Back::Started, "the previous program is back and started"};
             case Start::Failed:
                 return {Back::NotStarted, "the previous program is back but did not start"};
-            case Start::Changed: break;
+            case Start::Changed: swapped = true; break;
         }
     }
-    // Where the system can, it starts from the bytes in memory, which no one can swap.
-    Processes& processes = host.platform.processes();
-    const auto copy = processes.holdCopy(program, *previous);
-    const bool started = copy && processes.startHeld(*copy, {}, StartStyle::Normal);
-    return {Back::Unchecked, join("the previous program changed each time it was put back",
-                                  started ? ", and is started from memory" : "")};
+    return {Back::Unchecked, "the previous program changed each time it was put back"};
 }
 
-/// What stands at `program` is not what was checked, or it did not start, as `what` says: the
-/// program that ran before takes its place again and starts. A file that is not what was checked
-/// goes, so that no one starts it later.
+/// What stands at `program` is not the update `checked`, or it did not start, as `what` says:
+/// the program that ran before takes its place again and starts. A file that is neither goes, so
+/// that no one starts it later; and where no program started from a file, one starts from memory
+/// where the system can.
 void putBackAfter(const Host& host, Log& log, const std::string& program,
-                  const std::optional<std::string>& previous, Start what) {
+                  const std::optional<std::string>& previous, const std::string& checked,
+                  Start what) {
     FileSystem& files = host.files;
-    const PutBack done = putBack(host, log, program, previous);
-    const bool unchecked =
-        done.back == Back::Unchecked || (done.back == Back::NotPutBack && what == Start::Changed);
-    const std::string line =
+    const PutBack done = putBack(host, log, program, previous, what == Start::Changed);
+    std::string line =
         join(what == Start::Changed
                  ? join("update not installed: ", program, " changed after it was installed; ")
                  : join("update not started: ", program, " did not start; "),
              done.said);
-    if (!unchecked) return log.WriteLog(line);
+    // Left where a put-back could not rename it.
     files.remove(program + ".new");
-    files.remove(program);
-    log.WriteLog(join(line, ", and ", program, " is deleted"));
+    if (done.back == Back::Unchecked || (done.back == Back::NotPutBack && what == Start::Changed)) {
+        const bool deleted = files.discard(program) || !files.present(program);
+        line += deleted ? join(", and ", program, " is deleted")
+                        : join(", and ", program, " cannot be deleted (", files.failure(), ")");
+    }
+    if (done.back != Back::Started && startFromMemory(host, program, previous.value_or(checked))) {
+        line += previous ? ", and the previous program is started from memory"
+                         : ", and the update is started from memory";
+    }
+    log.WriteLog(line);
 }
 
 }  // namespace
@@ -179,6 +195,13 @@ void SelfUpdate::removeUpdateCopy() {
     }
 }
 
+bool SelfUpdate::sayOnce(const Fingerprint& found, std::string line) {
+    if (lastRetried_ && lastRetried_->first == found && lastRetried_->second == line) return false;
+    report(line);
+    lastRetried_.emplace(found, std::move(line));
+    return false;
+}
+
 bool SelfUpdate::refuse(const Fingerprint& found, std::string_view why) {
     if (found == refused_) return false;
     refused_ = found;
@@ -207,7 +230,9 @@ bool SelfUpdate::chkUpdate() {
     }
     const auto content = files.read(kUpdateFile);
     if (!content) {
-        return refuse(found, join(kUpdateFile, " cannot be read (", files.failure(), ")"));
+        // Held open for a moment, say, by whoever delivers it.
+        return sayOnce(found, join("update not applied: ", kUpdateFile, " cannot be read (",
+                                   files.failure(), ")"));
     }
     if (!isSigned(host_, *content)) {
         return refuse(found, join(kUpdateFile, " has no valid signature"));
@@ -215,12 +240,8 @@ bool SelfUpdate::chkUpdate() {
 
     log_.WriteLog("exists");
     if (!files.rename(kUpdateFile, updateCopyFile())) {
-        // Tried again at each check, but said once.
-        if (std::exchange(renameFailed_, found) != found) {
-            report(join("update not applied: ", kUpdateFile, " cannot be renamed to ",
-                        updateCopyFile(), ": ", files.failure()));
-        }
-        return false;
+        return sayOnce(found, join("update not applied: ", kUpdateFile, " cannot be renamed to ",
+                                   updateCopyFile(), ": ", files.failure()));
     }
     for (const char* marker : {"rename", "delete", "exists", "run"}) log_.WriteLog(marker);
     return true;
@@ -303,7 +324,7 @@ void installUpdateCopy(const Host& host) {
         return;
     }
     const Start started = startInstalled(host, log, program, *update);
-    if (started != Start::Done) putBackAfter(host, log, program, previous, started);
+    if (started != Start::Done) putBackAfter(host, log, program, previous, *update, started);
 }
 
 }  // namespace zar

@@ -34,6 +34,9 @@ private:
     bool startUpdateCopy();
     /// Logs why the update found as `found` is not applied, once for as long as it stays so.
     bool refuse(const Fingerprint& found, std::string_view why);
+    /// Logs `line` for a failure that is tried again at each check, but said once while the
+    /// update and the failure stay the same.
+    bool sayOnce(const Fingerprint& found, std::string line);
     /// Logs why an update failed, in a line that outlives the log's fresh start.
     void report(std::string_view line);
     /// Deletes an update copy that is left; says so when it did not take the program's place.
@@ -44,8 +47,10 @@ private:
     Stamp lastCheck_;
     Stamp copyMadeAt_;
     std::optional<Fingerprint> refused_;  ///< the update and its signature when they last failed
-    std::optional<Fingerprint> renameFailed_;  ///< the same when they could not be renamed
-    std::optional<FileInfo> leftCopy_;         ///< an update copy left that was reported
+    /// The update and its signature when they last failed in a way that is tried again, and what
+    /// was said.
+    std::optional<std::pair<Fingerprint, std::string>> lastRetried_;
+    std::optional<FileInfo> leftCopy_;  ///< an update copy left that was reported
 };
 
 bool isUpdateCopy(const Host& host);

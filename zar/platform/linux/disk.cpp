@@ -39,16 +39,21 @@ bool isLink(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-/// Whether the name `path` is a link: a symbolic one, or one of several names of a file.
-bool isLinkOfEitherKind(const std::string& path) {
+/// Whether what stands at `path` gives way to a log of its own: a link, symbolic or one of
+/// several names of a file, or anything else that is neither a file nor a folder (a pipe there
+/// would hold the line up until someone read it).
+bool givesWayToALog(const std::string& path) {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 &&
-           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
+    if (lstat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+    return !S_ISREG(status.st_mode) || status.st_nlink > 1;
 }
 
-bool hasOtherNames(const Descriptor& file) {
+enum class Opened { Ordinary, OtherNames, NotAFile };
+
+Opened whatIsOpen(const Descriptor& file) {
     struct stat status {};
-    return fstat(file.number(), &status) == 0 && status.st_nlink > 1;
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return Opened::NotAFile;
+    return status.st_nlink > 1 ? Opened::OtherNames : Opened::Ordinary;
 }
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
@@ -144,19 +149,23 @@ bool Disk::create(std::string_view path, std::string_view bytes) {
 bool Disk::append(std::string_view path, std::string_view bytes) {
     const std::string target = resolved(path);
     // What is appended to is a log, which is never a link: a symbolic link or a second name of
-    // another file planted at its name gives way to a file of its own. A symbolic link planted
-    // after this look makes the opening fail; a second name planted then goes before a byte is
-    // written.
-    if (isLinkOfEitherKind(target) && unlink(target.c_str()) != 0) return failedBySystem();
+    // another file planted at its name gives way to a file of its own, and so does a pipe. A
+    // symbolic link planted after this look makes the opening fail, a pipe with no reader too;
+    // a second name planted then goes before a byte is written, and a pipe with a reader gets
+    // none.
+    if (givesWayToALog(target) && unlink(target.c_str()) != 0) return failedBySystem();
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    const auto open = [&] {
-        Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
-        if (!file || !hasOtherNames(file)) return file;
-        file.close();
-        if (unlink(target.c_str()) != 0) return file;
-        return Descriptor(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    };
-    Descriptor file = open();
+    Descriptor file(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    if (!file) return failedBySystem();
+    switch (whatIsOpen(file)) {
+        case Opened::Ordinary: break;
+        case Opened::NotAFile: return fail("the log's name is not a file");
+        case Opened::OtherNames:
+            file.close();
+            if (unlink(target.c_str()) != 0) return failedBySystem();
+            file = Descriptor(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+            break;
+    }
     return (file && writeAll(file, bytes) && file.close()) || failedBySystem();
 }
 
@@ -208,6 +217,10 @@ bool Disk::remove(std::string_view path) {
     const std::string target = resolved(path);
     // A link goes, whatever it leads to, as on Windows: the file there stays as it is.
     return (isLink(target) || !isProtected(target)) && unlink(target.c_str()) == 0;
+}
+
+bool Disk::discard(std::string_view path) {
+    return unlink(resolved(path).c_str()) == 0 || failedBySystem();
 }
 
 bool Disk::makeFolder(std::string_view path) {

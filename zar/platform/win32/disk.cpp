@@ -225,6 +225,18 @@ bool Disk::rename(std::string_view from, std::string_view to) {
 
 bool Disk::remove(std::string_view path) { return DeleteFileA(resolved(path).c_str()); }
 
+bool Disk::discard(std::string_view path) {
+    const std::string target = resolved(path);
+    // A link's own mark is left alone: it goes as itself.
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    constexpr DWORD kKept = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+        (attributes & kKept) == 0) {
+        SetFileAttributesA(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    }
+    return DeleteFileA(target.c_str()) || failedBySystem();
+}
+
 bool Disk::makeFolder(std::string_view path) {
     return CreateDirectoryA(resolved(path).c_str(), nullptr);
 }

@@ -37,6 +37,10 @@ const StartedProgram kCopyStarted{
     "zar_u", {kCheckedArgument}, StartStyle::Normal, std::string(kContent)};
 /// The program that the update copy has put in its place, started from the bytes that it wrote.
 const StartedProgram kInstalledStarted{"zar", {}, StartStyle::Normal, std::string(kContent)};
+/// The old program, started again from the bytes that the update copy read of it.
+const StartedProgram kOldStarted{"zar", {}, StartStyle::Normal, "old"};
+/// How the program hands the update copy the digest of its own file.
+const std::string kPreviousArgument = "/previous=" + sha256Text("old").value();
 
 struct Update : testing::Test, TestCockpit {
     Update() { updateKey = signed_sample::kKey; }
@@ -50,13 +54,18 @@ struct Update : testing::Test, TestCockpit {
 };
 
 TEST_F(Update, ASignedOneTakesOverWhileFramesGoOn) {
+    files.put("zar", "old");
     run(1);
     deliver(kContent);
     run(16);
     EXPECT_TRUE(running());
     run(2);
     EXPECT_FALSE(running());
-    EXPECT_THAT(started, ElementsAre(kCopyStarted));
+    // The copy is told what it installs and what it is to start again should that fail.
+    EXPECT_THAT(started, ElementsAre(StartedProgram{"zar_u",
+                                                    {kCheckedArgument, kPreviousArgument},
+                                                    StartStyle::Normal,
+                                                    std::string(kContent)}));
     EXPECT_EQ(files.contents("zar_u"), kContent);
 
     close();
@@ -276,9 +285,11 @@ TEST(UpdateCopy, AlwaysLeavesAProgramAndStartsIt) {
         EXPECT_EQ(contains(rig.files.contents("zar_u.log"), "update not installed: "),
                   failed != Operation::List);
         EXPECT_THAT(rig.platform.record.stopped, ElementsAre(StoppedProgram{"zar"}));
-        EXPECT_THAT(
-            rig.platform.record.started,
-            ElementsAre(failed == Operation::List ? kInstalledStarted : StartedProgram{"zar"}));
+        // Where the old program cannot be read, only its name can start it.
+        EXPECT_THAT(rig.platform.record.started,
+                    ElementsAre(failed == Operation::List   ? kInstalledStarted
+                                : failed == Operation::Read ? StartedProgram{"zar"}
+                                                            : kOldStarted));
     }
 }
 
@@ -310,7 +321,7 @@ TEST(UpdateCopy, PutsInThePlaceOfTheProgramOnlyWhatItChecked) {
             EXPECT_THAT(log.substr(kDateLength), StartsWith("s1\r\n"));
             EXPECT_LT(log.find(" s1e\r\n"), log.find(" isupdate\r\n"));
             EXPECT_THAT(rig.platform.record.started,
-                        ElementsAre(refused ? StartedProgram{"zar"} : kInstalledStarted));
+                        ElementsAre(refused ? kOldStarted : kInstalledStarted));
         }
     }
 }
@@ -356,15 +367,13 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
                 EXPECT_THAT(log, Not(HasSubstr("update not")));
             } else if (!everyTime) {
                 EXPECT_EQ(rig.files.contents("zar"), "old");
-                EXPECT_THAT(started,
-                            ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+                EXPECT_THAT(started, ElementsAre(kOldStarted));
                 EXPECT_THAT(log,
                             HasSubstr(join(kChanged, "the previous program is back and started")));
             } else {
                 EXPECT_FALSE(rig.files.has("zar"));
                 if (inMemory) {
-                    EXPECT_THAT(started,
-                                ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+                    EXPECT_THAT(started, ElementsAre(kOldStarted));
                 } else {
                     EXPECT_THAT(started, IsEmpty());
                 }
@@ -375,6 +384,60 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
                                                            "started from memory"
                                                          : "")));
             }
+        }
+    }
+}
+
+TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
+    // What stands at the program's name may be replaced while the copy waits for the program to
+    // end, or later, before the program starts again.
+    enum class Case { WhileItWaits, WhileItWaitsAndOnceInstalled, BeforeItStartsAgain };
+    for (const Case staged :
+         {Case::WhileItWaits, Case::WhileItWaitsAndOnceInstalled, Case::BeforeItStartsAgain}) {
+        SCOPED_TRACE(static_cast<int>(staged));
+        TestCockpit rig({.programName = "zar_u",
+                         .commandLine = join(kCheckedArgument, " ", kPreviousArgument)});
+        stageUpdateCopy(rig);
+        // The update is refused, but where the installed program is to be swapped.
+        if (staged != Case::WhileItWaitsAndOnceInstalled) rig.files.put("zar_u", kIntruder);
+        int reads = 0;
+        bool installed = false;
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            installed = installed || (operation == Operation::Rename && path == "zar");
+            if (operation != Operation::Read || path != "zar") return false;
+            ++reads;
+            const bool waiting = reads == 1 && staged != Case::BeforeItStartsAgain;
+            const bool startingAgain = reads == 2 && staged == Case::BeforeItStartsAgain;
+            const bool afterInstall = installed && staged == Case::WhileItWaitsAndOnceInstalled;
+            if (waiting || startingAgain || afterInstall) rig.files.put("zar", kIntruder);
+            return false;
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        const std::string log = rig.files.contents("zar_u.log");
+        const auto& started = rig.platform.record.started;
+        switch (staged) {
+            case Case::WhileItWaits:
+                EXPECT_FALSE(rig.files.has("zar"));
+                EXPECT_THAT(started, IsEmpty());
+                EXPECT_THAT(log, HasSubstr("update not installed: zar is not the program that ran "
+                                           "before the update, and zar is deleted"));
+                break;
+            case Case::WhileItWaitsAndOnceInstalled:
+                EXPECT_FALSE(rig.files.has("zar"));
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                EXPECT_THAT(log, HasSubstr("update not installed: zar changed after it was "
+                                           "installed; the previous program was replaced while "
+                                           "the update waited, and zar is deleted, and the "
+                                           "update is started from memory"));
+                break;
+            case Case::BeforeItStartsAgain:
+                EXPECT_EQ(rig.files.contents("zar"), "old");
+                EXPECT_THAT(started, ElementsAre(kOldStarted));
+                EXPECT_THAT(log, HasSubstr("update not installed: zar changed before it started "
+                                           "again; the previous program is back and started"));
+                break;
         }
     }
 }
@@ -403,7 +466,7 @@ TEST(UpdateCopy, SaysWhyWhenTheDiskIsFull) {
                                        "left on device"));
         }
         EXPECT_EQ(rig.files.contents("zar_u"), kContent);
-        EXPECT_THAT(rig.platform.record.started, ElementsAre(StartedProgram{"zar"}));
+        EXPECT_THAT(rig.platform.record.started, ElementsAre(kOldStarted));
     }
 }
 
@@ -448,7 +511,7 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
         rig.files.fails = nullptr;
 
         const std::string log = rig.files.contents("zar_u.log");
-        const StartedProgram old{"zar", {}, StartStyle::Normal, "old"};
+        const StartedProgram& old = kOldStarted;
         switch (staged) {
             case Case::StartsOnlyOnce:
             case Case::NeverStarts:
@@ -482,7 +545,7 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
                 break;
             case Case::RefusedAndNeverStarts:
                 EXPECT_EQ(rig.files.contents("zar"), "old");
-                EXPECT_THAT(started, ElementsAre(StartedProgram{"zar"}));
+                EXPECT_THAT(started, ElementsAre(kOldStarted));
                 EXPECT_THAT(log, HasSubstr("update not installed: the previous program zar did "
                                            "not start again"));
                 break;
@@ -540,8 +603,7 @@ TEST(UpdateCopy, StartsThePreviousProgramFromMemoryWhenItCannotBePutBackAfterASw
 
         ASSERT_TRUE(swapped);
         EXPECT_NE(rig.files.contents("zar"), kIntruder);
-        EXPECT_THAT(rig.platform.record.started,
-                    ElementsAre(StartedProgram{"zar", {}, StartStyle::Normal, "old"}));
+        EXPECT_THAT(rig.platform.record.started, ElementsAre(kOldStarted));
     }
 }
 

@@ -23,6 +23,8 @@ std::string updateCopyFile() { return programFileName(kUpdateCopyName); }
 
 /// Tells the update copy the digest of the bytes that were checked and started.
 constexpr std::string_view kCheckedSwitch = "/checked=";
+/// Tells the update copy the digest of the program that started it, as its file held it then.
+constexpr std::string_view kPreviousSwitch = "/previous=";
 
 /// Whether the signature file holds a signature of `content` by the build's key.
 bool isSigned(const Host& host, std::string_view content) {
@@ -31,13 +33,21 @@ bool isSigned(const Host& host, std::string_view content) {
     return signature && verifySignature(content, *signature, host.updateKey);
 }
 
-/// The digest that the program which checked this update copy gave it; empty when none did.
-std::string_view checkedDigest(const Host& host) {
+/// What follows `name` on the command line, up to the next blank; empty when it is not there.
+std::string_view switchValue(const Host& host, std::string_view name) {
     const std::string_view line = host.platform.invocation().commandLine;
-    const auto at = line.find(kCheckedSwitch);
+    const auto at = line.find(name);
     if (at == std::string_view::npos) return {};
-    const std::string_view rest = line.substr(at + kCheckedSwitch.size());
+    const std::string_view rest = line.substr(at + name.size());
     return rest.substr(0, rest.find(' '));
+}
+
+/// The digest that the program which checked this update copy gave it; empty when none did.
+std::string_view checkedDigest(const Host& host) { return switchValue(host, kCheckedSwitch); }
+
+bool hasDigest(std::string_view bytes, std::string_view digest) {
+    const auto found = sha256Text(bytes);
+    return found && equalsIgnoringCase(*found, digest);
 }
 
 /// Whether `update` is what the old program checked. An update copy started by a program that
@@ -45,8 +55,27 @@ std::string_view checkedDigest(const Host& host) {
 bool isChecked(const Host& host, std::string_view update) {
     const std::string_view digest = checkedDigest(host);
     if (digest.empty()) return isSigned(host, update);
-    const auto found = sha256Text(update);
-    return found && equalsIgnoringCase(*found, digest);
+    return hasDigest(update, digest);
+}
+
+/// The program that ran before the update, as its file holds it once it has ended.
+struct Previous {
+    std::optional<std::string> bytes;
+    std::string missing;    ///< why there are none
+    bool replaced = false;  ///< whether the file is there but holds another program
+};
+
+/// The program that ran before, read now: not held, since on Windows a held file could not be
+/// renamed over. Where the program that started this copy gave its digest, a file that holds
+/// something else was put there while this copy waited, and is not the previous program.
+Previous readPrevious(const Host& host, const std::string& program) {
+    auto bytes = host.files.read(program);
+    if (!bytes) return {std::nullopt, "the previous program could not be read"};
+    const std::string_view ran = switchValue(host, kPreviousSwitch);
+    if (!ran.empty() && !hasDigest(*bytes, ran)) {
+        return {std::nullopt, "the previous program was replaced while the update waited", true};
+    }
+    return {std::move(bytes), {}};
 }
 
 /// Writes `bytes` anew at `temporary`, never through whatever stood there (a link would carry
@@ -103,18 +132,18 @@ struct PutBack {
 
 /// Puts the previous program back in the place of `program` and starts it. `swapped` tells that
 /// what stands there is not what was checked.
-PutBack putBack(const Host& host, Log& log, const std::string& program,
-                const std::optional<std::string>& previous, bool swapped) {
+PutBack putBack(const Host& host, Log& log, const std::string& program, const Previous& previous,
+                bool swapped) {
     FileSystem& files = host.files;
-    if (!previous) return {Back::NotPutBack, "the previous program could not be read"};
+    if (!previous.bytes) return {Back::NotPutBack, previous.missing};
     for (int attempt = 0; attempt < kPutBackAttempts; ++attempt) {
         // What was swapped in may be marked read-only, which no rename replaces.
         if (swapped) files.discard(program);
-        if (!putInPlace(files, program, program + ".new", *previous)) {
+        if (!putInPlace(files, program, program + ".new", *previous.bytes)) {
             return {swapped ? Back::Unchecked : Back::NotPutBack,
                     join("the previous program could not be put back (", files.failure(), ")")};
         }
-        switch (startInstalled(host, log, program, *previous)) {
+        switch (startInstalled(host, log, program, *previous.bytes)) {
             case Start::Done: return {Back::Started, "the previous program is back and started"};
             case Start::Failed:
                 return {Back::NotStarted, "the previous program is back but did not start"};
@@ -124,32 +153,62 @@ PutBack putBack(const Host& host, Log& log, const std::string& program,
     return {Back::Unchecked, "the previous program changed each time it was put back"};
 }
 
-/// What stands at `program` is not the update `checked`, or it did not start, as `what` says:
-/// the program that ran before takes its place again and starts. A file that is neither goes, so
-/// that no one starts it later; and where no program started from a file, one starts from memory
-/// where the system can.
-void putBackAfter(const Host& host, Log& log, const std::string& program,
-                  const std::optional<std::string>& previous, const std::string& checked,
-                  Start what) {
+/// Says how a file that must not stay at `program` went.
+std::string deletedText(FileSystem& files, const std::string& program) {
+    const bool deleted = files.discard(program) || !files.present(program);
+    return deleted ? join(", and ", program, " is deleted")
+                   : join(", and ", program, " cannot be deleted (", files.failure(), ")");
+}
+
+/// What stands at `program` did not start, or is `swapped`: neither what was checked nor the
+/// previous program. The previous program takes its place again and starts; a file that is
+/// neither goes, so that no one starts it later; and where no program started from a file, the
+/// previous one or else the checked update `checked` starts from memory where the system can.
+/// `lead` begins the line that says so.
+void putBackAfter(const Host& host, Log& log, const std::string& program, const Previous& previous,
+                  const std::string& checked, bool swapped, std::string_view lead) {
     FileSystem& files = host.files;
-    const PutBack done = putBack(host, log, program, previous, what == Start::Changed);
-    std::string line =
-        join(what == Start::Changed
-                 ? join("update not installed: ", program, " changed after it was installed; ")
-                 : join("update not started: ", program, " did not start; "),
-             done.said);
+    const PutBack done = putBack(host, log, program, previous, swapped);
+    std::string line = join(lead, done.said);
     // Left where a put-back could not rename it.
     files.remove(program + ".new");
-    if (done.back == Back::Unchecked || (done.back == Back::NotPutBack && what == Start::Changed)) {
-        const bool deleted = files.discard(program) || !files.present(program);
-        line += deleted ? join(", and ", program, " is deleted")
-                        : join(", and ", program, " cannot be deleted (", files.failure(), ")");
+    if (done.back == Back::Unchecked || (done.back == Back::NotPutBack && swapped)) {
+        line += deletedText(files, program);
     }
-    if (done.back != Back::Started && startFromMemory(host, program, previous.value_or(checked))) {
-        line += previous ? ", and the previous program is started from memory"
-                         : ", and the update is started from memory";
+    if (done.back != Back::Started &&
+        startFromMemory(host, program, previous.bytes.value_or(checked))) {
+        line += previous.bytes ? ", and the previous program is started from memory"
+                               : ", and the update is started from memory";
     }
     log.WriteLog(line);
+}
+
+/// After a refused update, starts the program that ran before again, from the bytes read of it.
+void startPreviousAgain(const Host& host, Log& log, const std::string& program,
+                        const Previous& previous) {
+    if (previous.bytes) {
+        const std::string& bytes = *previous.bytes;
+        switch (startInstalled(host, log, program, bytes)) {
+            case Start::Done: return;
+            case Start::Failed:
+                return log.WriteLog(join("update not installed: the previous program ", program,
+                                         " did not start again"));
+            case Start::Changed:
+                return putBackAfter(
+                    host, log, program, previous, bytes, true,
+                    join("update not installed: ", program, " changed before it started again; "));
+        }
+    }
+    if (previous.replaced) {
+        return log.WriteLog(join("update not installed: ", program,
+                                 " is not the program that ran before the update",
+                                 deletedText(host.files, program)));
+    }
+    // Nothing was read that could be checked: only its name can start it.
+    if (!host.platform.processes().start(program, {}, StartStyle::Normal)) {
+        log.WriteLog(
+            join("update not installed: the previous program ", program, " did not start again"));
+    }
 }
 
 }  // namespace
@@ -270,7 +329,11 @@ bool SelfUpdate::startUpdateCopy() {
     }
 
     log_.WriteLog("shell run");
-    const std::vector<std::string> arguments{join(kCheckedSwitch, *digest)};
+    std::vector<std::string> arguments{join(kCheckedSwitch, *digest)};
+    // So that the copy knows the program that it is to start again, should the update fail.
+    const auto running = host_.files.read(programFileName(kProgramBaseName));
+    const auto runningDigest = running ? sha256Text(*running) : std::nullopt;
+    if (runningDigest) arguments.push_back(join(kPreviousSwitch, *runningDigest));
     if (!processes.startHeld(*program, arguments, StartStyle::Normal)) {
         report(join("update not applied: ", copy, " did not start"));
         return false;
@@ -291,9 +354,9 @@ void installUpdateCopy(const Host& host) {
     host.clock.sleep(kSecondsForProgramsToEnd);
 
     // The program that ran so far is read now, to be put back should the update not stay what
-    // was checked; it is not held, since on Windows a held file could not be renamed over.
+    // was checked.
     FileSystem& files = host.files;
-    const auto previous = files.read(program);
+    const Previous previous = readPrevious(host, program);
 
     // The file may have changed since this copy was started from it: what takes the program's
     // place is read once, and written only when those very bytes are the ones checked.
@@ -317,14 +380,18 @@ void installUpdateCopy(const Host& host) {
         if (valid) {
             log.WriteLog(join("update not installed: ", program, " cannot be replaced: ", failure));
         }
-        if (!host.platform.processes().start(program, {}, StartStyle::Normal)) {
-            log.WriteLog(join("update not installed: the previous program ", program,
-                              " did not start again"));
-        }
-        return;
+        return startPreviousAgain(host, log, program, previous);
     }
-    const Start started = startInstalled(host, log, program, *update);
-    if (started != Start::Done) putBackAfter(host, log, program, previous, *update, started);
+    switch (startInstalled(host, log, program, *update)) {
+        case Start::Done: return;
+        case Start::Changed:
+            return putBackAfter(
+                host, log, program, previous, *update, true,
+                join("update not installed: ", program, " changed after it was installed; "));
+        case Start::Failed:
+            return putBackAfter(host, log, program, previous, *update, false,
+                                join("update not started: ", program, " did not start; "));
+    }
 }
 
 }  // namespace zar

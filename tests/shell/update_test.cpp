@@ -696,3 +696,52 @@ TEST(UpdateCopy, LeavesNoUncheckedProgramWhateverIsSwappedIn) {
 
 }  // namespace
 }  // namespace zar
+
+namespace zar {
+namespace {
+
+TEST(UpdateCopy, TakesNoLinkSwappedInAtTheProgramsNameForTheCheckedProgram) {
+    namespace fs = std::filesystem;
+    // Where the system holds programs, a link swapped in once the update is installed leads to a
+    // file outside the folder that holds the checked bytes for now, and whoever owns that file
+    // decides what the next start of "zar" runs.
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "a second name" : "a symbolic link");
+        const ScratchFolder outside;
+        const ScratchFolder folder;
+        const std::string program = programFileName("zar");
+        Disk disk(folder.path().string());
+        disk.write(program, "old");
+        disk.write(programFileName("zar_u"), kContent);
+        disk.write("zar.update.sig", kSignature);
+        const fs::path elsewhere = outside.path() / "zar";
+        disk.write(elsewhere.string(), kContent);
+        bool swapped = false;
+        bool linked = true;
+        SwapBeforeHold held(disk, [&](std::string_view path) {
+            // Once the checked bytes stand there.
+            if (swapped || path != program || disk.read(program) != kContent) return;
+            swapped = true;
+            disk.remove(program);
+            std::error_code error;
+            if (hard) {
+                fs::create_hard_link(elsewhere, folder.path() / program, error);
+            } else {
+                fs::create_symlink(elsewhere, folder.path() / program, error);
+            }
+            linked = !error;
+        });
+        HeadlessPlatform platform({.programName = "zar_u"});
+        platform.programFiles = &held;
+        SteppedClock clock;
+        installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
+        if (!linked) GTEST_SKIP() << "no links here";
+
+        ASSERT_TRUE(swapped);
+        EXPECT_FALSE(fs::is_symlink(folder.path() / program));
+        EXPECT_EQ(fs::hard_link_count(folder.path() / program), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace zar

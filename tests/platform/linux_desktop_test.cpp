@@ -1,6 +1,6 @@
 #include <csignal>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/platform/desktop_fixture.h"

@@ -236,7 +236,7 @@ TEST_F(Update, AnUpdateThatCannotBeReadForAMomentIsTakenAtALaterCheck) {
 
 TEST_F(Update, AnUpdateCopyLeftWithoutTakingThePlaceOfTheProgramIsSaidAndDeleted) {
     const std::string_view kLeft =
-        "update not installed: zar_u was left without taking the place of zar, and is deleted";
+        "update not installed: zar_u was left beside a zar that is not it, and is deleted";
     // A finished update copy is the program itself, and goes without a word.
     files.put("zar", kContent);
     files.put("zar_u", kContent);
@@ -390,16 +390,30 @@ TEST(UpdateCopy, PutsThePreviousProgramBackWhenWhatItInstalledIsSwapped) {
 
 TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
     // What stands at the program's name may be replaced while the copy waits for the program to
-    // end, or later, before the program starts again.
-    enum class Case { WhileItWaits, WhileItWaitsAndOnceInstalled, BeforeItStartsAgain };
-    for (const Case staged :
-         {Case::WhileItWaits, Case::WhileItWaitsAndOnceInstalled, Case::BeforeItStartsAgain}) {
+    // end, or later, before the program starts again. Where the update is replaced too, the bytes
+    // that the copy was started from are the checked update, where the system keeps them.
+    enum class Case {
+        WhileItWaits,
+        WhileItWaitsWithTheCopysOwnBytes,
+        WhileItWaitsAndOnceInstalled,
+        ByAFolderWhileItWaits,
+        BeforeItStartsAgain
+    };
+    for (const Case staged : {Case::WhileItWaits, Case::WhileItWaitsWithTheCopysOwnBytes,
+                              Case::WhileItWaitsAndOnceInstalled, Case::ByAFolderWhileItWaits,
+                              Case::BeforeItStartsAgain}) {
         SCOPED_TRACE(static_cast<int>(staged));
         TestCockpit rig({.programName = "zar_u",
                          .commandLine = join(kCheckedArgument, " ", kPreviousArgument)});
         stageUpdateCopy(rig);
-        // The update is refused, but where the installed program is to be swapped.
-        if (staged != Case::WhileItWaitsAndOnceInstalled) rig.files.put("zar_u", kIntruder);
+        if (staged == Case::WhileItWaitsWithTheCopysOwnBytes) {
+            rig.platform.ownBytes = std::string(kContent);
+        }
+        // The update is refused, but where the installed program is to be swapped or a folder
+        // stands in its place.
+        if (staged != Case::WhileItWaitsAndOnceInstalled && staged != Case::ByAFolderWhileItWaits) {
+            rig.files.put("zar_u", kIntruder);
+        }
         int reads = 0;
         bool installed = false;
         rig.files.fails = [&](Operation operation, std::string_view path) {
@@ -409,7 +423,12 @@ TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
             const bool waiting = reads == 1 && staged != Case::BeforeItStartsAgain;
             const bool startingAgain = reads == 2 && staged == Case::BeforeItStartsAgain;
             const bool afterInstall = installed && staged == Case::WhileItWaitsAndOnceInstalled;
-            if (waiting || startingAgain || afterInstall) rig.files.put("zar", kIntruder);
+            if (staged == Case::ByAFolderWhileItWaits && waiting) {
+                rig.files.remove("zar");
+                rig.files.put("zar/inside", kIntruder);
+            } else if (waiting || startingAgain || afterInstall) {
+                rig.files.put("zar", kIntruder);
+            }
             return false;
         };
         runProgram(rig.host());
@@ -419,10 +438,26 @@ TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
         const auto& started = rig.platform.record.started;
         switch (staged) {
             case Case::WhileItWaits:
+            case Case::WhileItWaitsWithTheCopysOwnBytes:
                 EXPECT_FALSE(rig.files.has("zar"));
-                EXPECT_THAT(started, IsEmpty());
-                EXPECT_THAT(log, HasSubstr("update not installed: zar is not the program that ran "
-                                           "before the update, and zar is deleted"));
+                if (staged == Case::WhileItWaits) {
+                    EXPECT_THAT(started, IsEmpty());
+                } else {
+                    EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                }
+                EXPECT_THAT(log,
+                            HasSubstr(join("update not installed: zar is not the program that ran "
+                                           "before the update, and zar is deleted",
+                                           staged == Case::WhileItWaits
+                                               ? "\r\n"
+                                               : ", and the update is started from memory")));
+                break;
+            case Case::ByAFolderWhileItWaits:
+                EXPECT_THAT(started, ElementsAre(kInstalledStarted));
+                EXPECT_THAT(log, HasSubstr("update not installed: zar cannot be replaced: "));
+                EXPECT_THAT(log, HasSubstr("update not installed: the previous program zar did not "
+                                           "start again (the previous program could not be "
+                                           "read), and the update is started from memory"));
                 break;
             case Case::WhileItWaitsAndOnceInstalled:
                 EXPECT_FALSE(rig.files.has("zar"));
@@ -537,15 +572,17 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
                                            "started from memory"));
                 break;
             case Case::NothingIsHeld:
-                EXPECT_EQ(rig.files.contents("zar"), kContent);
-                EXPECT_THAT(started, ElementsAre(StartedProgram{"zar"}));
-                EXPECT_THAT(log, HasSubstr("zar cannot be held to be started, and is started "
-                                           "from its file"));
-                EXPECT_THAT(log, Not(HasSubstr("update not")));
+                // Not taken for a swap: the previous program is back for a start by hand, but
+                // nothing starts from a file that could change before the start.
+                EXPECT_EQ(rig.files.contents("zar"), "old");
+                EXPECT_THAT(started, IsEmpty());
+                EXPECT_THAT(log, HasSubstr("update not started: zar cannot be held to be started; "
+                                           "the previous program is back but cannot be held to "
+                                           "be started\r\n"));
                 break;
             case Case::RefusedAndNeverStarts:
                 EXPECT_EQ(rig.files.contents("zar"), "old");
-                EXPECT_THAT(started, ElementsAre(kOldStarted));
+                EXPECT_THAT(started, ElementsAre(kOldStarted, kOldStarted));
                 EXPECT_THAT(log, HasSubstr("update not installed: the previous program zar did "
                                            "not start again"));
                 break;
@@ -553,31 +590,42 @@ TEST(UpdateCopy, StartsThePreviousProgramWhenTheCheckedOneDoesNotStart) {
     }
 }
 
-TEST(UpdateCopy, WritesNothingThroughALinkLeftInThePlaceOfItsTemporaryFile) {
+TEST(UpdateCopy, WritesNothingThroughWhatWasLeftInThePlaceOfItsTemporaryFile) {
     namespace fs = std::filesystem;
-    const ScratchFolder outside;
-    const ScratchFolder folder;
-    const std::string program = programFileName("zar");
-    const fs::path elsewhere = outside.path() / "elsewhere";
-    std::error_code error;
-    fs::create_symlink(elsewhere, folder.path() / (program + ".new"), error);
-    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+    // A link, or a read-only file that would refuse the bytes.
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "a read-only file");
+        const ScratchFolder outside;
+        const ScratchFolder folder;
+        const std::string program = programFileName("zar");
+        const fs::path elsewhere = outside.path() / "elsewhere";
+        const fs::path temporary = folder.path() / (program + ".new");
+        if (link) {
+            std::error_code error;
+            fs::create_symlink(elsewhere, temporary, error);
+            if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+        }
 
-    Disk disk(folder.path().string());
-    disk.write(program, "old");
-    disk.write(programFileName("zar_u"), kContent);
-    disk.write("zar.update.sig", kSignature);
-    HeadlessPlatform platform({.programName = "zar_u"});
-    platform.programFiles = &disk;
-    SteppedClock clock;
-    installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
+        Disk disk(folder.path().string());
+        if (!link) {
+            disk.write(temporary.string(), "left");
+            fs::permissions(temporary, fs::perms::owner_read);
+        }
+        disk.write(program, "old");
+        disk.write(programFileName("zar_u"), kContent);
+        disk.write("zar.update.sig", kSignature);
+        HeadlessPlatform platform({.programName = "zar_u"});
+        platform.programFiles = &disk;
+        SteppedClock clock;
+        installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
 
-    EXPECT_FALSE(fs::exists(elsewhere));
-    EXPECT_FALSE(fs::is_symlink(folder.path() / program));
-    EXPECT_EQ(disk.read(program), kContent);
-    EXPECT_THAT(
-        platform.record.started,
-        ElementsAre(StartedProgram{program, {}, StartStyle::Normal, std::string(kContent)}));
+        EXPECT_FALSE(fs::exists(elsewhere));
+        EXPECT_FALSE(fs::is_symlink(folder.path() / program));
+        EXPECT_EQ(disk.read(program), kContent);
+        EXPECT_THAT(
+            platform.record.started,
+            ElementsAre(StartedProgram{program, {}, StartStyle::Normal, std::string(kContent)}));
+    }
 }
 
 TEST(UpdateCopy, StartsThePreviousProgramFromMemoryWhenItCannotBePutBackAfterASwap) {
@@ -644,8 +692,8 @@ private:
 
 TEST(UpdateCopy, LeavesNoUncheckedProgramWhateverIsSwappedIn) {
     namespace fs = std::filesystem;
-    // A read-only file, which no rename replaces; or, on a system that holds no program, a link
-    // to the checked bytes, which could lead elsewhere by the time it starts.
+    // A read-only file, which no rename replaces; or a link to the checked bytes, which could
+    // lead elsewhere by the time it starts.
     for (const bool link : {false, true}) {
         SCOPED_TRACE(link ? "a link" : "a read-only file");
         const ScratchFolder outside;
@@ -674,7 +722,6 @@ TEST(UpdateCopy, LeavesNoUncheckedProgramWhateverIsSwappedIn) {
         });
         HeadlessPlatform platform({.programName = "zar_u"});
         platform.programFiles = &held;
-        platform.programsHeld = platform.copiesHeld = !link;
         SteppedClock clock;
         installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
         if (!linked) GTEST_SKIP() << "no symbolic links here";
@@ -687,59 +734,9 @@ TEST(UpdateCopy, LeavesNoUncheckedProgramWhateverIsSwappedIn) {
                                    " changed after it was installed; the previous program is back "
                                    "and started")));
         EXPECT_THAT(platform.record.started,
-                    ElementsAre(link ? StartedProgram{program}
-                                     : StartedProgram{program, {}, StartStyle::Normal, "old"}));
+                    ElementsAre(StartedProgram{program, {}, StartStyle::Normal, "old"}));
         std::error_code gone;
         fs::permissions(folder.path() / program, fs::perms::owner_all, gone);
-    }
-}
-
-}  // namespace
-}  // namespace zar
-
-namespace zar {
-namespace {
-
-TEST(UpdateCopy, TakesNoLinkSwappedInAtTheProgramsNameForTheCheckedProgram) {
-    namespace fs = std::filesystem;
-    // Where the system holds programs, a link swapped in once the update is installed leads to a
-    // file outside the folder that holds the checked bytes for now, and whoever owns that file
-    // decides what the next start of "zar" runs.
-    for (const bool hard : {false, true}) {
-        SCOPED_TRACE(hard ? "a second name" : "a symbolic link");
-        const ScratchFolder outside;
-        const ScratchFolder folder;
-        const std::string program = programFileName("zar");
-        Disk disk(folder.path().string());
-        disk.write(program, "old");
-        disk.write(programFileName("zar_u"), kContent);
-        disk.write("zar.update.sig", kSignature);
-        const fs::path elsewhere = outside.path() / "zar";
-        disk.write(elsewhere.string(), kContent);
-        bool swapped = false;
-        bool linked = true;
-        SwapBeforeHold held(disk, [&](std::string_view path) {
-            // Once the checked bytes stand there.
-            if (swapped || path != program || disk.read(program) != kContent) return;
-            swapped = true;
-            disk.remove(program);
-            std::error_code error;
-            if (hard) {
-                fs::create_hard_link(elsewhere, folder.path() / program, error);
-            } else {
-                fs::create_symlink(elsewhere, folder.path() / program, error);
-            }
-            linked = !error;
-        });
-        HeadlessPlatform platform({.programName = "zar_u"});
-        platform.programFiles = &held;
-        SteppedClock clock;
-        installUpdateCopy({platform, disk, clock, std::string(signed_sample::kKey)});
-        if (!linked) GTEST_SKIP() << "no links here";
-
-        ASSERT_TRUE(swapped);
-        EXPECT_FALSE(fs::is_symlink(folder.path() / program));
-        EXPECT_EQ(fs::hard_link_count(folder.path() / program), 1U);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +38,18 @@ public:
 
     /// Reads `program` whole and holds it until the result goes. Whatever then happens to the
     /// file, `startHeld` starts the bytes read: Windows lets no one write, rename or delete it
-    /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read.
+    /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read, and for a
+    /// symbolic link, whose file may change after the start.
     virtual std::unique_ptr<HeldProgram> hold(const std::string& program) = 0;
 
     /// Holds `bytes` as though they had been read from `program`, which need not exist. Null
     /// where the system starts programs from files only (Windows) or from no file in memory.
     virtual std::unique_ptr<HeldProgram> holdCopy(const std::string& program,
                                                   std::string bytes) = 0;
+
+    /// The bytes that this process was started from, where the system keeps them apart from the
+    /// file, which may have changed since (Linux). Nothing on Windows.
+    virtual std::optional<std::string> ownProgram() = 0;
 
     /// As `start`, for a program that this object holds.
     virtual bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,

@@ -79,33 +79,35 @@ Previous readPrevious(const Host& host, const std::string& program) {
 }
 
 /// Writes `bytes` anew at `temporary`, never through whatever stood there (a link would carry
-/// them to where it leads), and renames it over `program`.
+/// them to where it leads, and a read-only file would refuse them), and renames it over `program`.
 bool putInPlace(FileSystem& files, const std::string& program, const std::string& temporary,
                 std::string_view bytes) {
-    files.remove(temporary);
+    files.discard(temporary);
     return files.create(temporary, bytes) && files.markExecutable(temporary) &&
            files.rename(temporary, program);
 }
 
-enum class Start { Done, Changed, Failed };
+enum class Start {
+    Done,
+    Changed,  ///< what stands there is not those bytes, or is a link
+    Failed,   ///< it did not start
+    NotHeld,  ///< it holds those bytes, but the system holds no program, so it cannot start safely
+};
 
-/// Starts `program`, which has just been written with `bytes`, from those bytes and no others:
-/// held, or where the system holds no program, from its file once it reads back as those bytes.
-Start startInstalled(const Host& host, Log& log, const std::string& program,
-                     std::string_view bytes) {
+/// Starts `program`, which has just been written with `bytes`, from those bytes and no others.
+Start startInstalled(const Host& host, const std::string& program, std::string_view bytes) {
     Processes& processes = host.platform.processes();
     if (const auto installed = processes.hold(program)) {
         if (installed->bytes() != bytes) return Start::Changed;
         return processes.startHeld(*installed, {}, StartStyle::Normal) ? Start::Done
                                                                        : Start::Failed;
     }
-    // A link refuses to be held, and what it leads to may change before the start.
+    // A link is never held: what it leads to could change after the start.
     FileSystem& files = host.files;
     if (files.replacementOf(program, {}).file != program || files.read(program) != bytes) {
         return Start::Changed;
     }
-    log.WriteLog(join(program, " cannot be held to be started, and is started from its file"));
-    return processes.start(program, {}, StartStyle::Normal) ? Start::Done : Start::Failed;
+    return Start::NotHeld;
 }
 
 /// Where the system can, starts `bytes` from memory, where no one can swap them.
@@ -132,7 +134,7 @@ struct PutBack {
 
 /// Puts the previous program back in the place of `program` and starts it. `swapped` tells that
 /// what stands there is not what was checked.
-PutBack putBack(const Host& host, Log& log, const std::string& program, const Previous& previous,
+PutBack putBack(const Host& host, const std::string& program, const Previous& previous,
                 bool swapped) {
     FileSystem& files = host.files;
     if (!previous.bytes) return {Back::NotPutBack, previous.missing};
@@ -143,10 +145,13 @@ PutBack putBack(const Host& host, Log& log, const std::string& program, const Pr
             return {swapped ? Back::Unchecked : Back::NotPutBack,
                     join("the previous program could not be put back (", files.failure(), ")")};
         }
-        switch (startInstalled(host, log, program, *previous.bytes)) {
+        switch (startInstalled(host, program, *previous.bytes)) {
             case Start::Done: return {Back::Started, "the previous program is back and started"};
             case Start::Failed:
                 return {Back::NotStarted, "the previous program is back but did not start"};
+            case Start::NotHeld:
+                return {Back::NotStarted,
+                        "the previous program is back but cannot be held to be started"};
             case Start::Changed: swapped = true; break;
         }
     }
@@ -160,55 +165,73 @@ std::string deletedText(FileSystem& files, const std::string& program) {
                    : join(", and ", program, " cannot be deleted (", files.failure(), ")");
 }
 
-/// What stands at `program` did not start, or is `swapped`: neither what was checked nor the
-/// previous program. The previous program takes its place again and starts; a file that is
-/// neither goes, so that no one starts it later; and where no program started from a file, the
-/// previous one or else the checked update `checked` starts from memory where the system can.
-/// `lead` begins the line that says so.
+/// Where no program has started from a file, the previous one, or else the checked update,
+/// starts from memory where the system can; what follows the line that says so.
+std::string startedFromMemoryText(const Host& host, const std::string& program,
+                                  const Previous& previous,
+                                  const std::optional<std::string>& checked) {
+    if (previous.bytes && startFromMemory(host, program, *previous.bytes)) {
+        return ", and the previous program is started from memory";
+    }
+    if (!previous.bytes && checked && startFromMemory(host, program, *checked)) {
+        return ", and the update is started from memory";
+    }
+    return {};
+}
+
+/// What stands at `program` did not start as `what` says, or was swapped: it is neither what was
+/// checked nor the previous program. The previous program takes its place again and starts; a
+/// file that is neither goes, so that no one starts it later; and where no program started from a
+/// file, one starts from memory where the system can. `lead` begins the line that says so.
 void putBackAfter(const Host& host, Log& log, const std::string& program, const Previous& previous,
-                  const std::string& checked, bool swapped, std::string_view lead) {
+                  const std::optional<std::string>& checked, Start what, std::string_view lead) {
     FileSystem& files = host.files;
-    const PutBack done = putBack(host, log, program, previous, swapped);
+    const bool swapped = what == Start::Changed;
+    const PutBack done = putBack(host, program, previous, swapped);
     std::string line = join(lead, done.said);
     // Left where a put-back could not rename it.
     files.remove(program + ".new");
     if (done.back == Back::Unchecked || (done.back == Back::NotPutBack && swapped)) {
         line += deletedText(files, program);
     }
-    if (done.back != Back::Started &&
-        startFromMemory(host, program, previous.bytes.value_or(checked))) {
-        line += previous.bytes ? ", and the previous program is started from memory"
-                               : ", and the update is started from memory";
-    }
+    if (done.back != Back::Started) line += startedFromMemoryText(host, program, previous, checked);
     log.WriteLog(line);
 }
 
-/// After a refused update, starts the program that ran before again, from the bytes read of it.
+/// After a refused update, starts the program that ran before again, from the bytes read of it;
+/// where it does not start, from memory what can be, `checked` being the checked update.
 void startPreviousAgain(const Host& host, Log& log, const std::string& program,
-                        const Previous& previous) {
+                        const Previous& previous, const std::optional<std::string>& checked) {
+    const std::string notAgain =
+        join("update not installed: the previous program ", program, " did not start again");
     if (previous.bytes) {
         const std::string& bytes = *previous.bytes;
-        switch (startInstalled(host, log, program, bytes)) {
+        switch (const Start started = startInstalled(host, program, bytes)) {
             case Start::Done: return;
             case Start::Failed:
-                return log.WriteLog(join("update not installed: the previous program ", program,
-                                         " did not start again"));
+            case Start::NotHeld:
+                return log.WriteLog(join(notAgain,
+                                         started == Start::NotHeld ? ", as it cannot be held" : "",
+                                         startedFromMemoryText(host, program, previous, checked)));
             case Start::Changed:
                 return putBackAfter(
-                    host, log, program, previous, bytes, true,
+                    host, log, program, previous, checked, started,
                     join("update not installed: ", program, " changed before it started again; "));
         }
     }
     if (previous.replaced) {
         return log.WriteLog(join("update not installed: ", program,
                                  " is not the program that ran before the update",
-                                 deletedText(host.files, program)));
+                                 deletedText(host.files, program),
+                                 startedFromMemoryText(host, program, previous, checked)));
     }
-    // Nothing was read that could be checked: only its name can start it.
-    if (!host.platform.processes().start(program, {}, StartStyle::Normal)) {
-        log.WriteLog(
-            join("update not installed: the previous program ", program, " did not start again"));
+    // Where nothing was read to be checked (a copy started by hand), only its name can start it.
+    if (switchValue(host, kPreviousSwitch).empty() &&
+        host.platform.processes().start(program, {}, StartStyle::Normal)) {
+        return;
     }
+    log.WriteLog(join(notAgain, " (", previous.missing, ")",
+                      startedFromMemoryText(host, program, previous, checked)));
 }
 
 }  // namespace
@@ -237,8 +260,9 @@ void SelfUpdate::removeUpdateCopy() {
     FileSystem& files = host_.files;
     const std::string copy = updateCopyFile();
     if (!FileExists(files, log_, copy)) return;
-    // A finished update copy is the program's own file; any other never took its place. Each is
-    // compared once, since the copy may stay where it cannot be deleted.
+    // A finished update copy is the program's own file; any other did not take its place, or
+    // did not stay there. Each is compared once, since the copy may stay where it cannot be
+    // deleted.
     const auto found = files.info(copy);
     const std::string program = programFileName(kProgramBaseName);
     bool left = false;
@@ -249,8 +273,8 @@ void SelfUpdate::removeUpdateCopy() {
     }
     const bool removed = files.remove(copy);
     if (left) {
-        report(join("update not installed: ", copy, " was left without taking the place of ",
-                    program, removed ? ", and is deleted" : ", and cannot be deleted"));
+        report(join("update not installed: ", copy, " was left beside a ", program,
+                    " that is not it", removed ? ", and is deleted" : ", and cannot be deleted"));
     }
 }
 
@@ -372,25 +396,33 @@ void installUpdateCopy(const Host& host) {
 
     const std::string temporary = program + ".new";
     const bool replaced = valid && putInPlace(files, program, temporary, *update);
+    // The checked update, for a start from memory: what was read of it, or else the bytes that
+    // this copy was started from, where the system keeps them and they are the ones checked.
+    auto checked = valid ? update : host.platform.processes().ownProgram();
+    if (checked && !valid && !isChecked(host, *checked)) checked.reset();
     if (!replaced) {
         // What was written of the temporary goes first: on a full disk it holds the room that
         // the log line needs.
         const std::string failure = files.failure();
-        files.remove(temporary);
+        files.discard(temporary);
         if (valid) {
             log.WriteLog(join("update not installed: ", program, " cannot be replaced: ", failure));
         }
-        return startPreviousAgain(host, log, program, previous);
+        return startPreviousAgain(host, log, program, previous, checked);
     }
-    switch (startInstalled(host, log, program, *update)) {
+    switch (const Start started = startInstalled(host, program, *update)) {
         case Start::Done: return;
         case Start::Changed:
             return putBackAfter(
-                host, log, program, previous, *update, true,
+                host, log, program, previous, checked, started,
                 join("update not installed: ", program, " changed after it was installed; "));
         case Start::Failed:
-            return putBackAfter(host, log, program, previous, *update, false,
+            return putBackAfter(host, log, program, previous, checked, started,
                                 join("update not started: ", program, " did not start; "));
+        case Start::NotHeld:
+            return putBackAfter(
+                host, log, program, previous, checked, started,
+                join("update not started: ", program, " cannot be held to be started; "));
     }
 }
 

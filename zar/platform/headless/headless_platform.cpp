@@ -65,7 +65,10 @@ bool HeadlessPlatform::start(const std::string& program, const std::vector<std::
 
 std::unique_ptr<HeldProgram> HeadlessPlatform::hold(const std::string& program) {
     auto bytes = programFiles ? programFiles->read(program) : std::nullopt;
-    if (!bytes || !programsHeld) return nullptr;
+    // As the systems do, a link is not held.
+    if (!bytes || !programsHeld || programFiles->replacementOf(program, {}).file != program) {
+        return nullptr;
+    }
     return std::make_unique<HeldBytes>(program, std::move(*bytes));
 }
 

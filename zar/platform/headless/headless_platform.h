@@ -78,6 +78,8 @@ public:
     bool programsHeld = true;
     /// Whether `Processes::holdCopy` holds bytes, as Linux does and Windows does not.
     bool copiesHeld = true;
+    /// What `Processes::ownProgram` answers.
+    std::optional<std::string> ownBytes;
     /// Called as a program starts, before it is recorded, so that a test can change the disk at
     /// that moment.
     std::function<void()> onStart;
@@ -111,6 +113,7 @@ private:
                StartStyle style) override;
     std::unique_ptr<HeldProgram> hold(const std::string& program) override;
     std::unique_ptr<HeldProgram> holdCopy(const std::string& program, std::string bytes) override;
+    std::optional<std::string> ownProgram() override { return ownBytes; }
     bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
                    StartStyle style) override;
     void stop(const std::string& imageName, StopStyle style) override;

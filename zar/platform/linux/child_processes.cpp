@@ -175,7 +175,7 @@ bool ChildProcesses::start(const std::string& program, const std::vector<std::st
 std::unique_ptr<HeldProgram> ChildProcesses::hold(const std::string& program) {
     const std::string path = resolvePath(folder_, program);
     // Not blocked by a pipe in the file's place.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
     auto bytes = file ? readWhole(file) : std::nullopt;
     if (!bytes) return nullptr;
     return holdCopy(program, std::move(*bytes));
@@ -187,6 +187,12 @@ std::unique_ptr<HeldProgram> ChildProcesses::holdCopy(const std::string& program
     Descriptor image = sealedCopy(fs::path(path).filename().string(), bytes);
     if (!image) return nullptr;
     return std::make_unique<SealedProgram>(std::move(path), std::move(bytes), std::move(image));
+}
+
+std::optional<std::string> ChildProcesses::ownProgram() {
+    // What the system started, even where that was a copy in memory or the file is gone.
+    const Descriptor file("/proc/self/exe", O_RDONLY);
+    return file ? readWhole(file) : std::nullopt;
 }
 
 bool ChildProcesses::startHeld(const HeldProgram& program,

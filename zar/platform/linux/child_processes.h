@@ -20,6 +20,7 @@ public:
                StartStyle) override;
     std::unique_ptr<HeldProgram> hold(const std::string& program) override;
     std::unique_ptr<HeldProgram> holdCopy(const std::string& program, std::string bytes) override;
+    std::optional<std::string> ownProgram() override;
     bool startHeld(const HeldProgram& program, const std::vector<std::string>& arguments,
                    StartStyle) override;
     void stop(const std::string& imageName, StopStyle style) override;

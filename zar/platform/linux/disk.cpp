@@ -238,7 +238,7 @@ bool Disk::markExecutable(std::string_view path) {
         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     std::error_code error;
     fs::permissions(resolved(path), kEverybody, fs::perm_options::add, error);
-    return !error;
+    return !error || fail(error.message());
 }
 
 bool Disk::present(std::string_view path) {

@@ -246,7 +246,9 @@ bool Disk::sameFile(std::string_view a, std::string_view b) {
     return identity && identity == identityOf(resolved(b));
 }
 
-bool Disk::markExecutable(std::string_view path) { return info(path).has_value(); }
+bool Disk::markExecutable(std::string_view path) {
+    return info(path).has_value() || fail("the file is not there");
+}
 
 bool Disk::present(std::string_view path) {
     return GetFileAttributesA(resolved(path).c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -110,6 +110,8 @@ std::unique_ptr<HeldProgram> Win32Processes::holdCopy(const std::string&, std::s
     return nullptr;
 }
 
+std::optional<std::string> Win32Processes::ownProgram() { return std::nullopt; }
+
 bool Win32Processes::startHeld(const HeldProgram& program,
                                const std::vector<std::string>& arguments, StartStyle style) {
     const auto* locked = dynamic_cast<const LockedProgram*>(&program);

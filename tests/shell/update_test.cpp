@@ -217,6 +217,22 @@ TEST_F(Update, EveryRefusalKeepsOneLineThatNamesTheFile) {
     }
 }
 
+TEST_F(Update, AnUpdateThatChangedAfterItsCheckIsSaidOnce) {
+    files.put("zar", "old");
+    deliver(kContent);
+    files.fails = [&](Operation operation, std::string_view path) {
+        if (operation == Operation::Read && path == "zar_u") files.put("zar_u", kIntruder);
+        return false;
+    };
+    start();
+    files.fails = nullptr;
+    ASSERT_EQ(timesLogged("update not applied: zar_u changed after its check"), 1);
+    skip(16);
+    EXPECT_TRUE(running());
+    // Its one line says why; the copy left by it is no update that failed to take the place.
+    EXPECT_EQ(timesLogged("update not"), 1) << logText();
+}
+
 TEST_F(Update, AnUpdateThatCannotBeReadForAMomentIsTakenAtALaterCheck) {
     // Held open for a moment by whoever delivered or scanned it: nothing about the file changes.
     deliver(kContent);
@@ -652,6 +668,43 @@ TEST(UpdateCopy, StartsThePreviousProgramFromMemoryWhenItCannotBePutBackAfterASw
         ASSERT_TRUE(swapped);
         EXPECT_NE(rig.files.contents("zar"), kIntruder);
         EXPECT_THAT(rig.platform.record.started, ElementsAre(kOldStarted));
+    }
+}
+
+TEST(UpdateCopy, StartsNothingThatAppearedAtTheProgramsNameWhenTheProgramHadNoFile) {
+    // The program runs from memory, its file gone (as after an update that failed). What stands
+    // at its name once the update copy has waited was never the program that ran.
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable);
+        TestCockpit program;
+        program.updateKey = signed_sample::kKey;
+        program.files.put("zar.update", kContent);
+        program.files.put("zar.update.sig", kSignature);
+        program.start();
+        ASSERT_FALSE(program.running());
+        ASSERT_EQ(program.platform.record.started.size(), 1U);
+        const std::vector<std::string> arguments = program.platform.record.started[0].arguments;
+        std::string line;
+        for (const std::string& argument : arguments) line += (line.empty() ? "" : " ") + argument;
+
+        TestCockpit rig({.programName = "zar_u", .commandLine = line});
+        stageUpdateCopy(rig);
+        rig.files.remove("zar");
+        rig.files.put("zar_u", kIntruder);  // the update is refused
+        bool planted = false;
+        rig.files.fails = [&](Operation operation, std::string_view path) {
+            if (operation != Operation::Read || path != "zar") return false;
+            if (!planted) rig.files.put("zar", kIntruder);
+            planted = true;
+            return !readable;
+        };
+        runProgram(rig.host());
+        rig.files.fails = nullptr;
+
+        for (const StartedProgram& started : rig.platform.record.started) {
+            EXPECT_NE(started.image, std::optional<std::string>(kIntruder));
+            EXPECT_TRUE(started.image.has_value()) << "started by its name: " << started.program;
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "tests/platform/desktop_fixture.h"
@@ -93,19 +92,6 @@ TEST(ChildProcesses, StartTheBytesHeldWhateverBecomesOfTheFile) {
     for (int i = 0; i < 1000 && !disk.info("checked"); ++i) SystemClock().sleep(0.02);
     EXPECT_TRUE(disk.info("checked"));
     EXPECT_FALSE(disk.info("intruder"));
-}
-
-TEST(ChildProcesses, HoldNoProgramThroughALinkAtItsName) {
-    // As on Windows: what a link leads to may change after the start.
-    const ScratchFolder outside;
-    const ScratchFolder folder;
-    Disk disk(outside.path());
-    disk.write("program", "#!/bin/sh\n");
-    std::error_code error;
-    std::filesystem::create_symlink(outside.path() / "program", folder.path() / "zar", error);
-    ASSERT_FALSE(error);
-    ChildProcesses processes(folder.path());
-    EXPECT_FALSE(processes.hold("zar"));
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ constexpr std::string_view kIntruder = "#!/bin/sh\necho intruder\n";
 const std::string kSignature = signed_sample::fromHex(signed_sample::kLongSignature);
 /// How the program hands the update copy the digest of what it checked.
 const std::string kCheckedArgument = "/checked=" + sha256Text(kContent).value();
+/// The update copy, as the program starts it where no "zar" stands beside it.
 const StartedProgram kCopyStarted{
-    "zar_u", {kCheckedArgument}, StartStyle::Normal, std::string(kContent)};
+    "zar_u", {kCheckedArgument, "/previous=none"}, StartStyle::Normal, std::string(kContent)};
 /// The program that the update copy has put in its place, started from the bytes that it wrote.
 const StartedProgram kInstalledStarted{"zar", {}, StartStyle::Normal, std::string(kContent)};
 /// The old program, started again from the bytes that the update copy read of it.
@@ -431,14 +432,17 @@ TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
             rig.files.put("zar_u", kIntruder);
         }
         int reads = 0;
+        int readsOnceInstalled = 0;
         bool installed = false;
         rig.files.fails = [&](Operation operation, std::string_view path) {
             installed = installed || (operation == Operation::Rename && path == "zar");
             if (operation != Operation::Read || path != "zar") return false;
             ++reads;
+            readsOnceInstalled += installed;
             const bool waiting = reads == 1 && staged != Case::BeforeItStartsAgain;
             const bool startingAgain = reads == 2 && staged == Case::BeforeItStartsAgain;
-            const bool afterInstall = installed && staged == Case::WhileItWaitsAndOnceInstalled;
+            const bool afterInstall =
+                readsOnceInstalled == 1 && staged == Case::WhileItWaitsAndOnceInstalled;
             if (staged == Case::ByAFolderWhileItWaits && waiting) {
                 rig.files.remove("zar");
                 rig.files.put("zar/inside", kIntruder);
@@ -476,12 +480,13 @@ TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
                                            "read), and the update is started from memory"));
                 break;
             case Case::WhileItWaitsAndOnceInstalled:
-                EXPECT_FALSE(rig.files.has("zar"));
+                // With no program to put back, the update goes back in its place.
+                EXPECT_EQ(rig.files.contents("zar"), kContent);
                 EXPECT_THAT(started, ElementsAre(kInstalledStarted));
                 EXPECT_THAT(log, HasSubstr("update not installed: zar changed after it was "
                                            "installed; the previous program was replaced while "
-                                           "the update waited, and zar is deleted, and the "
-                                           "update is started from memory"));
+                                           "the update waited, and the update is back and "
+                                           "started\r\n"));
                 break;
             case Case::BeforeItStartsAgain:
                 EXPECT_EQ(rig.files.contents("zar"), "old");

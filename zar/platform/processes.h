@@ -38,8 +38,8 @@ public:
 
     /// Reads `program` whole and holds it until the result goes. Whatever then happens to the
     /// file, `startHeld` starts the bytes read: Windows lets no one write, rename or delete it
-    /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read, and for a
-    /// symbolic link, whose file may change after the start.
+    /// meanwhile, and Linux starts a sealed copy in memory. Null when it cannot be read, and on
+    /// Windows for a link.
     virtual std::unique_ptr<HeldProgram> hold(const std::string& program) = 0;
 
     /// Holds `bytes` as though they had been read from `program`, which need not exist. Null

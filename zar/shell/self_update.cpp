@@ -23,8 +23,10 @@ std::string updateCopyFile() { return programFileName(kUpdateCopyName); }
 
 /// Tells the update copy the digest of the bytes that were checked and started.
 constexpr std::string_view kCheckedSwitch = "/checked=";
-/// Tells the update copy the digest of the program that started it, as its file held it then.
+/// Tells the update copy the digest of the program that started it, as it ran.
 constexpr std::string_view kPreviousSwitch = "/previous=";
+/// What follows that switch where the program had no bytes of its own to give.
+constexpr std::string_view kNoPrevious = "none";
 
 /// Whether the signature file holds a signature of `content` by the build's key.
 bool isSigned(const Host& host, std::string_view content) {
@@ -70,8 +72,12 @@ struct Previous {
 /// something else was put there while this copy waited, and is not the previous program.
 Previous readPrevious(const Host& host, const std::string& program) {
     auto bytes = host.files.read(program);
-    if (!bytes) return {std::nullopt, "the previous program could not be read"};
     const std::string_view ran = switchValue(host, kPreviousSwitch);
+    if (ran == kNoPrevious) {
+        return {std::nullopt, "the program that ran gave no bytes to start again",
+                bytes.has_value()};
+    }
+    if (!bytes) return {std::nullopt, "the previous program could not be read"};
     if (!ran.empty() && !hasDigest(*bytes, ran)) {
         return {std::nullopt, "the previous program was replaced while the update waited", true};
     }
@@ -97,16 +103,15 @@ enum class Start {
 /// Starts `program`, which has just been written with `bytes`, from those bytes and no others.
 Start startInstalled(const Host& host, const std::string& program, std::string_view bytes) {
     Processes& processes = host.platform.processes();
+    FileSystem& files = host.files;
+    // A link is never what was installed: what it leads to could change after the start.
+    const auto linked = [&] { return files.replacementOf(program, {}).file != program; };
     if (const auto installed = processes.hold(program)) {
-        if (installed->bytes() != bytes) return Start::Changed;
+        if (installed->bytes() != bytes || linked()) return Start::Changed;
         return processes.startHeld(*installed, {}, StartStyle::Normal) ? Start::Done
                                                                        : Start::Failed;
     }
-    // A link is never held: what it leads to could change after the start.
-    FileSystem& files = host.files;
-    if (files.replacementOf(program, {}).file != program || files.read(program) != bytes) {
-        return Start::Changed;
-    }
+    if (linked() || files.read(program) != bytes) return Start::Changed;
     return Start::NotHeld;
 }
 
@@ -132,30 +137,40 @@ struct PutBack {
     std::string said;
 };
 
-/// Puts the previous program back in the place of `program` and starts it. `swapped` tells that
-/// what stands there is not what was checked.
-PutBack putBack(const Host& host, const std::string& program, const Previous& previous,
-                bool swapped) {
+/// Puts `bytes`, which `named` names, back in the place of `program` and starts them. `swapped`
+/// tells that what stands there is neither those bytes nor what was checked.
+PutBack putBack(const Host& host, const std::string& program, const std::string& bytes,
+                std::string_view named, bool swapped) {
     FileSystem& files = host.files;
-    if (!previous.bytes) return {Back::NotPutBack, previous.missing};
     for (int attempt = 0; attempt < kPutBackAttempts; ++attempt) {
         // What was swapped in may be marked read-only, which no rename replaces.
         if (swapped) files.discard(program);
-        if (!putInPlace(files, program, program + ".new", *previous.bytes)) {
+        if (!putInPlace(files, program, program + ".new", bytes)) {
             return {swapped ? Back::Unchecked : Back::NotPutBack,
-                    join("the previous program could not be put back (", files.failure(), ")")};
+                    join(named, " could not be put back (", files.failure(), ")")};
         }
-        switch (startInstalled(host, program, *previous.bytes)) {
-            case Start::Done: return {Back::Started, "the previous program is back and started"};
+        switch (startInstalled(host, program, bytes)) {
+            case Start::Done: return {Back::Started, join(named, " is back and started")};
             case Start::Failed:
-                return {Back::NotStarted, "the previous program is back but did not start"};
+                return {Back::NotStarted, join(named, " is back but did not start")};
             case Start::NotHeld:
-                return {Back::NotStarted,
-                        "the previous program is back but cannot be held to be started"};
+                return {Back::NotStarted, join(named, " is back but cannot be held to be started")};
             case Start::Changed: swapped = true; break;
         }
     }
-    return {Back::Unchecked, "the previous program changed each time it was put back"};
+    return {Back::Unchecked, join(named, " changed each time it was put back")};
+}
+
+/// The previous program back in the place of `program`, started; or where it is not known and
+/// the update `checked` was swapped for something else, the update back.
+PutBack putBack(const Host& host, const std::string& program, const Previous& previous,
+                const std::optional<std::string>& checked, bool swapped) {
+    if (previous.bytes)
+        return putBack(host, program, *previous.bytes, "the previous program", swapped);
+    if (!swapped || !checked) return {Back::NotPutBack, previous.missing};
+    PutBack done = putBack(host, program, *checked, "the update", swapped);
+    done.said = join(previous.missing, ", and ", done.said);
+    return done;
 }
 
 /// Says how a file that must not stay at `program` went.
@@ -187,7 +202,7 @@ void putBackAfter(const Host& host, Log& log, const std::string& program, const 
                   const std::optional<std::string>& checked, Start what, std::string_view lead) {
     FileSystem& files = host.files;
     const bool swapped = what == Start::Changed;
-    const PutBack done = putBack(host, program, previous, swapped);
+    const PutBack done = putBack(host, program, previous, checked, swapped);
     std::string line = join(lead, done.said);
     // Left where a put-back could not rename it.
     files.remove(program + ".new");
@@ -335,32 +350,30 @@ bool SelfUpdate::startUpdateCopy() {
     // again at any moment: so the bytes that are checked here are the bytes that start.
     Processes& processes = host_.platform.processes();
     const std::string copy = updateCopyFile();
+    // A copy refused here is said once: the next check deletes it without another word.
+    const auto refused = [&](std::string_view why) {
+        report(join("update not applied: ", copy, why));
+        leftCopy_ = host_.files.info(copy);
+        return false;
+    };
     const auto program = processes.hold(copy);
-    if (!program) {
-        report(join("update not applied: ", copy, " cannot be held to be started"));
-        return false;
-    }
-    if (!isSigned(host_, program->bytes())) {
-        report(join("update not applied: ", copy, " changed after its check"));
-        return false;
-    }
+    if (!program) return refused(" cannot be held to be started");
+    if (!isSigned(host_, program->bytes())) return refused(" changed after its check");
     // The update copy puts in the program's place only these bytes, which a later update may
     // have signed with a key of its own.
     const auto digest = sha256Text(program->bytes());
-    if (!digest) {
-        report(join("update not applied: ", copy, " cannot be digested"));
-        return false;
-    }
+    if (!digest) return refused(" cannot be digested");
 
     log_.WriteLog("shell run");
     std::vector<std::string> arguments{join(kCheckedSwitch, *digest)};
-    // So that the copy knows the program that it is to start again, should the update fail.
-    const auto running = host_.files.read(programFileName(kProgramBaseName));
+    // So that the copy knows the program that it is to start again, should the update fail: the
+    // bytes that run, where the system keeps them, else the program's file.
+    auto running = processes.ownProgram();
+    if (!running) running = host_.files.read(programFileName(kProgramBaseName));
     const auto runningDigest = running ? sha256Text(*running) : std::nullopt;
-    if (runningDigest) arguments.push_back(join(kPreviousSwitch, *runningDigest));
+    arguments.push_back(join(kPreviousSwitch, runningDigest.value_or(std::string(kNoPrevious))));
     if (!processes.startHeld(*program, arguments, StartStyle::Normal)) {
-        report(join("update not applied: ", copy, " did not start"));
-        return false;
+        return refused(" did not start");
     }
     log_.WriteLog("end");
     return true;

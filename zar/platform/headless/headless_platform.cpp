@@ -65,10 +65,7 @@ bool HeadlessPlatform::start(const std::string& program, const std::vector<std::
 
 std::unique_ptr<HeldProgram> HeadlessPlatform::hold(const std::string& program) {
     auto bytes = programFiles ? programFiles->read(program) : std::nullopt;
-    // As the systems do, a link is not held.
-    if (!bytes || !programsHeld || programFiles->replacementOf(program, {}).file != program) {
-        return nullptr;
-    }
+    if (!bytes || !programsHeld) return nullptr;
     return std::make_unique<HeldBytes>(program, std::move(*bytes));
 }
 

@@ -175,7 +175,7 @@ bool ChildProcesses::start(const std::string& program, const std::vector<std::st
 std::unique_ptr<HeldProgram> ChildProcesses::hold(const std::string& program) {
     const std::string path = resolvePath(folder_, program);
     // Not blocked by a pipe in the file's place.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     auto bytes = file ? readWhole(file) : std::nullopt;
     if (!bytes) return nullptr;
     return holdCopy(program, std::move(*bytes));

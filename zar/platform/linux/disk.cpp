@@ -94,19 +94,24 @@ std::optional<FileInfo> Disk::info(std::string_view path) { return ordinaryFile(
 std::optional<std::string> Disk::readRange(std::string_view path, std::uint64_t offset,
                                            std::size_t count) {
     const std::string source = resolved(path);
-    const auto found = regularFile(source);
-    if (!found) {
+    if (!regularFile(source)) {
         fail("it is not an ordinary file");
         return std::nullopt;
     }
-    const Descriptor file(source, O_RDONLY);
-    if (!file) {
+    // Judged again as opened, without waiting: a pipe put there meanwhile would hold the read up.
+    const Descriptor file(source, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || fstat(file.number(), &status) != 0) {
         failedBySystem();
         return std::nullopt;
     }
+    if (!S_ISREG(status.st_mode)) {
+        fail("it is not an ordinary file");
+        return std::nullopt;
+    }
 
-    std::string bytes(std::min<std::uint64_t>(count, found->size - std::min(offset, found->size)),
-                      '\0');
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    std::string bytes(std::min<std::uint64_t>(count, size - std::min(offset, size)), '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const auto place = static_cast<off_t>(offset + done);
         const ssize_t received =

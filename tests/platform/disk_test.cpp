@@ -369,6 +369,25 @@ TEST_F(DiskTest, CopiesIntoAFileOfItsOwnAndNeverThroughALinkAtItsName) {
     fs::permissions(folder.path() / "zar.ini", fs::perms::owner_all);
 }
 
+TEST_F(DiskTest, MarksAProgramExecutableButNeverWhatALinkAtItsNameLeadsTo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file starts here by its name alone";
+#else
+    const ScratchFolder outside;
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    disk.write(elsewhere.string(), "kept");
+    const auto before = fs::status(elsewhere).permissions();
+    if (!makeLink(elsewhere, folder.path() / "zar.new")) GTEST_SKIP() << "no symbolic links here";
+
+    EXPECT_FALSE(disk.markExecutable("zar.new"));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), before);
+    disk.write("zar", "a program");
+    EXPECT_TRUE(disk.markExecutable("zar"));
+    EXPECT_NE(fs::status(folder.path() / "zar").permissions() & fs::perms::others_exec,
+              fs::perms::none);
+#endif
+}
+
 TEST_F(DiskTest, WritesALogThatIsNotHeldUpByAPipeAtItsName) {
 #ifdef _WIN32
     GTEST_SKIP() << "no pipe stands in a folder here";

@@ -466,8 +466,8 @@ TEST(UpdateCopy, StartsAgainOnlyTheProgramThatRanBefore) {
                     EXPECT_THAT(started, ElementsAre(kInstalledStarted));
                 }
                 EXPECT_THAT(log,
-                            HasSubstr(join("update not installed: zar is not the program that ran "
-                                           "before the update, and zar is deleted",
+                            HasSubstr(join("update not installed: the previous program was "
+                                           "replaced while the update waited, and zar is deleted",
                                            staged == Case::WhileItWaits
                                                ? "\r\n"
                                                : ", and the update is started from memory")));

@@ -235,8 +235,7 @@ void startPreviousAgain(const Host& host, Log& log, const std::string& program,
         }
     }
     if (previous.replaced) {
-        return log.WriteLog(join("update not installed: ", program,
-                                 " is not the program that ran before the update",
+        return log.WriteLog(join("update not installed: ", previous.missing,
                                  deletedText(host.files, program),
                                  startedFromMemoryText(host, program, previous, checked)));
     }

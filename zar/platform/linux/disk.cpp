@@ -239,11 +239,13 @@ bool Disk::sameFile(std::string_view a, std::string_view b) {
 }
 
 bool Disk::markExecutable(std::string_view path) {
-    constexpr auto kEverybody =
-        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    std::error_code error;
-    fs::permissions(resolved(path), kEverybody, fs::perm_options::add, error);
-    return !error || fail(error.message());
+    // The file itself, never one that a link put at its name leads to.
+    const Descriptor file(resolved(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status {};
+    constexpr mode_t kEverybody = S_IXUSR | S_IXGRP | S_IXOTH;
+    return (file && fstat(file.number(), &status) == 0 &&
+            fchmod(file.number(), (status.st_mode & 07777) | kEverybody) == 0) ||
+           failedBySystem();
 }
 
 bool Disk::present(std::string_view path) {

@@ -84,10 +84,14 @@ Previous readPrevious(const Host& host, const std::string& program) {
     return {std::move(bytes), {}};
 }
 
-/// Writes `bytes` anew at `temporary`, never through whatever stood there (a link would carry
-/// them to where it leads, and a read-only file would refuse them), and renames it over `program`.
-bool putInPlace(FileSystem& files, const std::string& program, const std::string& temporary,
-                std::string_view bytes) {
+/// The name that a program is written under before it takes its place.
+std::string temporaryOf(const std::string& program) { return program + ".new"; }
+
+/// Writes `bytes` anew at the temporary name, never through whatever stood there (a link would
+/// carry them to where it leads, and a read-only file would refuse them), and renames it over
+/// `program`.
+bool putInPlace(FileSystem& files, const std::string& program, std::string_view bytes) {
+    const std::string temporary = temporaryOf(program);
     files.discard(temporary);
     return files.create(temporary, bytes) && files.markExecutable(temporary) &&
            files.rename(temporary, program);
@@ -145,7 +149,7 @@ PutBack putBack(const Host& host, const std::string& program, const std::string&
     for (int attempt = 0; attempt < kPutBackAttempts; ++attempt) {
         // What was swapped in may be marked read-only, which no rename replaces.
         if (swapped) files.discard(program);
-        if (!putInPlace(files, program, program + ".new", bytes)) {
+        if (!putInPlace(files, program, bytes)) {
             return {swapped ? Back::Unchecked : Back::NotPutBack,
                     join(named, " could not be put back (", files.failure(), ")")};
         }
@@ -165,8 +169,9 @@ PutBack putBack(const Host& host, const std::string& program, const std::string&
 /// the update `checked` was swapped for something else, the update back.
 PutBack putBack(const Host& host, const std::string& program, const Previous& previous,
                 const std::optional<std::string>& checked, bool swapped) {
-    if (previous.bytes)
+    if (previous.bytes) {
         return putBack(host, program, *previous.bytes, "the previous program", swapped);
+    }
     if (!swapped || !checked) return {Back::NotPutBack, previous.missing};
     PutBack done = putBack(host, program, *checked, "the update", swapped);
     done.said = join(previous.missing, ", and ", done.said);
@@ -205,7 +210,7 @@ void putBackAfter(const Host& host, Log& log, const std::string& program, const 
     const PutBack done = putBack(host, program, previous, checked, swapped);
     std::string line = join(lead, done.said);
     // Left where a put-back could not rename it.
-    files.remove(program + ".new");
+    files.remove(temporaryOf(program));
     if (done.back == Back::Unchecked || (done.back == Back::NotPutBack && swapped)) {
         line += deletedText(files, program);
     }
@@ -406,8 +411,7 @@ void installUpdateCopy(const Host& host) {
         log.WriteLog(join("update not installed: ", updateCopyFile(), why));
     }
 
-    const std::string temporary = program + ".new";
-    const bool replaced = valid && putInPlace(files, program, temporary, *update);
+    const bool replaced = valid && putInPlace(files, program, *update);
     // The checked update, for a start from memory: what was read of it, or else the bytes that
     // this copy was started from, where the system keeps them and they are the ones checked.
     auto checked = valid ? update : host.platform.processes().ownProgram();
@@ -416,7 +420,7 @@ void installUpdateCopy(const Host& host) {
         // What was written of the temporary goes first: on a full disk it holds the room that
         // the log line needs.
         const std::string failure = files.failure();
-        files.discard(temporary);
+        files.discard(temporaryOf(program));
         if (valid) {
             log.WriteLog(join("update not installed: ", program, " cannot be replaced: ", failure));
         }

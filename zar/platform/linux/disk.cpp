@@ -178,7 +178,8 @@ bool Disk::copy(std::string_view from, std::string_view to) {
     const std::string source = resolved(from);
     const std::string target = resolved(to);
     if (isProtected(target)) return fail(std::string(kReadOnly));
-    const Descriptor input(source, O_RDONLY);
+    // Judged as opened, without waiting, as a read is.
+    const Descriptor input(source, O_RDONLY | O_NONBLOCK);
     struct stat original {};
     if (!input || fstat(input.number(), &original) != 0) return failedBySystem();
     if (!S_ISREG(original.st_mode)) return fail("it is not an ordinary file");
